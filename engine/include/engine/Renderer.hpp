@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture;
+class TextureSource;
+
+// Draws textured and plain rectangles through SDL_Renderer, and keeps the list of live textures
+// so that they can be made again when the device loses them. Does not own the SDL renderer.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Destroy it before its SDL renderer: live textures then let go of their SDL textures,
+    // which SDL frees along with the renderer.
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+
+    // Draws the texture's frame rectangle (0,0,width,height in the texture's units) through
+    // the matrix, which maps those units to window pixels. Nothing is drawn when the result
+    // lies wholly outside the viewport and clip rectangle.
+    void drawTexture(const Texture& texture, const Matrix& toWindow, double alpha, unsigned tintRgb = 0xFFFFFF);
+    // Draws a plain rectangle given in local units.
+    void fillRect(const Rect& local, const Matrix& toWindow, unsigned rgb, double alpha);
+    // Restricts drawing to a window rectangle (replacing any earlier one); null lifts it.
+    void setClip(const Rect* windowRect);
+    // The window rectangle drawing can reach: the viewport, cut by the clip rectangle.
+    Rect drawableArea() const;
+
+    void track(const std::shared_ptr<TextureSource>& source);
+    // Remakes every live texture (after SDL_RENDER_DEVICE_RESET or SDL_RENDER_TARGETS_RESET).
+    // Returns how many were rebuilt.
+    int rebuildTextures();
+    std::size_t liveTextureCount() const;
+
+private:
+    // Sets the SDL texture's modulation and blending, touching only what changed.
+    static void modulate(const TextureSource& source, unsigned char alpha, unsigned tintRgb, bool translucent);
+    void prune();
+
+    SDL_Renderer* renderer_;
+    std::vector<std::weak_ptr<TextureSource>> sources_;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/FrameStats.hpp"
+#include "engine/Keyboard.hpp"
+#include "engine/Signal.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Display;
+class Renderer;
+class Stage;
+
+struct RuntimeOptions {
+    // The device's full-screen size in pixels; 0 picks 720 x 1280, scaled down to fit the desktop.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    std::string applicationId;
+    // Empty: SDL's per-user preference folder, made on first use.
+    std::string saveDir;
+    // Most preferred first, such as "fr-FR"; empty: the system's.
+    std::vector<std::string> preferredLanguages;
+    // No real display: SDL's dummy video driver, and URLs are only recorded.
+    bool headless = false;
+    std::string title = "Moon Pebble";
+};
+
+// The application runtime on SDL2: one portrait window standing for the device's screen, the
+// event pump (quit, activation, keys, touches, lost device), the frame loop that drives the GPU
+// displays and its own layer of display objects in screen pixels, drawn over the displays.
+// One runtime at a time; instance() is the live one.
+class Runtime {
+public:
+    // Throws std::runtime_error when SDL cannot make the window or a renderer.
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* instance();
+
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    const std::string& applicationId() const { return options_.applicationId; }
+    const std::string& saveDir() const;
+    const std::vector<std::string>& preferredLanguages() const { return languages_; }
+    bool headless() const { return headless_; }
+
+    // The runtime's own display list, in screen pixels, drawn over every display.
+    Stage& nativeStage() { return *nativeStage_; }
+    Renderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+
+    void quit() { running_ = false; }
+    bool running() const { return running_; }
+    // False between a deactivation and the next activation.
+    bool active() const { return active_; }
+    void keepAwake(bool on);
+    // Only http and https links are opened; headless runs record them instead.
+    bool openUrl(const std::string& url);
+    const std::string& lastOpenedUrl() const { return lastUrl_; }
+
+    // One frame: pumps the events, sends the per-frame event of each running display with dt
+    // seconds, draws everything and presents it.
+    void step(double dt);
+    // Real-time frames until quit().
+    void run();
+    // Draws the current state (displays, then the native layer) without presenting it.
+    void render();
+    // The whole window, letterbox bands included, as a PNG. False with a message on stderr.
+    bool saveScreenshot(const std::string& path);
+
+    // CPU time of each step, drawing included, without the wait for the screen in present.
+    const FrameStats& frameStats() const { return stats_; }
+    void resetFrameStats() { stats_.reset(); }
+
+    Signal<> onActivate;
+    Signal<> onDeactivate;
+    // Listeners may prevent the default action (the back key quits).
+    Signal<KeyboardEvent&> onKeyDown;
+    Signal<KeyboardEvent&> onKeyUp;
+    // After the device lost its textures and they were made again; gives how many were remade.
+    Signal<int> onDeviceReset;
+
+private:
+    friend class Display;
+    void addDisplay(Display& display);
+    void removeDisplay(Display& display);
+
+    void pumpEvents();
+    void handle(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    void setActive(bool active);
+    void deviceReset();
+    void compactDisplays();
+
+    RuntimeOptions options_;
+    bool headless_ = false;
+    bool videoStarted_ = false;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    std::vector<std::string> languages_;
+    mutable std::string saveDir_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    bool vsync_ = false;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Stage> nativeStage_;
+    // Slots of destroyed displays are nulled while frames walk the list, then compacted.
+    std::vector<Display*> displays_;
+    int walking_ = 0;
+    bool running_ = true;
+    bool active_ = true;
+    std::string lastUrl_;
+    FrameStats stats_;
+};
+
+}  // namespace engine

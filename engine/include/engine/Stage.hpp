@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Container.hpp"
+
+namespace engine {
+
+// The top of a display tree. Its size is the size of the space its children are laid out in
+// (the game size for the GPU display, window pixels for the runtime's own layer).
+class Stage : public Container {
+public:
+    Stage(double width, double height) : stageWidth_(width), stageHeight_(height) {}
+
+    double stageWidth() const { return stageWidth_; }
+    double stageHeight() const { return stageHeight_; }
+    void setStageSize(double w, double h) { stageWidth_ = w; stageHeight_ = h; }
+    // Cleared to this colour before drawing; negative means not cleared.
+    long color() const { return color_; }
+    void setColor(long rgb) { color_ = rgb; }
+
+    // Any point inside the stage hits at least the stage itself.
+    DisplayObject* hitTest(Point local) override;
+
+    // Sent once per frame with the seconds since the previous frame, while the display runs.
+    Signal<double> onEnterFrame;
+
+private:
+    double stageWidth_;
+    double stageHeight_;
+    long color_ = -1;
+};
+
+}  // namespace engine

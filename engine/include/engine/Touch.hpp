@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Geometry.hpp"
+#include "engine/WeakRef.hpp"
+
+namespace engine {
+
+class DisplayObject;
+
+enum class TouchPhase { Hover, Began, Moved, Stationary, Ended };
+
+// One finger (or the mouse) as the display last saw it. Positions are in stage units.
+class Touch {
+public:
+    Touch() = default;
+    Touch(int id, TouchPhase phase, Point global, WeakRef<DisplayObject> target)
+        : id_(id), phase_(phase), global_(global), previous_(global), target_(std::move(target)) {}
+
+    int id() const { return id_; }
+    TouchPhase phase() const { return phase_; }
+    void setPhase(TouchPhase p) { phase_ = p; }
+    Point global() const { return global_; }
+    Point previousGlobal() const { return previous_; }
+    void moveTo(Point p) { previous_ = global_; global_ = p; }
+    // The object under the point where the touch began; null if it has been destroyed since.
+    DisplayObject* target() const { return target_.get(); }
+    // The current position in the space of the given object.
+    Point location(const DisplayObject& space) const;
+    Point previousLocation(const DisplayObject& space) const;
+
+private:
+    int id_ = 0;
+    TouchPhase phase_ = TouchPhase::Hover;
+    Point global_;
+    Point previous_;
+    WeakRef<DisplayObject> target_;
+};
+
+// One change of the touches on the display: every current touch, the changed one with its
+// new phase and the others stationary, in the order they started.
+class TouchEvent {
+public:
+    explicit TouchEvent(const std::vector<Touch>& touches) : touches_(&touches) {}
+    const std::vector<Touch>& touches() const { return *touches_; }
+    // The first touch whose target lies within the object, or null.
+    const Touch* touchWithin(const DisplayObject& object) const;
+    // The object the event is being delivered to as it bubbles up.
+    DisplayObject* currentTarget() const { return currentTarget_; }
+    void setCurrentTarget(DisplayObject* o) { currentTarget_ = o; }
+    void stopPropagation() { stopped_ = true; }
+    bool propagationStopped() const { return stopped_; }
+
+private:
+    const std::vector<Touch>* touches_;
+    DisplayObject* currentTarget_ = nullptr;
+    bool stopped_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/Image.hpp"
+
+#include "engine/Renderer.hpp"
+
+namespace engine {
+
+Image::Image(Texture texture) : texture_(std::move(texture)) {
+    readjustSize();
+}
+
+void Image::setTexture(Texture texture) {
+    texture_ = std::move(texture);
+    if (width_ == 0 && height_ == 0) readjustSize();
+}
+
+void Image::readjustSize() {
+    width_ = texture_.width();
+    height_ = texture_.height();
+}
+
+Rect Image::boundsIn(const DisplayObject* targetSpace) const {
+    return transformationMatrixTo(targetSpace).transformRect({0, 0, width_, height_});
+}
+
+void Image::render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const {
+    if (!drawable() || !texture_) return;
+    const double tw = texture_.width();
+    const double th = texture_.height();
+    if (tw <= 0 || th <= 0) return;
+    Matrix toWindow = parentToWindow * transformationMatrix();
+    if (tw != width_ || th != height_) toWindow = toWindow * Matrix::scaling(width_ / tw, height_ / th);
+    renderer.drawTexture(texture_, toWindow, parentAlpha * alpha(), color_);
+}
+
+}  // namespace engine

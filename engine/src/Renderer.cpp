@@ -1,0 +1,202 @@
+#include "engine/Renderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Texture.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
+
+Uint8 toByte(double unit) {
+    return static_cast<Uint8>(std::clamp(std::lround(unit * 255.0), 0L, 255L));
+}
+
+Rect intersection(const Rect& r, const Rect& o) {
+    const double l = std::max(r.x, o.x);
+    const double t = std::max(r.y, o.y);
+    const double rr = std::min(r.right(), o.right());
+    const double b = std::min(r.bottom(), o.bottom());
+    return {l, t, std::max(0.0, rr - l), std::max(0.0, b - t)};
+}
+
+// Whole-pixel edges, so that neighbouring pictures meet without gaps or overlaps.
+SDL_FRect snapped(const Rect& r) {
+    const float l = std::round(static_cast<float>(r.x));
+    const float t = std::round(static_cast<float>(r.y));
+    const float rr = std::round(static_cast<float>(r.right()));
+    const float b = std::round(static_cast<float>(r.bottom()));
+    return {l, t, rr - l, b - t};
+}
+
+bool isAxisAligned(const Matrix& m) {
+    return m.b == 0 && m.c == 0;
+}
+
+// Rotation and per-axis scale only: the two axes stay perpendicular.
+bool hasNoSkew(const Matrix& m) {
+    const double dot = m.a * m.c + m.b * m.d;
+    return std::abs(dot) <= 1e-9 * (std::abs(m.a) + std::abs(m.b)) * (std::abs(m.c) + std::abs(m.d));
+}
+
+SDL_Vertex vertex(const Matrix& m, double x, double y, SDL_Color color, float u, float v) {
+    const Point p = m.apply({x, y});
+    return {{static_cast<float>(p.x), static_cast<float>(p.y)}, color, {u, v}};
+}
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+Renderer::~Renderer() {
+    for (auto& weak : sources_)
+        if (auto source = weak.lock()) source->forget();
+}
+
+Rect Renderer::drawableArea() const {
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    Rect area{0, 0, double(viewport.w), double(viewport.h)};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip{0, 0, 0, 0};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        area = intersection(area, {double(clip.x), double(clip.y), double(clip.w), double(clip.h)});
+    }
+    return area;
+}
+
+void Renderer::modulate(const TextureSource& source, unsigned char alpha, unsigned tintRgb, bool translucent) {
+    SDL_Texture* t = source.texture_;
+    if (source.alphaMod_ != alpha) {
+        SDL_SetTextureAlphaMod(t, alpha);
+        source.alphaMod_ = alpha;
+    }
+    tintRgb &= 0xFFFFFF;
+    if (source.tintMod_ != tintRgb) {
+        SDL_SetTextureColorMod(t, (tintRgb >> 16) & 0xFF, (tintRgb >> 8) & 0xFF, tintRgb & 0xFF);
+        source.tintMod_ = tintRgb;
+    }
+    // An opaque picture is copied without blending unless it is drawn partly transparent.
+    const bool blend = !source.opaque_ || translucent;
+    if (source.blended_ != blend) {
+        SDL_SetTextureBlendMode(t, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        source.blended_ = blend;
+    }
+}
+
+void Renderer::drawTexture(const Texture& texture, const Matrix& toWindow, double alpha, unsigned tintRgb) {
+    const TextureSource* source = texture.source();
+    if (!source || !source->sdl() || !(alpha > 0)) return;
+    const Rect& region = texture.pixelRegion();
+    if (region.width <= 0 || region.height <= 0) return;
+    const Point offset = texture.regionOffset();
+    const Rect local{offset.x, offset.y, region.width / texture.scale(), region.height / texture.scale()};
+    const Rect onWindow = toWindow.transformRect(local);
+    if (!onWindow.intersects(drawableArea())) return;
+
+    const Uint8 a = toByte(alpha);
+    const Matrix& m = toWindow;
+    if (hasNoSkew(m)) {
+        modulate(*source, a, tintRgb, a < 255);
+        const SDL_Rect src{int(std::lround(region.x)), int(std::lround(region.y)), int(std::lround(region.width)),
+                           int(std::lround(region.height))};
+        if (isAxisAligned(m) && m.a > 0 && m.d > 0) {
+            const SDL_FRect dst = snapped(onWindow);
+            SDL_RenderCopyF(renderer_, source->sdl(), &src, &dst);
+            return;
+        }
+        // The rectangle turns about its corner that the matrix keeps first: the top-left one,
+        // or the bottom-left one when the matrix mirrors (then drawn flipped vertically).
+        const bool mirrored = m.determinant() < 0;
+        const Point corner = m.apply({local.x, mirrored ? local.bottom() : local.y});
+        const SDL_FRect dst{static_cast<float>(corner.x), static_cast<float>(corner.y),
+                            static_cast<float>(std::hypot(m.a, m.b) * local.width),
+                            static_cast<float>(std::hypot(m.c, m.d) * local.height)};
+        const SDL_FPoint pivot{0, 0};
+        SDL_RenderCopyExF(renderer_, source->sdl(), &src, &dst, std::atan2(m.b, m.a) * kRadiansToDegrees, &pivot,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        return;
+    }
+
+    // Skewed: two textured triangles. The vertex colour carries tint and alpha (SDL leaves the
+    // texture's own modulation out of geometry, so it is kept neutral to be sure).
+    modulate(*source, 255, 0xFFFFFF, a < 255);
+    const float pw = static_cast<float>(source->pixelWidth());
+    const float ph = static_cast<float>(source->pixelHeight());
+    const float u0 = static_cast<float>(region.x) / pw;
+    const float v0 = static_cast<float>(region.y) / ph;
+    const float u1 = static_cast<float>(region.right()) / pw;
+    const float v1 = static_cast<float>(region.bottom()) / ph;
+    const SDL_Color color{Uint8((tintRgb >> 16) & 0xFF), Uint8((tintRgb >> 8) & 0xFF), Uint8(tintRgb & 0xFF), a};
+    const SDL_Vertex vertices[4] = {
+        vertex(m, local.x, local.y, color, u0, v0),
+        vertex(m, local.right(), local.y, color, u1, v0),
+        vertex(m, local.right(), local.bottom(), color, u1, v1),
+        vertex(m, local.x, local.bottom(), color, u0, v1),
+    };
+    SDL_RenderGeometry(renderer_, source->sdl(), vertices, 4, kQuadIndices, 6);
+}
+
+void Renderer::fillRect(const Rect& local, const Matrix& toWindow, unsigned rgb, double alpha) {
+    if (!(alpha > 0) || local.width <= 0 || local.height <= 0) return;
+    const Rect onWindow = toWindow.transformRect(local);
+    if (!onWindow.intersects(drawableArea())) return;
+    const Uint8 a = toByte(alpha);
+    const SDL_Color color{Uint8((rgb >> 16) & 0xFF), Uint8((rgb >> 8) & 0xFF), Uint8(rgb & 0xFF), a};
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (isAxisAligned(toWindow)) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        const SDL_FRect dst = snapped(onWindow);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    const Matrix& m = toWindow;
+    const SDL_Vertex vertices[4] = {
+        vertex(m, local.x, local.y, color, 0, 0),
+        vertex(m, local.right(), local.y, color, 0, 0),
+        vertex(m, local.right(), local.bottom(), color, 0, 0),
+        vertex(m, local.x, local.bottom(), color, 0, 0),
+    };
+    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, kQuadIndices, 6);
+}
+
+void Renderer::setClip(const Rect* windowRect) {
+    if (!windowRect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_FRect r = snapped(*windowRect);
+    const SDL_Rect clip{int(r.x), int(r.y), std::max(0, int(r.w)), std::max(0, int(r.h))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void Renderer::track(const std::shared_ptr<TextureSource>& source) {
+    if (!source) return;
+    prune();
+    sources_.push_back(source);
+}
+
+int Renderer::rebuildTextures() {
+    prune();
+    int rebuilt = 0;
+    for (auto& weak : sources_)
+        if (auto source = weak.lock())
+            if (source->rebuild(renderer_)) ++rebuilt;
+    return rebuilt;
+}
+
+std::size_t Renderer::liveTextureCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(sources_.begin(), sources_.end(), [](const auto& w) { return !w.expired(); }));
+}
+
+void Renderer::prune() {
+    std::erase_if(sources_, [](const auto& w) { return w.expired(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,330 @@
+#include "engine/Runtime.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+
+#include "engine/Display.hpp"
+#include "engine/Renderer.hpp"
+#include "engine/Stage.hpp"
+
+namespace engine {
+
+namespace {
+Runtime* gInstance = nullptr;
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+constexpr int kDefaultWidth = 720;
+constexpr int kDefaultHeight = 1280;
+// Room left under the usable bounds for the window's title bar.
+constexpr int kTitleBarAllowance = 48;
+constexpr double kLongestFrame = 0.1;
+
+bool dummyDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "dummy") == 0;
+}
+
+std::vector<std::string> systemLanguages() {
+    std::vector<std::string> codes;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return codes;
+    for (const SDL_Locale* l = locales; l->language; ++l) {
+        std::string code = l->language;
+        if (l->country) code += std::string("-") + l->country;
+        codes.push_back(std::move(code));
+    }
+    SDL_free(locales);
+    return codes;
+}
+
+bool startsWithNoCase(const std::string& text, const char* prefix) {
+    const std::size_t n = std::strlen(prefix);
+    return text.size() > n && SDL_strncasecmp(text.c_str(), prefix, n) == 0;
+}
+}  // namespace
+
+Runtime* Runtime::instance() { return gInstance; }
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+    if (gInstance) throw std::logic_error("Runtime: only one runtime may exist at a time");
+
+    // Touches come as touches and the mouse as the mouse: no synthetic events either way.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The stage is stretched onto the viewport; smooth scaling looks better than nearest pixels.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (options_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_InitSubSystem(kSubsystems) != 0)
+        throw std::runtime_error(std::string("Runtime: SDL could not start: ") + SDL_GetError());
+    videoStarted_ = true;
+    headless_ = options_.headless || dummyDriver();
+
+    screenWidth_ = options_.screenWidth;
+    screenHeight_ = options_.screenHeight;
+    // A missing or non-positive size means the default device screen.
+    if (screenWidth_ <= 0 || screenHeight_ <= 0) {
+        screenWidth_ = kDefaultWidth;
+        screenHeight_ = kDefaultHeight;
+        SDL_Rect usable;
+        if (!headless_ && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            const double room = std::max(1, usable.h - kTitleBarAllowance);
+            const double f = std::min({1.0, usable.w / double(screenWidth_), room / double(screenHeight_)});
+            screenWidth_ = std::max(1, static_cast<int>(screenWidth_ * f));
+            screenHeight_ = std::max(1, static_cast<int>(screenHeight_ * f));
+        }
+    }
+
+    languages_ = options_.preferredLanguages.empty() ? systemLanguages() : options_.preferredLanguages;
+    saveDir_ = options_.saveDir;
+
+    const Uint32 windowFlags = headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screenWidth_,
+                               screenHeight_, windowFlags);
+    if (!window_) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(kSubsystems);
+        throw std::runtime_error("Runtime: no window: " + error);
+    }
+    // The dummy driver has no GPU: draw in software straight onto the window's surface.
+    if (!dummyDriver()) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(kSubsystems);
+        throw std::runtime_error("Runtime: no renderer: " + error);
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    nativeStage_ = std::make_unique<Stage>(screenWidth_, screenHeight_);
+    displays_.reserve(4);
+    gInstance = this;
+}
+
+Runtime::~Runtime() {
+    for (Display* d : displays_)
+        if (d) d->detachRuntime();
+    displays_.clear();
+    // The native layer's objects may hold textures: they go before the renderer.
+    nativeStage_.reset();
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(kSubsystems);
+    if (options_.headless) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (gInstance == this) gInstance = nullptr;
+}
+
+const std::string& Runtime::saveDir() const {
+    if (saveDir_.empty()) {
+        if (char* path = SDL_GetPrefPath("korvu", "moonpebble")) {
+            saveDir_ = path;
+            SDL_free(path);
+        } else {
+            std::cerr << "Runtime: no folder for saved data: " << SDL_GetError() << '\n';
+        }
+    }
+    return saveDir_;
+}
+
+void Runtime::keepAwake(bool on) {
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool Runtime::openUrl(const std::string& url) {
+    if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
+        std::cerr << "Runtime: refused to open \"" << url << "\": only http and https links are opened\n";
+        return false;
+    }
+    lastUrl_ = url;
+    if (headless_) return true;
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        std::cerr << "Runtime: could not open \"" << url << "\": " << SDL_GetError() << '\n';
+        return false;
+    }
+    return true;
+}
+
+void Runtime::addDisplay(Display& display) { displays_.push_back(&display); }
+
+void Runtime::removeDisplay(Display& display) {
+    auto it = std::find(displays_.begin(), displays_.end(), &display);
+    if (it == displays_.end()) return;
+    if (walking_ > 0)
+        *it = nullptr;
+    else
+        displays_.erase(it);
+}
+
+void Runtime::compactDisplays() {
+    if (walking_ == 0) std::erase(displays_, nullptr);
+}
+
+void Runtime::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    if (active)
+        onActivate.emit();
+    else
+        onDeactivate.emit();
+}
+
+void Runtime::deviceReset() {
+    const int rebuilt = renderer_->rebuildTextures();
+    ++walking_;
+    for (std::size_t i = 0; i < displays_.size(); ++i)
+        if (Display* d = displays_[i]) d->loseContext();
+    --walking_;
+    compactDisplays();
+    onDeviceReset.emit(rebuilt);
+}
+
+void Runtime::handleKey(const SDL_Event& event) {
+    // Held keys repeat on desktops; a device's back key does not, so repeats are dropped.
+    if (event.key.repeat) return;
+    const bool down = event.type == SDL_KEYDOWN;
+    KeyboardEvent key(down ? KeyboardEvent::Type::Down : KeyboardEvent::Type::Up, event.key.keysym.scancode,
+                      event.key.keysym.sym);
+    (down ? onKeyDown : onKeyUp).emit(key);
+    if (down && !key.isDefaultPrevented() && key.isBack()) quit();
+}
+
+void Runtime::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit();
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setActive(false);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setActive(true);
+            return;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET:
+            deviceReset();
+            return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            handleKey(event);
+            return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
+            if (event.window.event != SDL_WINDOWEVENT_LEAVE) return;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            break;
+        default:
+            return;
+    }
+    ++walking_;
+    for (std::size_t i = 0; i < displays_.size(); ++i)
+        if (Display* d = displays_[i]) d->handlePointer(event, screenWidth_, screenHeight_);
+    --walking_;
+    compactDisplays();
+}
+
+void Runtime::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void Runtime::render() {
+    SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 0xFF);
+    SDL_RenderClear(sdlRenderer_);
+    ++walking_;
+    for (std::size_t i = 0; i < displays_.size(); ++i)
+        if (Display* d = displays_[i]) d->render(*renderer_);
+    --walking_;
+    compactDisplays();
+    nativeStage_->render(*renderer_, Matrix::identity(), 1.0);
+}
+
+void Runtime::step(double dt) {
+    const Uint64 begin = SDL_GetPerformanceCounter();
+    // Contexts asked for since the last frame come first, so this frame's input already finds them.
+    ++walking_;
+    for (std::size_t i = 0; i < displays_.size(); ++i)
+        if (Display* d = displays_[i]) d->makeContextIfPending();
+    --walking_;
+    compactDisplays();
+    pumpEvents();
+    ++walking_;
+    nativeStage_->onEnterFrame.emit(dt);
+    for (std::size_t i = 0; i < displays_.size(); ++i)
+        if (Display* d = displays_[i]) d->enterFrame(dt);
+    --walking_;
+    compactDisplays();
+    render();
+    // SDL queues draw calls until present; flushing here counts the drawing but not the vsync wait.
+    SDL_RenderFlush(sdlRenderer_);
+    const Uint64 end = SDL_GetPerformanceCounter();
+    stats_.record(static_cast<double>(end - begin) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+void Runtime::run() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (running_) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a breakpoint, a dragged window) is not replayed as one huge step.
+        const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / frequency);
+        last = now;
+        step(dt);
+        if (!vsync_) {
+            // Without vsync, present returns at once: hold the loop near 60 frames a second.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+        }
+    }
+}
+
+bool Runtime::saveScreenshot(const std::string& path) {
+    render();
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) {
+        std::cerr << "Runtime: no screenshot: " << SDL_GetError() << '\n';
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        std::cerr << "Runtime: no screenshot: " << SDL_GetError() << '\n';
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    if (!ok) std::cerr << "Runtime: could not read the window's pixels: " << SDL_GetError() << '\n';
+    if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
+        std::cerr << "Runtime: could not write \"" << path << "\": " << IMG_GetError() << '\n';
+        ok = false;
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

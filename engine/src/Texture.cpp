@@ -1,0 +1,147 @@
+#include "engine/Texture.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/Renderer.hpp"
+
+namespace engine {
+
+TextureSource::TextureSource(Key, SDL_Texture* t, int w, int h, SurfaceMaker remake)
+    : width_(w), height_(h), remake_(std::move(remake)) {
+    adopt(t);
+}
+
+TextureSource::~TextureSource() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void TextureSource::adopt(SDL_Texture* t) {
+    texture_ = t;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(t, &mode);
+    opaque_ = mode == SDL_BLENDMODE_NONE;
+    blended_ = !opaque_;
+    alphaMod_ = 255;
+    tintMod_ = 0xFFFFFF;
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+}
+
+std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SDL_Surface* surface,
+                                                          SurfaceMaker remake) {
+    if (!surface) {
+        std::cerr << "TextureSource::fromSurface: no surface given\n";
+        return nullptr;
+    }
+    if (!renderer.sdl()) {
+        std::cerr << "TextureSource::fromSurface: the renderer has no SDL renderer\n";
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdl(), surface);
+    const int w = surface->w;
+    const int h = surface->h;
+    SDL_FreeSurface(surface);  // the pixels now live in the texture only
+    if (!texture) {
+        std::cerr << "TextureSource::fromSurface: upload of a " << w << "x" << h << " surface failed: " << SDL_GetError()
+                  << '\n';
+        return nullptr;
+    }
+    auto source = std::make_shared<TextureSource>(Key{}, texture, w, h, std::move(remake));
+    renderer.track(source);
+    return source;
+}
+
+std::shared_ptr<TextureSource> TextureSource::solid(Renderer& renderer, int width, int height, unsigned rgba) {
+    if (width <= 0 || height <= 0) {
+        std::cerr << "TextureSource::solid: size " << width << "x" << height << " is not a texture size\n";
+        return nullptr;
+    }
+    SurfaceMaker maker = [width, height, rgba]() -> SDL_Surface* {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+        if (!s) return nullptr;
+        SDL_FillRect(s, nullptr,
+                     SDL_MapRGBA(s->format, (rgba >> 24) & 0xFF, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF));
+        return s;
+    };
+    SDL_Surface* first = maker();
+    if (!first) {
+        std::cerr << "TextureSource::solid: no surface: " << SDL_GetError() << '\n';
+        return nullptr;
+    }
+    return fromSurface(renderer, first, std::move(maker));
+}
+
+bool TextureSource::rebuild(SDL_Renderer* renderer) {
+    if (!remake_) {
+        std::cerr << "TextureSource::rebuild: this texture has no way to make its pixels again\n";
+        return false;
+    }
+    SDL_Surface* surface = remake_();
+    if (!surface) {
+        std::cerr << "TextureSource::rebuild: the surface could not be made again\n";
+        return false;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const int w = surface->w;
+    const int h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        std::cerr << "TextureSource::rebuild: upload failed: " << SDL_GetError() << '\n';
+        return false;
+    }
+    if (texture_) SDL_DestroyTexture(texture_);
+    width_ = w;
+    height_ = h;
+    adopt(texture);
+    return true;
+}
+
+Texture::Texture(std::shared_ptr<TextureSource> source, double scale) : source_(std::move(source)) {
+    if (!(scale > 0)) {
+        std::cerr << "Texture: scale " << scale << " is not positive; 1 is used\n";
+        scale = 1;
+    }
+    scale_ = scale;
+    if (source_) region_ = {0, 0, double(source_->pixelWidth()), double(source_->pixelHeight())};
+}
+
+Texture Texture::sub(const Rect& region, std::optional<Rect> frame) const {
+    if (!source_) {
+        std::cerr << "Texture::sub: the texture is empty\n";
+        return {};
+    }
+    Rect px{region_.x + region.x * scale_, region_.y + region.y * scale_, region.width * scale_,
+            region.height * scale_};
+    const double l = std::clamp(px.x, region_.x, region_.right());
+    const double t = std::clamp(px.y, region_.y, region_.bottom());
+    const double r = std::clamp(px.right(), l, region_.right());
+    const double b = std::clamp(px.bottom(), t, region_.bottom());
+    const Rect fitted{l, t, r - l, b - t};
+    if (!(fitted == px))
+        std::cerr << "Texture::sub: region " << region.x << "," << region.y << " " << region.width << "x"
+                  << region.height << " reaches outside its texture; it is cut to fit\n";
+    Texture result;
+    result.source_ = source_;
+    result.scale_ = scale_;
+    result.region_ = fitted;
+    result.frame_ = frame;
+    return result;
+}
+
+double Texture::width() const {
+    return frame_ ? frame_->width : region_.width / scale_;
+}
+
+double Texture::height() const {
+    return frame_ ? frame_->height : region_.height / scale_;
+}
+
+Point Texture::regionOffset() const {
+    return frame_ ? Point{-frame_->x, -frame_->y} : Point{};
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/Runtime.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HeadlessRuntime.hpp"
+#include "engine/Display.hpp"
+#include "engine/Quad.hpp"
+#include "engine/Stage.hpp"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+TEST(RuntimeOptionsTest, GivenValuesAreReportedAndTheDefaultScreenIsPortrait) {
+    {
+        Runtime runtime(headless(300, 500));
+        EXPECT_EQ(runtime.screenWidth(), 300);
+        EXPECT_EQ(runtime.screenHeight(), 500);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(runtime.window(), &w, &h);
+        EXPECT_EQ(w, 300);
+        EXPECT_EQ(h, 500);
+        EXPECT_EQ(runtime.applicationId(), "test.app");
+        EXPECT_EQ(runtime.saveDir(), "/tmp/engine-tests-unused");
+        EXPECT_EQ(runtime.preferredLanguages(), (std::vector<std::string>{"fr-FR", "en"}));
+        EXPECT_TRUE(runtime.headless());
+        EXPECT_EQ(Runtime::instance(), &runtime);
+        EXPECT_EQ(runtime.nativeStage().stageWidth(), 300);
+        EXPECT_THROW(Runtime second(headless()), std::logic_error) << "one runtime at a time";
+    }
+    EXPECT_EQ(Runtime::instance(), nullptr);
+
+    RuntimeOptions options = headless(0, 0);
+    Runtime runtime(options);
+    EXPECT_EQ(runtime.screenWidth(), 720);
+    EXPECT_EQ(runtime.screenHeight(), 1280);
+}
+
+struct RuntimeTest : ::testing::Test {
+    Runtime runtime{headless(200, 300)};
+    std::vector<std::string> log;
+
+    RuntimeTest() {
+        runtime.onActivate.connect([this] { log.push_back("activate"); });
+        runtime.onDeactivate.connect([this] { log.push_back("deactivate"); });
+    }
+};
+
+TEST_F(RuntimeTest, WindowCloseQuits) {
+    EXPECT_TRUE(runtime.running());
+    pushType(SDL_QUIT);
+    runtime.step(1 / 60.0);
+    EXPECT_FALSE(runtime.running());
+}
+
+TEST_F(RuntimeTest, BackKeyQuitsUnlessAListenerPreventsIt) {
+    bool prevent = true;
+    std::vector<int> downs;
+    runtime.onKeyDown.connect([&](KeyboardEvent& e) {
+        downs.push_back(e.scancode());
+        if (prevent) e.preventDefault();
+    });
+    pushKey(true, SDL_SCANCODE_AC_BACK);
+    pushKey(false, SDL_SCANCODE_AC_BACK);
+    runtime.step(1 / 60.0);
+    EXPECT_TRUE(runtime.running()) << "prevented";
+
+    prevent = false;
+    pushKey(true, SDL_SCANCODE_F);
+    pushKey(false, SDL_SCANCODE_ESCAPE);  // a release never quits
+    runtime.step(1 / 60.0);
+    EXPECT_TRUE(runtime.running());
+
+    pushKey(true, SDL_SCANCODE_ESCAPE, true);  // a held key's repeats are dropped
+    runtime.step(1 / 60.0);
+    EXPECT_TRUE(runtime.running());
+
+    pushKey(true, SDL_SCANCODE_ESCAPE);
+    runtime.step(1 / 60.0);
+    EXPECT_FALSE(runtime.running());
+    EXPECT_EQ(downs, (std::vector<int>{SDL_SCANCODE_AC_BACK, SDL_SCANCODE_F, SDL_SCANCODE_ESCAPE}));
+}
+
+TEST_F(RuntimeTest, KeyUpsHaveTheirOwnSignal) {
+    std::vector<bool> ups;
+    runtime.onKeyUp.connect([&](KeyboardEvent& e) { ups.push_back(e.isDown()); });
+    pushKey(true, SDL_SCANCODE_BACKSPACE);
+    pushKey(false, SDL_SCANCODE_BACKSPACE);
+    runtime.step(1 / 60.0);
+    EXPECT_EQ(ups, std::vector<bool>{false});
+}
+
+TEST_F(RuntimeTest, ActivationSignalsFollowTheStateWithoutRepeats) {
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);  // already active: nothing
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    pushType(SDL_APP_WILLENTERBACKGROUND);
+    runtime.step(1 / 60.0);
+    EXPECT_FALSE(runtime.active());
+    pushType(SDL_APP_DIDENTERFOREGROUND);
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushType(SDL_APP_WILLENTERBACKGROUND);
+    runtime.step(1 / 60.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate", "deactivate"}));
+}
+
+TEST_F(RuntimeTest, OnlyWebLinksAreOpened) {
+    EXPECT_TRUE(runtime.openUrl("https://example.org/app"));
+    EXPECT_EQ(runtime.lastOpenedUrl(), "https://example.org/app") << "headless: recorded, not opened";
+    EXPECT_TRUE(runtime.openUrl("HTTP://example.org"));
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "", "https://", "ftp://example.org"})
+        EXPECT_FALSE(runtime.openUrl(bad)) << bad;
+    EXPECT_EQ(runtime.lastOpenedUrl(), "HTTP://example.org");
+}
+
+TEST_F(RuntimeTest, FrameStatisticsCountEveryStep) {
+    for (int i = 0; i < 3; ++i) runtime.step(1 / 60.0);
+    const FrameStats& stats = runtime.frameStats();
+    EXPECT_EQ(stats.count(), 3u);
+    EXPECT_GT(stats.worstMs(), 0);
+    EXPECT_GE(stats.worstMs(), stats.meanMs());
+    runtime.resetFrameStats();
+    EXPECT_EQ(runtime.frameStats().count(), 0u);
+}
+
+TEST_F(RuntimeTest, NativeLayerGetsFramesEvenWithoutDisplays) {
+    double total = 0;
+    runtime.nativeStage().onEnterFrame.connect([&](double dt) { total += dt; });
+    runtime.step(0.25);
+    runtime.step(0.5);
+    EXPECT_DOUBLE_EQ(total, 0.75);
+}
+
+unsigned pixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 value = 0;
+    SDL_LockSurface(s);
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&value, p, s->format->BytesPerPixel);
+    SDL_UnlockSurface(s);
+    Uint8 r, g, b;
+    SDL_GetRGB(value, s->format, &r, &g, &b);
+    return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
+}
+
+TEST_F(RuntimeTest, ScreenshotIsTheWholeWindowWithBlackBandsAndTheNativeLayerOnTop) {
+    // The display covers y 50..250; its stage colour stays inside it.
+    Display display(runtime, nullptr, {0, 50, 200, 200});
+    display.stage().setColor(0xFF0000);
+    display.stage().emplaceChild<Quad>(10, 10, 0x0000FF);  // stage units = pixels here
+    display.start();
+    Quad& over = runtime.nativeStage().emplaceChild<Quad>(20, 20, 0x00FF00);
+    over.setPosition(90, 140);
+    runtime.step(1 / 60.0);
+
+    const auto dir = scratchFolder();
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "window.png").string();
+    ASSERT_TRUE(runtime.saveScreenshot(path));
+
+    SDL_Surface* image = IMG_Load(path.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 200);
+    EXPECT_EQ(image->h, 300);
+    EXPECT_EQ(pixelAt(image, 100, 10), 0x000000u) << "top band";
+    EXPECT_EQ(pixelAt(image, 100, 290), 0x000000u) << "bottom band";
+    EXPECT_EQ(pixelAt(image, 100, 100), 0xFF0000u) << "stage colour";
+    EXPECT_EQ(pixelAt(image, 5, 55), 0x0000FFu) << "display content in its viewport";
+    EXPECT_EQ(pixelAt(image, 100, 150), 0x00FF00u) << "native layer over the display";
+    SDL_FreeSurface(image);
+    std::filesystem::remove_all(dir);
+
+    EXPECT_FALSE(runtime.saveScreenshot((dir / "no" / "such" / "dir.png").string()));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "MoonPebble.hpp"
+
+#include <cstdio>
+
+#include "Jeu.hpp"
+#include "configuration/Configuration.hpp"
+#include "configuration/PaquetIncomplet.hpp"
+#include "configuration/Ratio.hpp"
+#include "engine/Display.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Stage.hpp"
+
+namespace {
+// Behind the screens, where nothing is drawn yet; the letterbox bands stay black.
+constexpr long kCouleurDeFond = 0x16213E;
+}  // namespace
+
+MoonPebble::MoonPebble(engine::Runtime& runtime) : runtime_(runtime) {
+    // The runtime's window is the device's full screen, unscaled, origin top left: nothing to set.
+    ajout_ = onAddedToStage.connectOnce([this] { surAjoutALaScene(); });
+}
+
+MoonPebble::~MoonPebble() = default;
+
+engine::Rect MoonPebble::calculeViewport(unsigned largeurEcran, unsigned hauteurEcran, double largeurDuJeu,
+                                         double hauteurDuJeu) {
+    const double w = largeurEcran;
+    const double h = hauteurEcran;
+    const double r = hauteurDuJeu / largeurDuJeu;
+    if (h / w <= r) {
+        const double largeur = static_cast<unsigned>(h / r);
+        return {static_cast<double>(static_cast<unsigned>((w - largeur) / 2)), 0, largeur, h};
+    }
+    const double hauteur = static_cast<unsigned>(w * r);
+    return {0, static_cast<double>(static_cast<unsigned>((h - hauteur) / 2)), w, hauteur};
+}
+
+void MoonPebble::surAjoutALaScene() {
+    const auto largeurEcran = static_cast<unsigned>(runtime_.screenWidth());
+    const auto hauteurEcran = static_cast<unsigned>(runtime_.screenHeight());
+    try {
+        auto ratio = Ratio::pour(largeurEcran, hauteurEcran);
+        ratio->initialise();
+        // Still to come here: the level loader rooted at ratio->dossierDesNiveaux() and the image
+        // cache rooted at ratio->dossierDesImages().
+    } catch (const PaquetIncomplet& erreur) {
+        std::fprintf(stderr, "moonpebble: %s\n", erreur.what());
+        arreteLeDemarrage();
+        return;
+    }
+    const Configuration& configuration = Configuration::instance();
+    viewport_ = calculeViewport(largeurEcran, hauteurEcran, configuration.largeurDuJeu, configuration.hauteurDuJeu);
+
+    // Still to come here: the start image "fondChargement" is cached first; until the image
+    // cache exists there is nothing to wait for.
+    surImageDeDemarrageChargee();
+}
+
+void MoonPebble::surImageDeDemarrageChargee() {
+    // Still to come here: the start image (the bitmap "fondChargement" over the viewport) is put
+    // on top of this display, then every level file is cached.
+    surNiveauxCharges();
+}
+
+void MoonPebble::surNiveauxCharges() {
+    // Still to come here: the available levels are listed, then the images "menu", "fondAccueil",
+    // "fondMenu" and "fondChoixNiveau" are cached.
+    surImagesDesMenusChargees();
+}
+
+void MoonPebble::surImagesDesMenusChargees() {
+    // Still to come here: the platform variant is created for runtime_.applicationId(); it
+    // decides whether the display context may be lost, and gets the display to stop and start.
+    affichageGpu_ = std::make_unique<engine::Display>(
+        runtime_, [] { return std::make_unique<Jeu>(); }, viewport_);
+    affichageGpu_->setHandleLostContext(false);
+    const Configuration& configuration = Configuration::instance();
+    affichageGpu_->setStageSize(configuration.largeurDuJeu, configuration.hauteurDuJeu);
+    affichageGpu_->stage().setColor(kCouleurDeFond);
+    affichageGpu_->setAntiAliasing(2);
+    contexte_ = affichageGpu_->onContextCreated.connect([this] { surContexteCree(); });
+}
+
+void MoonPebble::surContexteCree() {
+    // A later creation, after a loss, is the display's own business.
+    if (contexteDejaCree_) return;
+    contexteDejaCree_ = true;
+    if (imageDeDemarrage_) {
+        removeChild(*imageDeDemarrage_);
+        imageDeDemarrage_ = nullptr;
+    }
+    affichageGpu_->start();
+}
+
+void MoonPebble::arreteLeDemarrage() {
+    codeDErreur_ = 1;
+    runtime_.quit();
+}

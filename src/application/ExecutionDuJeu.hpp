@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "application/OptionsDeLancement.hpp"
+
+namespace engine {
+class Runtime;
+}
+class MoonPebble;
+
+// One run of the game as the command line asks for it: the runtime, the main class on its
+// display list, and either the real-time loop or a scenario. main() and the end-to-end tests
+// start the game through it, so both take the same road.
+class ExecutionDuJeu {
+public:
+    // The package folder is the one that holds "assetsLocaux". Throws std::runtime_error when
+    // the runtime cannot start (no window, no renderer).
+    ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet,
+                   bool sansEcran);
+    ~ExecutionDuJeu();
+
+    engine::Runtime& runtime() { return *runtime_; }
+    MoonPebble& moonPebble() { return *moonPebble_; }
+
+    // Real-time frames until the game quits; gives the exit code.
+    int joue();
+    // 0, or the code start-up stopped with.
+    int codeDeSortie() const;
+
+private:
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<MoonPebble> moonPebble_;
+};

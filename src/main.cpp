@@ -1,0 +1,55 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "application/ExecutionDuJeu.hpp"
+#include "application/OptionsDeLancement.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Scenario.hpp"
+
+namespace {
+
+// The package folder "assetsLocaux" is built next to the executable.
+std::filesystem::path dossierDeLExecutable() {
+    char* base = SDL_GetBasePath();
+    std::filesystem::path dossier = base ? base : ".";
+    SDL_free(base);
+    return dossier;
+}
+
+bool ecranDisponible() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string erreur;
+    auto options = OptionsDeLancement::lis(std::vector<std::string>(argv + 1, argv + argc), erreur);
+    if (!options) {
+        std::fprintf(stderr, "moonpebble: %s\n%s\n", erreur.c_str(), OptionsDeLancement::usage());
+        return 2;
+    }
+    try {
+        if (options->scenario.empty()) {
+            ExecutionDuJeu execution(*options, dossierDeLExecutable(), false);
+            return execution.joue();
+        }
+        // The whole scenario is read before the game starts, so a bad line costs no run.
+        const engine::Scenario scenario = engine::Scenario::load(options->scenario);
+        ExecutionDuJeu execution(*options, dossierDeLExecutable(), !ecranDisponible());
+        engine::ScenarioRunner lecteur(execution.runtime(), options->dossierDeSortie);
+        lecteur.run(scenario);
+        std::cout << lecteur.summary() << std::endl;
+        return execution.codeDeSortie();
+    } catch (const engine::ScenarioError& e) {
+        std::fprintf(stderr, "moonpebble: %s: %s\n", options->scenario.c_str(), e.what());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "moonpebble: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/Geometry.hpp"
+#include "outils/AvecNotionDEspace.hpp"
+
+// The rectangle of every collision and hit test.
+class BoiteEnglobante {
+public:
+    // The element's rectangle; with a factor, scaled by it about its centre.
+    static engine::Rect nouvelle(const AvecNotionDEspace& element, std::optional<double> facteur = std::nullopt);
+};

@@ -1,0 +1,146 @@
+// The real game started headless, from the runtime's first frame to the root's set-up.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "Jeu.hpp"
+#include "MoonPebble.hpp"
+#include "configuration/Configuration.hpp"
+#include "engine/Display.hpp"
+#include "engine/Quad.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Stage.hpp"
+#include "evenement/BusDEvenement.hpp"
+#include "harness/JeuSansEcran.hpp"
+#include "outils/Chronometre.hpp"
+#include "outils/FabriqueDeChronometre.hpp"
+#include "outils/Jongleur.hpp"
+
+namespace {
+
+class Journal : public EcouteurDEvenement {
+public:
+    void evenementSurvenu(const Evenement& evenement, const Charge& charge) override {
+        evenements.push_back(&evenement);
+        points.push_back(charge.point() ? *charge.point() : engine::Point{-1, -1});
+    }
+    std::size_t combien(const Evenement& e) const {
+        std::size_t n = 0;
+        for (auto* x : evenements) n += x == &e;
+        return n;
+    }
+    std::vector<const Evenement*> evenements;
+    std::vector<engine::Point> points;
+};
+
+TEST(Demarrage, EveryScreenSizeLandsOnTheShippedRatio) {
+    for (const char* ecran : {"768x1024", "480x800", "1080x1920", "720x1280"}) {
+        JeuSansEcran jeu({"--screen", ecran});
+        jeu.demarre();
+        const Configuration& configuration = Configuration::instance();
+        EXPECT_EQ(configuration.largeurDuJeu, 720) << ecran;
+        EXPECT_EQ(configuration.hauteurDuJeu, 1280) << ecran;
+        EXPECT_EQ(configuration.echelle, 1) << ecran;
+        EXPECT_EQ(jeu.affichage()->stage().stageWidth(), 720) << ecran;
+        EXPECT_EQ(jeu.affichage()->stage().stageHeight(), 1280) << ecran;
+    }
+}
+
+TEST(Demarrage, DisplayFillsTheLetterboxedViewport) {
+    struct Cas { const char* ecran; engine::Rect viewport; };
+    const Cas cas[] = {{"768x1024", {96, 0, 576, 1024}}, {"450x999", {0, 99, 450, 800}},
+                       {"720x1280", {0, 0, 720, 1280}}};
+    for (const Cas& c : cas) {
+        JeuSansEcran jeu({"--screen", c.ecran});
+        jeu.demarre();
+        EXPECT_EQ(jeu.affichage()->viewport(), c.viewport) << c.ecran;
+    }
+}
+
+TEST(Demarrage, TheRootIsSetUpOnceTheContextExistsAndThenFeedsTheClock) {
+    JeuSansEcran jeu;
+    // Nothing exists before the first frames: the context comes asynchronously.
+    EXPECT_EQ(BusDEvenement::instance(), nullptr);
+    jeu.demarre();
+    ASSERT_NE(BusDEvenement::instance(), nullptr);
+    ASSERT_NE(jeu.jeu(), nullptr);
+
+    Journal journal;
+    BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::LE_TEMPS_PASSE);
+    jeu.fais("wait 0.5");
+    EXPECT_EQ(journal.combien(Evenement::LE_TEMPS_PASSE), 30u);
+}
+
+// Only a touch that begins on something under the root reaches the bus; it then follows the
+// finger wherever it goes, in game units.
+TEST(Demarrage, TouchesThatBeginUnderTheRootBecomeGameTouches) {
+    JeuSansEcran jeu({"--screen", "360x640"});  // half the game size: one pixel is two units
+    jeu.demarre();
+    engine::Quad& cible = jeu.jeu()->emplaceChild<engine::Quad>(100, 100, 0xFF0000u);
+    cible.setPosition(300, 600);
+    engine::Quad& ecran = jeu.affichage()->stage().emplaceChild<engine::Quad>(720, 200, 0x00FF00u);
+
+    Journal journal;
+    for (const Evenement* e : {&Evenement::TOUCHE_COMMENCE, &Evenement::TOUCHE_DEPLACE, &Evenement::TOUCHE_TERMINE})
+        BusDEvenement::instance()->ajouteEcouteur(journal, *e);
+
+    jeu.fais("tap 10 400");   // on the decor: nothing
+    jeu.fais("tap 100 50");   // on a screen above the root: nothing
+    EXPECT_TRUE(journal.evenements.empty());
+
+    jeu.fais("drag 175 325 20 620 0.1");  // from the target, ending far off it
+    ASSERT_GE(journal.evenements.size(), 3u);
+    EXPECT_EQ(journal.evenements.front(), &Evenement::TOUCHE_COMMENCE);
+    EXPECT_EQ(journal.points.front(), (engine::Point{350, 650}));
+    EXPECT_EQ(journal.evenements.back(), &Evenement::TOUCHE_TERMINE);
+    EXPECT_EQ(journal.points.back(), (engine::Point{40, 1240}));
+    EXPECT_EQ(journal.combien(Evenement::TOUCHE_DEPLACE), journal.evenements.size() - 2);
+    (void)ecran;
+}
+
+// The timers the root installs run on the level clock, which the frames advance through the bus.
+TEST(Demarrage, TimersOfTheInstalledFactoryRunOnTheLevelClock) {
+    JeuSansEcran jeu;
+    jeu.demarre();
+    ASSERT_NE(FabriqueDeChronometre::instance(), nullptr);
+    Jongleur::initialise();
+    int appels = 0;
+    auto chrono = FabriqueDeChronometre::instance()->creeChronometre(0.5, [&] { ++appels; });
+    chrono->demarre();
+    jeu.fais("wait 1");
+    EXPECT_EQ(appels, 0);  // the clock has not started
+
+    Jongleur::instance()->demarre();
+    jeu.fais("wait 0.3");
+    Jongleur::instance()->pause();
+    jeu.fais("wait 1");
+    EXPECT_EQ(appels, 0);
+    Jongleur::instance()->reprends();
+    jeu.fais("wait 0.15");
+    EXPECT_EQ(appels, 0);
+    jeu.fais("wait 0.1");
+    EXPECT_EQ(appels, 1);
+    Jongleur::stoppe();
+}
+
+TEST(Demarrage, AShotHoldsTheWholeWindowWithItsBands) {
+    JeuSansEcran jeu({"--screen", "768x1024"});
+    jeu.demarre().fais("shot demarrage.png");
+    SDL_Surface* image = IMG_Load((jeu.dossierDeSortie() / "demarrage.png").c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->w, 768);
+    EXPECT_EQ(image->h, 1024);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    };
+    EXPECT_EQ(pixel(10, 500), 0x000000);   // band
+    EXPECT_NE(pixel(384, 500), 0x000000);  // the game's backdrop
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(image);
+}
+
+}  // namespace

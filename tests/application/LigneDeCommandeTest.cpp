@@ -1,0 +1,78 @@
+// The real binary, as a player or a script starts it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Resultat {
+    int code;
+    std::string sortie;
+};
+
+fs::path dossierTemporaire(const std::string& nom) {
+    fs::path d = fs::temp_directory_path() / "moonpebble-cli" / nom;
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+Resultat lance(const std::string& binaire, const std::string& arguments) {
+    const std::string commande = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY= '" +
+                                 binaire + "' " + arguments + " 2>&1 </dev/null";
+    Resultat r{-1, {}};
+    FILE* flux = popen(commande.c_str(), "r");
+    if (!flux) return r;
+    char tampon[512];
+    while (fgets(tampon, sizeof tampon, flux)) r.sortie += tampon;
+    const int statut = pclose(flux);
+    r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    return r;
+}
+
+fs::path ecris(const fs::path& dossier, const std::string& nom, const std::string& texte) {
+    fs::path f = dossier / nom;
+    std::ofstream(f) << texte;
+    return f;
+}
+
+TEST(LigneDeCommande, AScenarioRunsToItsEndAndReportsItsFrames) {
+    const fs::path d = dossierTemporaire("fin");
+    const fs::path scenario = ecris(d, "s.txt", "# start\nwait 1\ntap 360 640\n\nshot fin.png\n");
+    const Resultat r = lance(MOONPEBBLE_BINARY, "--scenario '" + scenario.string() + "' --out '" + d.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("frames "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("worst"), std::string::npos) << r.sortie;
+    EXPECT_TRUE(fs::exists(d / "fin.png"));
+}
+
+TEST(LigneDeCommande, BadLinesAndOptionsExitWithTwo) {
+    const fs::path d = dossierTemporaire("mauvais");
+    const fs::path scenario = ecris(d, "s.txt", "wait 1\n\ntap 10\n");
+    Resultat r = lance(MOONPEBBLE_BINARY, "--scenario '" + scenario.string() + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.sortie.find("line 3"), std::string::npos) << r.sortie;
+
+    r = lance(MOONPEBBLE_BINARY, "--fullscreen");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.sortie.find("usage: moonpebble"), std::string::npos) << r.sortie;
+}
+
+// Without its package folder the game says which folder it searched and stops.
+TEST(LigneDeCommande, AMissingPackageEndsStartUpWithOne) {
+    const fs::path d = dossierTemporaire("sans-paquet");
+    fs::copy_file(MOONPEBBLE_BINARY, d / "moonpebble");
+    const fs::path scenario = ecris(d, "s.txt", "wait 1\n");
+    const Resultat r = lance((d / "moonpebble").string(), "--scenario '" + scenario.string() + "'");
+    EXPECT_EQ(r.code, 1) << r.sortie;
+    EXPECT_NE(r.sortie.find(d.string()), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("no level folder"), std::string::npos) << r.sortie;
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "harness/JeuSansEcran.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Jeu.hpp"
+#include "MoonPebble.hpp"
+#include "configuration/Configuration.hpp"
+#include "engine/Display.hpp"
+#include "engine/Runtime.hpp"
+#include "evenement/BusDEvenement.hpp"
+#include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
+#include "outils/FabriqueDeChronometre.hpp"
+#include "outils/Jongleur.hpp"
+
+namespace {
+
+// Every run starts from the state of a fresh process.
+void remetsLesServicesAZero() {
+    PropagateurSaisieUtilisateurVersBus::stoppe();
+    Jongleur::stoppe();
+    FabriqueDeChronometre::definisInstance(nullptr);
+    BusDEvenement::definisInstance(nullptr);
+    Configuration::reinitialise();
+}
+
+std::filesystem::path dossierDuTest() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string nom = test ? std::string(test->test_suite_name()) + "." + test->name() : "hors-test";
+    for (char& c : nom)
+        if (c == '/') c = '_';
+    return std::filesystem::temp_directory_path() / "moonpebble-tests" / nom;
+}
+
+}  // namespace
+
+JeuSansEcran::JeuSansEcran(const std::vector<std::string>& arguments, std::filesystem::path dossierDuPaquet)
+    : sortie_(dossierDuTest()) {
+    remetsLesServicesAZero();
+    std::string erreur;
+    auto options = OptionsDeLancement::lis(arguments, erreur);
+    if (!options) throw std::invalid_argument(erreur);
+    execution_ = std::make_unique<ExecutionDuJeu>(*options, dossierDuPaquet, true);
+    lecteur_ = std::make_unique<engine::ScenarioRunner>(execution_->runtime(), sortie_);
+}
+
+JeuSansEcran::~JeuSansEcran() {
+    lecteur_.reset();
+    execution_.reset();
+    remetsLesServicesAZero();
+}
+
+JeuSansEcran& JeuSansEcran::fais(const std::string& ligne) {
+    lecteur_->runLine(ligne);
+    return *this;
+}
+
+JeuSansEcran& JeuSansEcran::demarre() {
+    for (int i = 0; i < 120 && runtime().running(); ++i) {
+        engine::Display* gpu = affichage();
+        if (gpu && gpu->isStarted() && gpu->root()) return *this;
+        fais("wait 0.016");
+    }
+    throw std::runtime_error("the game did not start within two seconds");
+}
+
+engine::Display* JeuSansEcran::affichage() { return moonPebble().affichageGpu(); }
+
+Jeu* JeuSansEcran::jeu() {
+    engine::Display* gpu = affichage();
+    return gpu ? dynamic_cast<Jeu*>(gpu->root()) : nullptr;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application/ExecutionDuJeu.hpp"
+#include "application/OptionsDeLancement.hpp"
+#include "engine/Scenario.hpp"
+
+namespace engine {
+class Display;
+}
+class Jeu;
+
+// The real game, run in-process under SDL's dummy video driver with no real time: tests feed
+// it scenario lines (touches in screen pixels, keys, waits) and may save frames as PNG.
+class JeuSansEcran {
+public:
+    // Options as on the command line, such as {"--screen", "768x1024"}.
+    explicit JeuSansEcran(const std::vector<std::string>& arguments = {},
+                          std::filesystem::path dossierDuPaquet = MOONPEBBLE_PACKAGE_DIR);
+    ~JeuSansEcran();
+
+    // One scenario line: "wait 0.5", "tap 100 200", "key back", "shot nom.png"...
+    JeuSansEcran& fais(const std::string& ligne);
+    // Frames until the GPU display runs (its context made and the root set up).
+    JeuSansEcran& demarre();
+
+    engine::Runtime& runtime() { return execution_->runtime(); }
+    MoonPebble& moonPebble() { return execution_->moonPebble(); }
+    engine::Display* affichage();
+    Jeu* jeu();
+    engine::ScenarioRunner& lecteur() { return *lecteur_; }
+    // Where shots are saved.
+    const std::filesystem::path& dossierDeSortie() const { return sortie_; }
+
+private:
+    std::filesystem::path sortie_;
+    std::unique_ptr<ExecutionDuJeu> execution_;
+    std::unique_ptr<engine::ScenarioRunner> lecteur_;
+};
