@@ -22,6 +22,10 @@ std::filesystem::path dossierDeLExecutable() {
     return dossier;
 }
 
+std::filesystem::path dossierDuPaquet(const OptionsDeLancement& options) {
+    return options.dossierDuPaquet.empty() ? dossierDeLExecutable() : std::filesystem::path(options.dossierDuPaquet);
+}
+
 bool ecranDisponible() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 }  // namespace
@@ -35,12 +39,12 @@ int main(int argc, char** argv) {
     }
     try {
         if (options->scenario.empty()) {
-            ExecutionDuJeu execution(*options, dossierDeLExecutable(), false);
+            ExecutionDuJeu execution(*options, dossierDuPaquet(*options), false);
             return execution.joue();
         }
         // The whole scenario is read before the game starts, so a bad line costs no run.
         const engine::Scenario scenario = engine::Scenario::load(options->scenario);
-        ExecutionDuJeu execution(*options, dossierDeLExecutable(), !ecranDisponible());
+        ExecutionDuJeu execution(*options, dossierDuPaquet(*options), !ecranDisponible());
         engine::ScenarioRunner lecteur(execution.runtime(), options->dossierDeSortie);
         lecteur.run(scenario);
         std::cout << lecteur.summary() << std::endl;

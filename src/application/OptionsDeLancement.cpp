@@ -40,7 +40,7 @@ std::vector<std::string> litLangues(const std::string& texte) {
 
 const char* OptionsDeLancement::usage() {
     return "usage: moonpebble [--scenario FILE --out DIR] [--screen WxH] [--app-id ID] "
-           "[--save-dir DIR] [--lang CODES] [--seed N]";
+           "[--save-dir DIR] [--lang CODES] [--seed N] [--package DIR] [--debug]";
 }
 
 std::optional<OptionsDeLancement> OptionsDeLancement::lis(const std::vector<std::string>& arguments,
@@ -48,8 +48,12 @@ std::optional<OptionsDeLancement> OptionsDeLancement::lis(const std::vector<std:
     OptionsDeLancement options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& nom = arguments[i];
+        if (nom == "--debug") {
+            options.debug = true;
+            continue;
+        }
         static const char* const connues[] = {"--scenario", "--out", "--screen", "--app-id",
-                                              "--save-dir", "--lang", "--seed"};
+                                              "--save-dir", "--lang", "--seed", "--package"};
         if (std::find(std::begin(connues), std::end(connues), nom) == std::end(connues)) {
             erreur = "unknown option " + nom;
             return std::nullopt;
@@ -70,6 +74,8 @@ std::optional<OptionsDeLancement> OptionsDeLancement::lis(const std::vector<std:
             }
         } else if (nom == "--app-id") {
             options.identifiantApplication = valeur;
+        } else if (nom == "--package") {
+            options.dossierDuPaquet = valeur;
         } else if (nom == "--save-dir") {
             options.dossierDeSauvegarde = valeur;
         } else if (nom == "--lang") {

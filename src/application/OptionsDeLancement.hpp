@@ -15,6 +15,10 @@ struct OptionsDeLancement {
     std::string dossierDeSauvegarde;
     std::vector<std::string> langues;
     std::optional<std::uint32_t> graine;
+    // The folder holding "assetsLocaux"; empty: the executable's folder.
+    std::string dossierDuPaquet;
+    // A debugging runtime, as in a debug build.
+    bool debug = false;
 
     // Null with a message in erreur when the line cannot be understood.
     static std::optional<OptionsDeLancement> lis(const std::vector<std::string>& arguments, std::string& erreur);

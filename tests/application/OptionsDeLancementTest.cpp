@@ -19,11 +19,13 @@ TEST(OptionsDeLancement, DefaultsWithoutArguments) {
     EXPECT_TRUE(options->scenario.empty());
     EXPECT_TRUE(options->langues.empty());
     EXPECT_FALSE(options->graine);
+    EXPECT_FALSE(options->debug);
 }
 
 TEST(OptionsDeLancement, ReadsEveryOption) {
     auto options = lis({"--scenario", "s.txt", "--out", "sortie", "--screen", "768x1024", "--app-id",
-                        "com.korvu.moonpebbleipad", "--save-dir", "/tmp/sv", "--lang", "es-ES,fr_FR", "--seed", "42"});
+                        "com.korvu.moonpebbleipad", "--save-dir", "/tmp/sv", "--lang", "es-ES,fr_FR", "--seed", "42", "--debug",
+                        "--package", "paquets/lite"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->scenario, "s.txt");
     EXPECT_EQ(options->dossierDeSortie, "sortie");
@@ -33,6 +35,8 @@ TEST(OptionsDeLancement, ReadsEveryOption) {
     EXPECT_EQ(options->dossierDeSauvegarde, "/tmp/sv");
     EXPECT_EQ(options->langues, (std::vector<std::string>{"es-ES", "fr_FR"}));
     EXPECT_EQ(options->graine, 42u);
+    EXPECT_TRUE(options->debug);
+    EXPECT_EQ(options->dossierDuPaquet, "paquets/lite");
 }
 
 TEST(OptionsDeLancement, RefusesWhatItCannotRead) {
