@@ -3,9 +3,15 @@
 #include <cstdio>
 
 #include "Jeu.hpp"
+#include "affichage/gpu/assets/FournisseurDUrlDImage.hpp"
+#include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetIncomplet.hpp"
 #include "configuration/Ratio.hpp"
+#include "engine/Bitmap.hpp"
+#include "engine/Image.hpp"
+#include "engine/TextureLoader.hpp"
+#include "ressource/RessourceAbsente.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
@@ -41,8 +47,8 @@ void MoonPebble::surAjoutALaScene() {
     try {
         auto ratio = Ratio::pour(largeurEcran, hauteurEcran);
         ratio->initialise();
-        // Still to come here: the level loader rooted at ratio->dossierDesNiveaux() and the image
-        // cache rooted at ratio->dossierDesImages().
+        // Still to come here: the level loader rooted at ratio->dossierDesNiveaux().
+        Images::initialise(FournisseurDUrlDImage(ratio->dossierDesImages()));
     } catch (const PaquetIncomplet& erreur) {
         std::fprintf(stderr, "moonpebble: %s\n", erreur.what());
         arreteLeDemarrage();
@@ -51,21 +57,35 @@ void MoonPebble::surAjoutALaScene() {
     const Configuration& configuration = Configuration::instance();
     viewport_ = calculeViewport(largeurEcran, hauteurEcran, configuration.largeurDuJeu, configuration.hauteurDuJeu);
 
-    // Still to come here: the start image "fondChargement" is cached first; until the image
-    // cache exists there is nothing to wait for.
-    surImageDeDemarrageChargee();
+    Images::instance()->assureImagesEnCache([this] { surImageDeDemarrageChargee(); }, {"fondChargement"});
 }
 
 void MoonPebble::surImageDeDemarrageChargee() {
-    // Still to come here: the start image (the bitmap "fondChargement" over the viewport) is put
-    // on top of this display, then every level file is cached.
+    try {
+        montreLImageDeDemarrage();
+    } catch (const RessourceAbsente& erreur) {
+        // A missing picture costs the picture, not the game.
+        std::fprintf(stderr, "moonpebble: start image not shown: %s\n", erreur.what());
+    }
+    // Still to come here: every level file is cached first.
     surNiveauxCharges();
 }
 
+void MoonPebble::montreLImageDeDemarrage() {
+    std::shared_ptr<engine::Bitmap> bitmap = Images::instance()->creeBitmap("fondChargement");
+    auto image = std::make_unique<engine::Image>(engine::Texture(engine::TextureLoader::copyOf(runtime_.renderer(), *bitmap)));
+    image->setPosition(viewport_.x, viewport_.y);
+    image->setWidth(viewport_.width);
+    image->setHeight(viewport_.height);
+    auto conteneur = std::make_unique<engine::Container>();
+    conteneur->adoptChild(std::move(image));
+    imageDeDemarrage_ = &adoptChild(std::move(conteneur));
+}
+
 void MoonPebble::surNiveauxCharges() {
-    // Still to come here: the available levels are listed, then the images "menu", "fondAccueil",
-    // "fondMenu" and "fondChoixNiveau" are cached.
-    surImagesDesMenusChargees();
+    // Still to come here: the available levels are listed first.
+    Images::instance()->assureImagesEnCache([this] { surImagesDesMenusChargees(); },
+                                            {"menu", "fondAccueil", "fondMenu", "fondChoixNiveau"});
 }
 
 void MoonPebble::surImagesDesMenusChargees() {

@@ -34,6 +34,7 @@ public:
 private:
     void surAjoutALaScene();
     void surImageDeDemarrageChargee();
+    void montreLImageDeDemarrage();
     void surNiveauxCharges();
     void surImagesDesMenusChargees();
     void surContexteCree();

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "engine/Audio.hpp"
 #include "engine/Display.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Stage.hpp"
@@ -113,6 +114,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 }
 
 Runtime::~Runtime() {
+    // Put-off calls may hold objects that hold textures.
+    nextFrame_.clear();
     for (Display* d : displays_)
         if (d) d->detachRuntime();
     displays_.clear();
@@ -266,6 +269,10 @@ void Runtime::render() {
 
 void Runtime::step(double dt) {
     const Uint64 begin = SDL_GetPerformanceCounter();
+    // Work put off by the last frame (loads arriving, for one) runs before anything else.
+    nextFrame_.drain();
+    // Sounds that ended on the mixer's thread are reported here, on the game's.
+    Audio::pump();
     // Contexts asked for since the last frame come first, so this frame's input already finds them.
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)

@@ -1,6 +1,7 @@
 #include "application/ExecutionDuJeu.hpp"
 
 #include "MoonPebble.hpp"
+#include "affichage/gpu/assets/Images.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
@@ -25,8 +26,9 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
 }
 
 ExecutionDuJeu::~ExecutionDuJeu() {
-    // The game's display goes before the runtime it draws with.
+    // The game's display and textures go before the runtime they draw with.
     moonPebble_.reset();
+    Images::stoppe();
 }
 
 int ExecutionDuJeu::joue() {

@@ -6,6 +6,7 @@
 
 #include "Jeu.hpp"
 #include "MoonPebble.hpp"
+#include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
@@ -23,6 +24,7 @@ void remetsLesServicesAZero() {
     FabriqueDeChronometre::definisInstance(nullptr);
     BusDEvenement::definisInstance(nullptr);
     Configuration::reinitialise();
+    Images::stoppe();
 }
 
 std::filesystem::path dossierDuTest() {

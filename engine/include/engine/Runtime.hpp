@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/FrameQueue.hpp"
 #include "engine/FrameStats.hpp"
 #include "engine/Keyboard.hpp"
 #include "engine/Signal.hpp"
@@ -71,6 +73,8 @@ public:
     // One frame: pumps the events, sends the per-frame event of each running display with dt
     // seconds, draws everything and presents it.
     void step(double dt);
+    // Runs the call at the start of the next step, before its events; never from inside this.
+    void callNextFrame(std::function<void()> call) { nextFrame_.post(std::move(call)); }
     // Real-time frames until quit().
     void run();
     // Draws the current state (displays, then the native layer) without presenting it.
@@ -121,6 +125,7 @@ private:
     bool active_ = true;
     std::string lastUrl_;
     FrameStats stats_;
+    FrameQueue nextFrame_;
 };
 
 }  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Decoded pixels of an image file in main memory, before they go to the GPU. Its size stays
+// known after its pixels are released.
+class Bitmap {
+public:
+    Bitmap() = default;
+    // Takes the surface; sourceFile is the file it was decoded from (empty when made in memory).
+    explicit Bitmap(SDL_Surface* surface, std::filesystem::path sourceFile = {});
+    ~Bitmap();
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    // Decodes a PNG or JPG file. Nothing when it cannot be read or decoded, with the reason,
+    // naming the file, in *error when given.
+    static std::optional<Bitmap> load(const std::filesystem::path& file, std::string* error = nullptr);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool hasPixels() const { return surface_ != nullptr; }
+    // Null once the pixels are released.
+    SDL_Surface* surface() const { return surface_; }
+    const std::filesystem::path& sourceFile() const { return sourceFile_; }
+
+    // Frees the pixels; the size is kept.
+    void release();
+    // Hands the pixels over to the caller, who frees them; the bitmap is left without pixels.
+    SDL_Surface* takeSurface();
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::filesystem::path sourceFile_;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/TextureAtlas.hpp"
+
+#include <pugixml.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+
+namespace engine {
+
+namespace {
+
+std::string where(std::string_view origin) {
+    return origin.empty() ? std::string("texture atlas") : "texture atlas \"" + std::string(origin) + "\"";
+}
+
+// The attribute as a finite number; nothing when absent or not wholly a number.
+std::optional<double> number(const pugi::xml_node& node, const char* name) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) return std::nullopt;
+    const std::string_view text = attribute.value();
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+TextureAtlas::TextureAtlas(Texture texture, std::string imagePath)
+    : texture_(std::move(texture)), imagePath_(std::move(imagePath)) {}
+
+TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& description, std::string_view origin) {
+    const pugi::xml_node root = description.document_element();
+    if (std::string_view(root.name()) != "TextureAtlas") {
+        std::cerr << where(origin) << ": the root element is <" << root.name() << ">, not <TextureAtlas>; no regions\n";
+        return TextureAtlas(std::move(texture));
+    }
+    TextureAtlas atlas(std::move(texture), root.attribute("imagePath").value());
+    int index = 0;
+    for (const pugi::xml_node sub : root.children("SubTexture")) {
+        ++index;
+        const std::string name = sub.attribute("name").value();
+        if (name.empty()) {
+            std::cerr << where(origin) << ": SubTexture " << index << " has no name; skipped\n";
+            continue;
+        }
+        const auto x = number(sub, "x");
+        const auto y = number(sub, "y");
+        const auto w = number(sub, "width");
+        const auto h = number(sub, "height");
+        if (!x || !y || !w || !h || *w < 0 || *h < 0) {
+            std::cerr << where(origin) << ": SubTexture \"" << name
+                      << "\" needs numbers x, y and width, height of 0 or more; skipped\n";
+            continue;
+        }
+        std::optional<Rect> frame;
+        const auto fw = number(sub, "frameWidth");
+        const auto fh = number(sub, "frameHeight");
+        if (fw && fh && *fw > 0 && *fh > 0)
+            frame = Rect{number(sub, "frameX").value_or(0), number(sub, "frameY").value_or(0), *fw, *fh};
+        if (atlas.has(name)) std::cerr << where(origin) << ": SubTexture \"" << name << "\" appears twice; the last one counts\n";
+        atlas.addRegion(name, Rect{*x, *y, *w, *h}, frame);
+    }
+    return atlas;
+}
+
+std::optional<TextureAtlas> TextureAtlas::fromXmlText(Texture texture, std::string_view xml, std::string_view origin) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+    if (!result) {
+        std::cerr << where(origin) << ": not valid XML at offset " << result.offset << ": " << result.description()
+                  << '\n';
+        return std::nullopt;
+    }
+    return fromXml(std::move(texture), document, origin);
+}
+
+void TextureAtlas::addRegion(const std::string& name, const Rect& pixelRegion, std::optional<Rect> pixelFrame) {
+    const double s = texture_.scale();
+    const Rect region{pixelRegion.x / s, pixelRegion.y / s, pixelRegion.width / s, pixelRegion.height / s};
+    std::optional<Rect> frame;
+    if (pixelFrame) frame = Rect{pixelFrame->x / s, pixelFrame->y / s, pixelFrame->width / s, pixelFrame->height / s};
+    textures_.insert_or_assign(name, texture_.sub(region, frame));
+}
+
+Texture TextureAtlas::texture(std::string_view name) const {
+    const auto it = textures_.find(name);
+    return it == textures_.end() ? Texture{} : it->second;
+}
+
+std::vector<Texture> TextureAtlas::textures(std::string_view prefix) const {
+    std::vector<Texture> found;
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix); ++it)
+        found.push_back(it->second);
+    return found;
+}
+
+std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
+    std::vector<std::string> found;
+    for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.starts_with(prefix); ++it)
+        found.push_back(it->first);
+    return found;
+}
+
+}  // namespace engine

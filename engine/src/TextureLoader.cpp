@@ -1,0 +1,71 @@
+#include "engine/TextureLoader.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <iostream>
+#include <string>
+
+#include "engine/Bitmap.hpp"
+#include "engine/Renderer.hpp"
+
+namespace engine {
+
+TextureSource::SurfaceMaker TextureLoader::fileMaker(std::filesystem::path file) {
+    return [file = std::move(file)]() -> SDL_Surface* {
+        SDL_Surface* surface = IMG_Load(file.string().c_str());
+        if (!surface) std::cerr << "TextureLoader: cannot decode \"" << file.string() << "\" again: " << IMG_GetError() << '\n';
+        return surface;
+    };
+}
+
+std::shared_ptr<TextureSource> TextureLoader::fromFile(Renderer& renderer, const std::filesystem::path& file) {
+    std::string error;
+    auto bitmap = Bitmap::load(file, &error);
+    if (!bitmap) {
+        std::cerr << "TextureLoader: " << error << '\n';
+        return nullptr;
+    }
+    return fromBitmap(renderer, *bitmap);
+}
+
+std::shared_ptr<TextureSource> TextureLoader::fromBitmap(Renderer& renderer, Bitmap& bitmap,
+                                                         TextureSource::SurfaceMaker remake) {
+    if (!remake && !bitmap.sourceFile().empty()) remake = fileMaker(bitmap.sourceFile());
+    SDL_Surface* surface = bitmap.takeSurface();
+    if (!surface && remake) surface = remake();
+    if (!surface) {
+        std::cerr << "TextureLoader: the bitmap"
+                  << (bitmap.sourceFile().empty() ? std::string() : " of \"" + bitmap.sourceFile().string() + "\"")
+                  << " has no pixels left to upload\n";
+        return nullptr;
+    }
+    return TextureSource::fromSurface(renderer, surface, std::move(remake));
+}
+
+std::shared_ptr<TextureSource> TextureLoader::copyOf(Renderer& renderer, const Bitmap& bitmap) {
+    if (!bitmap.surface()) {
+        Bitmap again;  // its pixels were released: the file is the only copy left
+        if (!bitmap.sourceFile().empty()) {
+            std::string error;
+            if (auto loaded = Bitmap::load(bitmap.sourceFile(), &error)) again = std::move(*loaded);
+            else std::cerr << "TextureLoader: " << error << '\n';
+        }
+        if (!again.hasPixels()) {
+            std::cerr << "TextureLoader: the bitmap has no pixels to copy\n";
+            return nullptr;
+        }
+        return fromBitmap(renderer, again);
+    }
+    SDL_Surface* copy = SDL_DuplicateSurface(bitmap.surface());
+    if (!copy) {
+        std::cerr << "TextureLoader: cannot copy a " << bitmap.width() << "x" << bitmap.height()
+                  << " bitmap: " << SDL_GetError() << '\n';
+        return nullptr;
+    }
+    TextureSource::SurfaceMaker remake;
+    if (!bitmap.sourceFile().empty()) remake = fileMaker(bitmap.sourceFile());
+    return TextureSource::fromSurface(renderer, copy, std::move(remake));
+}
+
+}  // namespace engine

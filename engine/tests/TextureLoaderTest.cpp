@@ -1,0 +1,104 @@
+#include "engine/TextureLoader.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "HeadlessRuntime.hpp"
+#include "ImageFiles.hpp"
+#include "SoftwareCanvas.hpp"
+#include "engine/Bitmap.hpp"
+#include "engine/Image.hpp"
+#include "engine/Renderer.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Stage.hpp"
+
+namespace {
+
+using engine::Bitmap;
+using engine::Matrix;
+using engine::Texture;
+using engine::TextureLoader;
+using enginetest::SoftwareCanvas;
+
+struct TextureLoaderTest : testing::Test {
+    std::filesystem::path folder = enginetest::scratchFolder();
+    SoftwareCanvas canvas{16, 16};
+    TextureLoaderTest() { std::filesystem::remove_all(folder); }
+    ~TextureLoaderTest() override { std::filesystem::remove_all(folder); }
+
+    unsigned drawnColour(const Texture& texture) {
+        canvas.clear(0x000000);
+        canvas.renderer().drawTexture(texture, Matrix{}, 1.0);
+        return canvas.pixel(1, 1);
+    }
+};
+
+TEST_F(TextureLoaderTest, UploadingABitmapReleasesItsPixelsAndACopyKeepsThem) {
+    ASSERT_TRUE(enginetest::writeImage(folder / "green.png", 8, 4, 0x00FF00));
+    auto bitmap = Bitmap::load(folder / "green.png");
+    ASSERT_TRUE(bitmap);
+
+    auto copy = TextureLoader::copyOf(canvas.renderer(), *bitmap);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(bitmap->hasPixels());
+
+    auto uploaded = TextureLoader::fromBitmap(canvas.renderer(), *bitmap);
+    ASSERT_TRUE(uploaded);
+    EXPECT_FALSE(bitmap->hasPixels()) << "the pixels live on the GPU only";
+    EXPECT_EQ(uploaded->pixelWidth(), 8);
+    EXPECT_EQ(uploaded->pixelHeight(), 4);
+    EXPECT_EQ(drawnColour(Texture(uploaded)), 0x00FF00u);
+
+    // Pixels already released are read from the file again rather than lost.
+    auto again = TextureLoader::copyOf(canvas.renderer(), *bitmap);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(drawnColour(Texture(again)), 0x00FF00u);
+}
+
+TEST_F(TextureLoaderTest, RebuildReadsTheFileAgain) {
+    ASSERT_TRUE(enginetest::writeImage(folder / "pic.png", 4, 4, 0xFF0000));
+    auto fromFile = TextureLoader::fromFile(canvas.renderer(), folder / "pic.png");
+    auto bitmap = Bitmap::load(folder / "pic.png");
+    auto fromBitmap = TextureLoader::fromBitmap(canvas.renderer(), *bitmap);
+    ASSERT_TRUE(fromFile && fromBitmap);
+    EXPECT_EQ(drawnColour(Texture(fromFile)), 0xFF0000u);
+
+    // The file changed on disk: only a texture made again from it can show blue.
+    ASSERT_TRUE(enginetest::writeImage(folder / "pic.png", 4, 4, 0x0000FF));
+    EXPECT_EQ(canvas.renderer().rebuildTextures(), 2);
+    EXPECT_EQ(drawnColour(Texture(fromFile)), 0x0000FFu);
+    EXPECT_EQ(drawnColour(Texture(fromBitmap)), 0x0000FFu);
+}
+
+TEST_F(TextureLoaderTest, WhatCannotBeUploadedGivesNullAndALine) {
+    enginetest::writeText(folder / "bad.png", "not a picture");
+    Bitmap empty;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(TextureLoader::fromFile(canvas.renderer(), folder / "bad.png"), nullptr);
+    EXPECT_EQ(TextureLoader::fromBitmap(canvas.renderer(), empty), nullptr);
+    EXPECT_EQ(TextureLoader::copyOf(canvas.renderer(), empty), nullptr);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find((folder / "bad.png").string()), std::string::npos) << err;
+    EXPECT_NE(err.find("no pixels"), std::string::npos) << err;
+}
+
+TEST_F(TextureLoaderTest, ADeviceResetThroughTheRuntimeRemakesFileTextures) {
+    ASSERT_TRUE(enginetest::writeImage(folder / "pic.jpg", 10, 6, 0xFFFFFF));
+    engine::Runtime runtime(enginetest::headless());
+    auto source = TextureLoader::fromFile(runtime.renderer(), folder / "pic.jpg");
+    ASSERT_TRUE(source);
+    engine::Image image{Texture(source)};
+    runtime.nativeStage().addChild(image);
+    int remade = -1;
+    runtime.onDeviceReset.connect([&](int n) { remade = n; });
+    SDL_Texture* before = source->sdl();
+    enginetest::pushType(SDL_RENDER_DEVICE_RESET);
+    runtime.step(1 / 60.0);
+    EXPECT_EQ(remade, 1);
+    EXPECT_NE(source->sdl(), nullptr);
+    EXPECT_NE(source->sdl(), before);
+    EXPECT_EQ(source->pixelWidth(), 10);
+    runtime.nativeStage().removeChild(image);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "affichage/gpu/assets/FournisseurDUrlDImage.hpp"
+#include "engine/Bitmap.hpp"
+#include "engine/Image.hpp"  // complete, for the unique_ptr that creeImage hands out
+#include "engine/Texture.hpp"
+#include "ressource/ChargeurDeRessource.hpp"
+
+namespace engine {
+class TextureAtlas;
+}
+
+// A bitmap built into the program (the bitmap fonts): its key in the texture table and the way
+// to make its pixels, called again when the renderer loses its textures.
+struct BitmapEmbarque {
+    std::string cle;
+    std::function<engine::Bitmap()> fabrique;
+};
+
+// The image cache of the chosen asset set: loads the files of image names and turns them,
+// lazily, into GPU textures, atlases and images. Textures and atlases are shared by every
+// instance, one per file, made at their first request and kept until videLeCache names them.
+class Images {
+public:
+    // Installs a new cache with an empty file cache; the shared textures and atlases stay.
+    static void initialise(FournisseurDUrlDImage fournisseur);
+    // Null before initialise.
+    static Images* instance();
+    // Drops the cache and every shared texture and atlas (end of run, tests).
+    static void stoppe();
+
+    explicit Images(FournisseurDUrlDImage fournisseur);
+    Images(const Images&) = delete;
+    Images& operator=(const Images&) = delete;
+
+    const FournisseurDUrlDImage& fournisseurDUrlDImage() const { return fournisseur_; }
+    ChargeurDeRessource& chargeur() { return chargeur_; }
+
+    // One batch over the names' files, three per name (atlas bitmap, atlas description, plain
+    // bitmap), of which the existing ones load. A name holding "/", a backslash or ".." is
+    // refused with a line on stderr, as if it had no file.
+    void assureImagesEnCache(std::function<void()> chargementTermine, const std::vector<std::string>& noms);
+
+    // The following throw RessourceAbsente when the files they need are not in the file cache.
+    std::shared_ptr<const engine::TextureAtlas> atlasDeNom(std::string_view nom);
+    // A new image on the shared texture of the name's plain bitmap.
+    std::unique_ptr<engine::Image> creeImage(std::string_view nom);
+    // The shared texture of a package file, sized in game units (pixels / echelle); the file's
+    // decoded pixels are released once uploaded.
+    engine::Texture creeTexture(const std::string& chemin);
+    engine::Texture creeTexture(const BitmapEmbarque& bitmap);
+    // The file cache's own bitmap of the name's plain bitmap (not a copy): its pixels are gone
+    // once a texture was made from it. The engine's TextureLoader::copyOf shows it on the
+    // runtime's own display list.
+    std::shared_ptr<engine::Bitmap> creeBitmap(std::string_view nom);
+
+    // Releases the names' textures and atlases and drops their files from the file cache.
+    void videLeCache(const std::vector<std::string>& noms);
+
+    static std::size_t nombreDeTextures();
+    static std::size_t nombreDAtlas();
+
+private:
+    std::shared_ptr<engine::Bitmap> bitmapChargee(const std::string& chemin) const;
+
+    FournisseurDUrlDImage fournisseur_;
+    ChargeurDeRessource chargeur_;
+};

@@ -1,0 +1,113 @@
+#include "ressource/ChargementDeRessource.hpp"
+
+#include <iostream>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/Bitmap.hpp"
+#include "engine/FileSystem.hpp"
+#include "engine/FrameQueue.hpp"
+#include "engine/Runtime.hpp"
+#include "ressource/ChargeurDeRessource.hpp"
+
+namespace {
+
+engine::FrameQueue*& fileDAttente() {
+    static engine::FrameQueue* file = nullptr;
+    return file;
+}
+
+void pourLaProchaineImage(std::function<void()> appel) {
+    if (engine::FrameQueue* file = fileDAttente()) {
+        file->post(std::move(appel));
+    } else if (engine::Runtime* runtime = engine::Runtime::instance()) {
+        runtime->callNextFrame(std::move(appel));
+    } else {
+        std::cerr << "ChargementDeRessource: no runtime and no queue to load on; a file of this batch will never "
+                     "arrive\n";
+    }
+}
+
+// The file as the cache keeps it. A file that cannot be read or decoded gives nothing, with a
+// line on stderr naming it.
+std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::path& fichier) {
+    const auto type = ChargeurDeRessource::typePour(chemin);
+    std::string erreur;
+    if (type == ChargeurDeRessource::TypeDeFichier::Bitmap) {
+        auto bitmap = engine::Bitmap::load(fichier, &erreur);
+        if (!bitmap) {
+            std::cerr << "ChargementDeRessource: " << erreur << '\n';
+            return std::nullopt;
+        }
+        return Ressource::depuisBitmap(std::make_shared<engine::Bitmap>(std::move(*bitmap)));
+    }
+    const auto texte = engine::FileSystem::readText(fichier, &erreur);
+    if (!texte) {
+        std::cerr << "ChargementDeRessource: " << erreur << '\n';
+        return std::nullopt;
+    }
+    if (type == ChargeurDeRessource::TypeDeFichier::Xml) {
+        auto document = std::make_unique<pugi::xml_document>();
+        const pugi::xml_parse_result resultat = document->load_buffer(texte->data(), texte->size());
+        if (!resultat) {
+            std::cerr << "ChargementDeRessource: \"" << fichier.string() << "\" is not valid XML at offset "
+                      << resultat.offset << ": " << resultat.description() << '\n';
+            return std::nullopt;
+        }
+        return Ressource::depuisXml(std::move(document));
+    }
+    try {
+        return Ressource::depuisJson(std::make_unique<nlohmann::json>(nlohmann::json::parse(*texte)));
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's text gives the line and column; the byte offset is for editors without them.
+        std::cerr << "ChargementDeRessource: \"" << fichier.string() << "\" is not valid JSON (byte " << e.byte
+                  << "): " << e.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ChargementDeRessource::definisFileDAttente(engine::FrameQueue* file) { fileDAttente() = file; }
+
+ChargementDeRessource::ChargementDeRessource(ChargeurDeRessource& chargeur, std::function<void()> chargementTermine)
+    : chargeur_(chargeur.reference()), chargementTermine_(std::move(chargementTermine)) {}
+
+void ChargementDeRessource::demarre(const std::vector<std::string>& chemins) {
+    // Every existence test is made before any load starts.
+    std::vector<std::pair<std::string, std::filesystem::path>> gardes;
+    gardes.reserve(chemins.size());
+    for (const auto& chemin : chemins) {
+        if (!ChargeurDeRessource::cheminAcceptable(chemin)) {
+            std::cerr << "ChargementDeRessource: \"" << chemin
+                      << "\" refused: a package path is relative, without a backslash or a \"..\" part\n";
+            continue;
+        }
+        auto fichier = VerificateurDeResourcesSupportees::dansLePaquet(chemin);
+        if (engine::FileSystem::isFile(fichier)) gardes.emplace_back(chemin, std::move(fichier));
+    }
+    total_ = gardes.size();
+    chargees_ = 0;
+    if (total_ == 0) {
+        if (chargementTermine_) chargementTermine_();
+        return;
+    }
+    for (auto& [chemin, fichier] : gardes)
+        pourLaProchaineImage([moi = shared_from_this(), chemin = std::move(chemin), fichier = std::move(fichier)] {
+            moi->arrive(chemin, fichier);
+        });
+}
+
+void ChargementDeRessource::arrive(const std::string& chemin, const std::filesystem::path& fichier) {
+    // The cache was replaced meanwhile: this batch belongs to nobody any more, and is dropped.
+    ChargeurDeRessource* chargeur = chargeur_.get();
+    if (!chargeur) return;
+    // An unreadable file still counts as arrived, without an entry, so the batch completes.
+    if (auto ressource = lis(chemin, fichier)) chargeur->chargementFait(std::move(*ressource), chemin);
+    ++chargees_;
+    if (chargees_ == total_ && chargementTermine_) chargementTermine_();
+}

@@ -1,0 +1,257 @@
+#include "affichage/gpu/assets/Images.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "configuration/Configuration.hpp"
+#include "configuration/PaquetTemporaire.hpp"
+#include "engine/Image.hpp"
+#include "engine/Renderer.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/TextureAtlas.hpp"
+#include "ressource/FichiersDeTest.hpp"
+#include "ressource/RessourceAbsente.hpp"
+
+namespace {
+
+using fichiersdetest::ecrisImage;
+using fichiersdetest::ecrisTexte;
+
+const std::string kRacine = "assetsLocaux/multiratio/taille720x1280";
+
+engine::RuntimeOptions sansEcran() {
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.screenWidth = 72;
+    options.screenHeight = 128;
+    return options;
+}
+
+// An asset set holding "menu" (atlas and bitmap), "fond" (bitmap only) and nothing for "vide".
+class ImagesTest : public testing::Test {
+protected:
+    ImagesTest() {
+        ecrisImage(dossier() / "bitmapAtlas/menu.png", 64, 32, 0x00FF00);
+        ecrisTexte(dossier() / "atlas/menu.xml", R"(<TextureAtlas imagePath="menu.png">
+            <SubTexture name="bouton_1" x="0" y="0" width="32" height="16"/>
+            <SubTexture name="bouton_2" x="32" y="0" width="32" height="16"/>
+            <SubTexture name="icone_niveau1" x="0" y="16" width="20" height="16" frameX="-2" frameY="0" frameWidth="24" frameHeight="16"/>
+        </TextureAtlas>)");
+        ecrisImage(dossier() / "bitmap/menu.jpg", 16, 16, 0xFFFFFF);
+        ecrisImage(dossier() / "bitmap/fond.jpg", 20, 10, 0x0000FF);
+        Images::initialise(FournisseurDUrlDImage(kRacine));
+    }
+    ~ImagesTest() override {
+        Images::stoppe();
+        Configuration::instance().echelle = echelle_;
+    }
+
+    std::filesystem::path dossier() const { return paquet.racine() / kRacine; }
+    Images& images() { return *Images::instance(); }
+    // Loads the names and lets the frame come in which their files arrive.
+    int charge(const std::vector<std::string>& noms) {
+        int terminaisons = 0;
+        images().assureImagesEnCache([&] { ++terminaisons; }, noms);
+        runtime.step(1 / 60.0);
+        return terminaisons;
+    }
+
+    PaquetTemporaire paquet;
+    engine::Runtime runtime{sansEcran()};
+    double echelle_ = Configuration::instance().echelle;
+};
+
+TEST_F(ImagesTest, ANameLoadsTheFilesTheAssetSetHoldsForIt) {
+    const std::pair<const char*, std::size_t> cas[] = {{"menu", 3}, {"fond", 1}, {"vide", 0}};
+    for (const auto& [nom, fichiers] : cas) {
+        Images::initialise(FournisseurDUrlDImage(kRacine));
+        EXPECT_EQ(charge({nom}), 1) << nom;
+        EXPECT_EQ(images().chargeur().nombreDEntrees(), fichiers) << nom;
+    }
+}
+
+TEST_F(ImagesTest, CompletionWaitsForTheFilesExceptWhenThereAreNone) {
+    int terminaisons = 0;
+    images().assureImagesEnCache([&] { ++terminaisons; }, {"fond", "vide"});
+    EXPECT_EQ(terminaisons, 0);
+    runtime.step(1 / 60.0);
+    EXPECT_EQ(terminaisons, 1);
+    images().assureImagesEnCache([&] { ++terminaisons; }, {"vide"});
+    EXPECT_EQ(terminaisons, 2) << "nothing to load: at once";
+}
+
+TEST_F(ImagesTest, ImagesOfOneNameShareOneTextureMadeOnFirstUse) {
+    ASSERT_EQ(charge({"fond"}), 1);
+    EXPECT_EQ(Images::nombreDeTextures(), 0u) << "textures are made on first use, not at loading";
+    const auto premiere = images().creeImage("fond");
+    const auto seconde = images().creeImage("fond");
+    ASSERT_NE(premiere, seconde);
+    EXPECT_EQ(premiere->texture().source(), seconde->texture().source());
+    EXPECT_EQ(Images::nombreDeTextures(), 1u);
+    EXPECT_EQ(premiere->width(), 20);
+    EXPECT_EQ(premiere->height(), 10);
+}
+
+TEST_F(ImagesTest, TheStartBitmapIsTheCachesOwnAndLosesItsPixelsToTheTexture) {
+    ASSERT_EQ(charge({"fond"}), 1);
+    const auto bitmap = images().creeBitmap("fond");
+    EXPECT_EQ(bitmap, images().creeBitmap("fond")) << "not a copy";
+    EXPECT_TRUE(bitmap->hasPixels());
+    EXPECT_EQ(bitmap->width(), 20);
+    images().creeImage("fond");
+    EXPECT_FALSE(bitmap->hasPixels()) << "the pixels live on the GPU only";
+}
+
+TEST_F(ImagesTest, TexturesMeasureTheirPixelsDividedByTheScale) {
+    Configuration::instance().echelle = 2;
+    ASSERT_EQ(charge({"fond", "menu"}), 1);
+    const auto image = images().creeImage("fond");
+    EXPECT_EQ(image->width(), 10);
+    EXPECT_EQ(image->height(), 5);
+    const auto atlas = images().atlasDeNom("menu");
+    EXPECT_EQ(atlas->baseTexture().width(), 32);
+    EXPECT_EQ(atlas->texture("bouton_2").width(), 16);
+    EXPECT_EQ(atlas->texture("icone_niveau1").width(), 12) << "the untrimmed frame, halved";
+}
+
+TEST_F(ImagesTest, AnAtlasIsMadeOnceOverTheSharedTextureOfItsBitmap) {
+    ASSERT_EQ(charge({"menu"}), 1);
+    const auto atlas = images().atlasDeNom("menu");
+    EXPECT_EQ(atlas, images().atlasDeNom("menu"));
+    EXPECT_EQ(atlas->names("bouton_"), (std::vector<std::string>{"bouton_1", "bouton_2"}));
+    const engine::Texture texture = images().creeTexture(images().fournisseurDUrlDImage().urlBitmapAtlasPour("menu"));
+    EXPECT_EQ(atlas->texture("bouton_1").source(), texture.source());
+    EXPECT_EQ(Images::nombreDAtlas(), 1u);
+}
+
+TEST_F(ImagesTest, ReleasedNamesFailUntilLoadedAgain) {
+    ASSERT_EQ(charge({"menu", "fond"}), 1);
+    const auto ancien = images().atlasDeNom("menu");
+    images().creeImage("menu");
+    images().creeImage("fond");
+    ASSERT_EQ(Images::nombreDeTextures(), 3u);
+
+    images().videLeCache({"menu", "vide"});
+    EXPECT_EQ(Images::nombreDAtlas(), 0u);
+    EXPECT_EQ(Images::nombreDeTextures(), 1u) << "only fond's texture is left";
+    EXPECT_EQ(images().chargeur().nombreDEntrees(), 1u);
+    EXPECT_THROW(images().atlasDeNom("menu"), RessourceAbsente);
+    EXPECT_THROW(images().creeImage("menu"), RessourceAbsente);
+    EXPECT_NO_THROW(images().creeImage("fond"));
+
+    ASSERT_EQ(charge({"menu"}), 1);
+    const auto nouveau = images().atlasDeNom("menu");
+    EXPECT_NE(nouveau->baseTexture().source(), ancien->baseTexture().source()) << "a texture made anew";
+}
+
+TEST_F(ImagesTest, AskingForWhatWasNotLoadedThrows) {
+    ASSERT_EQ(charge({"fond"}), 1);
+    EXPECT_THROW(images().atlasDeNom("fond"), RessourceAbsente) << "fond has no atlas";
+    EXPECT_THROW(images().creeImage("vide"), RessourceAbsente);
+    EXPECT_THROW(images().creeBitmap("menu"), RessourceAbsente) << "menu was not loaded";
+    EXPECT_THROW(images().creeTexture(kRacine + "/bitmap/autre.jpg"), RessourceAbsente);
+    try {
+        images().creeImage("vide");
+    } catch (const RessourceAbsente& e) {
+        EXPECT_NE(std::string(e.what()).find(kRacine + "/bitmap/vide.jpg"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ImagesTest, NamesThatWouldLeaveTheAssetSetAreRefusedLikeMissingFiles) {
+    // This one would reach an existing file, fond.jpg, through "..".
+    const std::vector<std::string> refuses = {"../taille720x1280/bitmap/fond", "a/b", "a\\b", ".."};
+    for (const auto& nom : refuses) {
+        testing::internal::CaptureStderr();
+        int terminaisons = 0;
+        images().assureImagesEnCache([&] { ++terminaisons; }, {nom});
+        const std::string erreurs = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(terminaisons, 1) << nom;
+        EXPECT_NE(erreurs.find("\"" + nom + "\" refused"), std::string::npos) << erreurs;
+        EXPECT_EQ(images().chargeur().nombreDEntrees(), 0u) << nom;
+        EXPECT_THROW(images().creeImage(nom), RessourceAbsente) << nom;
+    }
+}
+
+TEST_F(ImagesTest, ACorruptPictureCountsAsArrivedAndLeavesNothingToDraw) {
+    ecrisTexte(dossier() / "bitmapAtlas/casse.png", "\x89PNG\r\n\x1a\ncasse");
+    ecrisTexte(dossier() / "atlas/casse.xml", "<TextureAtlas/>");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(charge({"casse", "fond"}), 1);
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_NE(erreurs.find((dossier() / "bitmapAtlas/casse.png").string()), std::string::npos) << erreurs;
+    EXPECT_THROW(images().atlasDeNom("casse"), RessourceAbsente);
+    EXPECT_NO_THROW(images().creeImage("fond"));
+}
+
+TEST_F(ImagesTest, ANewCacheKeepsTheSharedTexturesButNotTheFiles) {
+    ASSERT_EQ(charge({"fond"}), 1);
+    const auto avant = images().creeImage("fond");
+    Images::initialise(FournisseurDUrlDImage(kRacine));
+    EXPECT_EQ(images().chargeur().nombreDEntrees(), 0u);
+    EXPECT_EQ(images().creeImage("fond")->texture().source(), avant->texture().source());
+    EXPECT_THROW(images().creeBitmap("fond"), RessourceAbsente);
+}
+
+TEST_F(ImagesTest, EmbeddedBitmapsGiveOneTextureMadeAgainAfterADeviceReset) {
+    int fabrications = 0;
+    const BitmapEmbarque police{"police40", [&] {
+                                    ++fabrications;
+                                    return engine::Bitmap(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA8888));
+                                }};
+    const engine::Texture texture = images().creeTexture(police);
+    EXPECT_EQ(images().creeTexture(police).source(), texture.source());
+    EXPECT_EQ(fabrications, 1);
+    EXPECT_EQ(texture.width(), 8);
+    runtime.renderer().rebuildTextures();
+    EXPECT_EQ(fabrications, 2);
+}
+
+TEST_F(ImagesTest, ALostDeviceGetsEveryTextureBackFromItsFile) {
+    ASSERT_EQ(charge({"fond", "menu"}), 1);
+    const auto image = images().creeImage("fond");
+    const auto atlas = images().atlasDeNom("menu");
+    const SDL_Texture* fondAvant = image->texture().source()->sdl();
+    const SDL_Texture* menuAvant = atlas->baseTexture().source()->sdl();
+    int refaites = -1;
+    runtime.onDeviceReset.connect([&](int n) { refaites = n; });
+
+    SDL_Event evenement{};
+    evenement.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&evenement);
+    runtime.step(1 / 60.0);
+
+    EXPECT_EQ(refaites, 2);
+    EXPECT_NE(image->texture().source()->sdl(), fondAvant);
+    EXPECT_NE(atlas->baseTexture().source()->sdl(), menuAvant);
+    EXPECT_NE(image->texture().source()->sdl(), nullptr);
+    EXPECT_EQ(image->texture().source()->pixelWidth(), 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImagesApresUnAutreRuntime, TexturesOfAnEndedRuntimeAreMadeAgain) {
+    PaquetTemporaire paquet;
+    ASSERT_TRUE(ecrisImage(paquet.racine() / kRacine / "bitmap/fond.jpg", 4, 4));
+    const auto ouvre = [](engine::Runtime& runtime) {
+        Images::initialise(FournisseurDUrlDImage(kRacine));
+        Images::instance()->assureImagesEnCache({}, {"fond"});
+        runtime.step(1 / 60.0);
+        return Images::instance()->creeImage("fond")->texture();
+    };
+    {
+        engine::Runtime premier(sansEcran());
+        ouvre(premier);
+    }
+    engine::Runtime second(sansEcran());
+    const engine::Texture texture = ouvre(second);
+    EXPECT_NE(texture.source()->sdl(), nullptr) << "not the dead texture of the first runtime";
+    Images::stoppe();
+}
+
+}  // namespace
