@@ -7,6 +7,7 @@ MOONPEBBLE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin fonts-dejavu-core
 )
 
 moonpebble_install_missing() {
