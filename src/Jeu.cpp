@@ -1,11 +1,18 @@
 #include "Jeu.hpp"
 
+#include <cmath>
+
+#include "affichage/gpu/assets/Polices.hpp"
+#include "application/Application.hpp"
+#include "configuration/Configuration.hpp"
 #include "engine/Stage.hpp"
 #include "engine/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/gpu/FabriqueDeChronometreGpu.hpp"
+#include "presentation/gpu/AccueilProvisoire.hpp"
+#include "son/FabriqueDeSon.hpp"
 
 Jeu::Jeu() {
     ajout_ = onAddedToStage.connectOnce([this] { installeToi(); });
@@ -14,14 +21,18 @@ Jeu::Jeu() {
 void Jeu::installeToi() {
     engine::Stage& scene = *stage();
 
-    // Still to come here: the bitmap font at the normal, small and large sizes.
+    const Configuration& configuration = Configuration::instance();
+    for (double taille : {configuration.taillePoliceNormale, configuration.taillePolicePetite,
+                          configuration.taillePoliceGrande})
+        Polices::assurePoliceEnCache(static_cast<int>(std::lround(taille)));
 
     BusDEvenement::initialise();
 
-    // Still to come here: the platform variant starts (Application::demarre).
+    Application::instance()->demarre();
 
-    // Still to come here: the appearance, movement and sound factories get their back-ends.
+    // Still to come here: the appearance and movement factories get their back-ends.
     FabriqueDeChronometre::definisInstance(std::make_unique<FabriqueDeChronometreGpu>());
+    FabriqueDeSon::definisInstance(Application::instance()->nouvelleFabriqueDeSon());
 
     PropagateurSaisieUtilisateurVersBus::initialise(scene);
 
@@ -31,7 +42,8 @@ void Jeu::installeToi() {
     toucher_ = onTouch.connect([this](engine::TouchEvent& evenement) { surToucher(evenement); });
 
     // Still to come here: the theme on the stage, the screen navigator added to the stage, and
-    // the home screen shown.
+    // the home screen shown; until then a still picture of it stands in.
+    scene.emplaceChild<AccueilProvisoire>();
 }
 
 void Jeu::surImage(double secondes) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "Jeu.hpp"
+#include "application/Application.hpp"
+#include "application/AvecStartStop.hpp"
 #include "affichage/gpu/assets/FournisseurDUrlDImage.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
@@ -11,6 +13,8 @@
 #include "engine/Bitmap.hpp"
 #include "engine/Image.hpp"
 #include "engine/TextureLoader.hpp"
+#include "niveau/ChargeurDeNiveau.hpp"
+#include "niveau/Niveaux.hpp"
 #include "ressource/RessourceAbsente.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
@@ -26,7 +30,10 @@ MoonPebble::MoonPebble(engine::Runtime& runtime) : runtime_(runtime) {
     ajout_ = onAddedToStage.connectOnce([this] { surAjoutALaScene(); });
 }
 
-MoonPebble::~MoonPebble() = default;
+MoonPebble::~MoonPebble() {
+    // The variant borrows the display to stop and start it.
+    if (affichageGpu_) Application::stoppe();
+}
 
 engine::Rect MoonPebble::calculeViewport(unsigned largeurEcran, unsigned hauteurEcran, double largeurDuJeu,
                                          double hauteurDuJeu) {
@@ -47,7 +54,7 @@ void MoonPebble::surAjoutALaScene() {
     try {
         auto ratio = Ratio::pour(largeurEcran, hauteurEcran);
         ratio->initialise();
-        // Still to come here: the level loader rooted at ratio->dossierDesNiveaux().
+        ChargeurDeNiveau::initialise(ratio->dossierDesNiveaux());
         Images::initialise(FournisseurDUrlDImage(ratio->dossierDesImages()));
     } catch (const PaquetIncomplet& erreur) {
         std::fprintf(stderr, "moonpebble: %s\n", erreur.what());
@@ -67,8 +74,7 @@ void MoonPebble::surImageDeDemarrageChargee() {
         // A missing picture costs the picture, not the game.
         std::fprintf(stderr, "moonpebble: start image not shown: %s\n", erreur.what());
     }
-    // Still to come here: every level file is cached first.
-    surNiveauxCharges();
+    ChargeurDeNiveau::instance().assureNiveauxEnCache([this] { surNiveauxCharges(); });
 }
 
 void MoonPebble::montreLImageDeDemarrage() {
@@ -83,17 +89,25 @@ void MoonPebble::montreLImageDeDemarrage() {
 }
 
 void MoonPebble::surNiveauxCharges() {
-    // Still to come here: the available levels are listed first.
+    Niveaux::instance().initialiseLesNiveauxDisponibles();
     Images::instance()->assureImagesEnCache([this] { surImagesDesMenusChargees(); },
                                             {"menu", "fondAccueil", "fondMenu", "fondChoixNiveau"});
 }
 
 void MoonPebble::surImagesDesMenusChargees() {
-    // Still to come here: the platform variant is created for runtime_.applicationId(); it
-    // decides whether the display context may be lost, and gets the display to stop and start.
+    // After the levels: the variant decides lite from the available ones.
+    try {
+        Application::initialise(runtime_.applicationId());
+    } catch (const std::invalid_argument& erreur) {
+        std::fprintf(stderr, "moonpebble: %s\n", erreur.what());
+        arreteLeDemarrage();
+        return;
+    }
+    Application& application = *Application::instance();
     affichageGpu_ = std::make_unique<engine::Display>(
         runtime_, [] { return std::make_unique<Jeu>(); }, viewport_);
-    affichageGpu_->setHandleLostContext(false);
+    affichageGpu_->setHandleLostContext(application.susceptibleDePerdreLeContexte());
+    application.definisAvecStartStop(AvecStartStop::de(*affichageGpu_));
     const Configuration& configuration = Configuration::instance();
     affichageGpu_->setStageSize(configuration.largeurDuJeu, configuration.hauteurDuJeu);
     affichageGpu_->stage().setColor(kCouleurDeFond);

@@ -13,7 +13,11 @@
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "affichage/gpu/assets/Images.hpp"
+#include "affichage/gpu/assets/Polices.hpp"
+#include "application/Application.hpp"
 #include "harness/JeuSansEcran.hpp"
+#include "niveau/Niveaux.hpp"
 #include "outils/Chronometre.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/Jongleur.hpp"
@@ -46,6 +50,37 @@ TEST(Demarrage, EveryScreenSizeLandsOnTheShippedRatio) {
         EXPECT_EQ(jeu.affichage()->stage().stageWidth(), 720) << ecran;
         EXPECT_EQ(jeu.affichage()->stage().stageHeight(), 1280) << ecran;
     }
+}
+
+// The variant comes after the levels, so the edition follows the package it runs from.
+TEST(Demarrage, TheEditionFollowsThePackagesLevels) {
+    {
+        JeuSansEcran jeu;
+        jeu.demarre();
+        EXPECT_EQ(Niveaux::instance().niveauxAPlat().size(), 19u);
+        EXPECT_FALSE(Application::instance()->lite());
+    }
+    JeuSansEcran jeu({"--app-id", "com.korvu.moonpebbleipad"}, std::string(MOONPEBBLE_PACKAGE_DIR) + "/lite");
+    jeu.demarre();
+    EXPECT_EQ(Niveaux::instance().niveauxAPlat().size(), 2u);
+    EXPECT_TRUE(Application::instance()->lite());
+    EXPECT_FALSE(Application::instance()->fermable());
+}
+
+// The start image lies over the viewport until the display runs; by then the fonts are cached
+// at the ratio's three sizes and the menu pictures are in.
+TEST(Demarrage, TheStartImageGivesWayToTheGame) {
+    JeuSansEcran jeu({"--screen", "640x960"});
+    jeu.fais("wait 0.016");
+    ASSERT_EQ(jeu.moonPebble().numChildren(), 1u);
+    const engine::Rect image = jeu.moonPebble().childAt(0).boundsIn(nullptr);
+    EXPECT_EQ(image, (engine::Rect{50, 0, 540, 960}));
+
+    jeu.demarre();
+    EXPECT_EQ(jeu.moonPebble().numChildren(), 0u);
+    for (int taille : {40, 30, 80}) EXPECT_TRUE(Polices::estEnCache(taille)) << taille;
+    EXPECT_NE(Images::instance()->atlasDeNom("menu"), nullptr);
+    EXPECT_NO_THROW(Images::instance()->creeImage("fondChoixNiveau"));
 }
 
 TEST(Demarrage, DisplayFillsTheLetterboxedViewport) {

@@ -2,15 +2,30 @@
 
 #include "MoonPebble.hpp"
 #include "affichage/gpu/assets/Images.hpp"
+#include "affichage/gpu/assets/Polices.hpp"
+#include "application/Application.hpp"
+#include "configuration/Configuration.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/Audio.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
+#include "evenement/BusDEvenement.hpp"
+#include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
+#include "internationalisation/Localisation.hpp"
+#include "internationalisation/Messages.hpp"
+#include "jeu/ConfigurationDuJeu.hpp"
+#include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
+#include "niveau/Niveaux.hpp"
+#include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
+#include "outils/Jongleur.hpp"
+#include "son/FabriqueDeSon.hpp"
 
 ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet,
                                bool sansEcran) {
     if (options.graine) GestionnaireDAleas::definisGraine(*options.graine);
     VerificateurDeResourcesSupportees::definisDossierDuPaquet(dossierDuPaquet);
+    Application::definisRuntimeDeDebogage(options.debug);
 
     engine::RuntimeOptions reglages;
     reglages.screenWidth = options.largeurEcran;
@@ -20,6 +35,9 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     reglages.preferredLanguages = options.langues;
     reglages.headless = sansEcran;
     runtime_ = std::make_unique<engine::Runtime>(std::move(reglages));
+    GestionnaireDeSauvegarde::initialise(runtime_->saveDir());
+    // Read now, so that a fault in the message files shows at start-up, not at the first text.
+    Localisation::instance().bundle(Messages::BUNDLE);
 
     moonPebble_ = std::make_unique<MoonPebble>(*runtime_);
     runtime_->nativeStage().addChild(*moonPebble_);
@@ -28,12 +46,30 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
 ExecutionDuJeu::~ExecutionDuJeu() {
     // The game's display and textures go before the runtime they draw with.
     moonPebble_.reset();
+    Polices::stoppe();
     Images::stoppe();
+    engine::Audio::close();
 }
 
 int ExecutionDuJeu::joue() {
     runtime_->run();
     return codeDeSortie();
+}
+
+void ExecutionDuJeu::oublieLesServices() {
+    ConfigurationDuJeu::stoppe();
+    GestionnaireDeSauvegarde::stoppe();
+    Localisation::stoppe();
+    Application::stoppe();
+    FabriqueDeSon::definisInstance(nullptr);
+    PropagateurSaisieUtilisateurVersBus::stoppe();
+    Jongleur::stoppe();
+    FabriqueDeChronometre::definisInstance(nullptr);
+    BusDEvenement::definisInstance(nullptr);
+    Configuration::reinitialise();
+    Polices::stoppe();
+    Images::stoppe();
+    Niveaux::definisInstance(nullptr);
 }
 
 int ExecutionDuJeu::codeDeSortie() const { return moonPebble_->codeDErreur().value_or(0); }

@@ -29,6 +29,10 @@ public:
     // 0, or the code start-up stopped with.
     int codeDeSortie() const;
 
+    // Releases every service of a run, so that the next run in this process starts as a fresh
+    // process would (tests and benchmarks run many games in one process).
+    static void oublieLesServices();
+
 private:
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<MoonPebble> moonPebble_;

@@ -64,6 +64,16 @@ TEST(LigneDeCommande, BadLinesAndOptionsExitWithTwo) {
     EXPECT_NE(r.sortie.find("usage: moonpebble"), std::string::npos) << r.sortie;
 }
 
+TEST(LigneDeCommande, AnUnknownApplicationEndsStartUpWithOne) {
+    const fs::path d = dossierTemporaire("inconnue");
+    const fs::path scenario = ecris(d, "s.txt", "wait 1\nshot jamais.png\n");
+    const Resultat r = lance(MOONPEBBLE_BINARY, "--app-id com.example.autre --scenario '" + scenario.string() +
+                                                    "' --out '" + d.string() + "'");
+    EXPECT_EQ(r.code, 1) << r.sortie;
+    EXPECT_NE(r.sortie.find("Application non reconnue : com.example.autre"), std::string::npos) << r.sortie;
+    EXPECT_FALSE(fs::exists(d / "jamais.png"));
+}
+
 // Without its package folder the game says which folder it searched and stops.
 TEST(LigneDeCommande, AMissingPackageEndsStartUpWithOne) {
     const fs::path d = dossierTemporaire("sans-paquet");

@@ -6,26 +6,10 @@
 
 #include "Jeu.hpp"
 #include "MoonPebble.hpp"
-#include "affichage/gpu/assets/Images.hpp"
-#include "configuration/Configuration.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
-#include "evenement/BusDEvenement.hpp"
-#include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
-#include "outils/Jongleur.hpp"
 
 namespace {
-
-// Every run starts from the state of a fresh process.
-void remetsLesServicesAZero() {
-    PropagateurSaisieUtilisateurVersBus::stoppe();
-    Jongleur::stoppe();
-    FabriqueDeChronometre::definisInstance(nullptr);
-    BusDEvenement::definisInstance(nullptr);
-    Configuration::reinitialise();
-    Images::stoppe();
-}
 
 std::filesystem::path dossierDuTest() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -39,10 +23,15 @@ std::filesystem::path dossierDuTest() {
 
 JeuSansEcran::JeuSansEcran(const std::vector<std::string>& arguments, std::filesystem::path dossierDuPaquet)
     : sortie_(dossierDuTest()) {
-    remetsLesServicesAZero();
+    ExecutionDuJeu::oublieLesServices();
     std::string erreur;
     auto options = OptionsDeLancement::lis(arguments, erreur);
     if (!options) throw std::invalid_argument(erreur);
+    // Never the real per-user folder: each test keeps its own storage.
+    if (options->dossierDeSauvegarde.empty()) {
+        std::filesystem::remove_all(sortie_ / "sauvegarde");
+        options->dossierDeSauvegarde = (sortie_ / "sauvegarde").string();
+    }
     execution_ = std::make_unique<ExecutionDuJeu>(*options, dossierDuPaquet, true);
     lecteur_ = std::make_unique<engine::ScenarioRunner>(execution_->runtime(), sortie_);
 }
@@ -50,7 +39,7 @@ JeuSansEcran::JeuSansEcran(const std::vector<std::string>& arguments, std::files
 JeuSansEcran::~JeuSansEcran() {
     lecteur_.reset();
     execution_.reset();
-    remetsLesServicesAZero();
+    ExecutionDuJeu::oublieLesServices();
 }
 
 JeuSansEcran& JeuSansEcran::fais(const std::string& ligne) {

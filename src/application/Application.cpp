@@ -1,0 +1,96 @@
+#include "application/Application.hpp"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "application/ApplicationAndroid.hpp"
+#include "application/ApplicationAndroidHd.hpp"
+#include "application/ApplicationIpad.hpp"
+#include "application/ApplicationIphone.hpp"
+#include "evenement/BusDEvenement.hpp"
+#include "niveau/Niveaux.hpp"
+#include "outils/Exceptions.hpp"
+#include "son/FabriqueDeSon.hpp"
+
+namespace {
+
+std::unique_ptr<Application>& instanceCourante() {
+    static std::unique_ptr<Application> application;
+    return application;
+}
+
+bool& runtimeDeDebogage() {
+    static bool actif = false;
+    return actif;
+}
+
+// A full and a lite identifier give the same variant: the content tells the edition.
+std::unique_ptr<Application> varianteDe(std::string_view identifiant) {
+    if (identifiant == Application::ID_ANDROID || identifiant == Application::ID_ANDROID_LITE)
+        return std::make_unique<ApplicationAndroid>();
+    if (identifiant == Application::ID_ANDROID_HD || identifiant == Application::ID_ANDROID_HD_LITE)
+        return std::make_unique<ApplicationAndroidHd>();
+    if (identifiant == Application::ID_IPHONE || identifiant == Application::ID_IPHONE_LITE)
+        return std::make_unique<ApplicationIphone>();
+    if (identifiant == Application::ID_IPAD || identifiant == Application::ID_IPAD_LITE)
+        return std::make_unique<ApplicationIpad>();
+    throw std::invalid_argument("Application non reconnue : " + std::string(identifiant));
+}
+
+}  // namespace
+
+Application::~Application() = default;
+
+Application* Application::instance() { return instanceCourante().get(); }
+
+void Application::definisInstance(std::unique_ptr<Application> application) {
+    if (instanceCourante()) stoppe();
+    instanceCourante() = std::move(application);
+}
+
+void Application::initialise(std::string_view identifiant) {
+    std::unique_ptr<Application> variante = varianteDe(identifiant);
+    definisInstance(std::move(variante));
+    instanceCourante()->initialise();
+}
+
+void Application::stoppe() {
+    std::unique_ptr<Application>& courante = instanceCourante();
+    if (!courante) return;
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*courante);
+    courante.reset();
+}
+
+void Application::definisRuntimeDeDebogage(bool actif) { runtimeDeDebogage() = actif; }
+
+void Application::demarre() {
+    BusDEvenement* bus = BusDEvenement::instance();
+    if (!bus) {
+        std::cerr << "moonpebble: the platform variant started before the event bus; quitting will not work\n";
+        return;
+    }
+    bus->ajouteEcouteur(*this, Evenement::JEU_QUITTE);
+}
+
+void Application::evenementSurvenu(const Evenement& evenement, const Charge&) {
+    if (&evenement == &Evenement::JEU_QUITTE) jeuQuitte();
+}
+
+std::unique_ptr<FabriqueDeSon> Application::nouvelleFabriqueDeSon() { throw Exceptions::aImplementer(); }
+
+void Application::jeuQuitte() {}
+
+std::vector<std::string> Application::codesLanguesPreferees() const { throw Exceptions::aImplementer(); }
+
+std::string Application::url() const { throw Exceptions::aImplementer(); }
+
+bool Application::debug() const {
+#ifdef MOONPEBBLE_DEBUG_BUILD
+    constexpr bool constructionDeDebogage = true;
+#else
+    constexpr bool constructionDeDebogage = false;
+#endif
+    return constructionDeDebogage || runtimeDeDebogage();
+}
+
+void Application::initialise() { lite_ = Niveaux::instance().niveauxAPlat().size() <= 2; }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "application/AvecStartStop.hpp"
+#include "application/FournisseurDeCodeLangue.hpp"
+#include "evenement/EcouteurDEvenement.hpp"
+
+class FabriqueDeSon;
+
+// The platform variant of this run: answers every question that depends on the edition or the
+// device (lite, debugging runtime, may the game close itself, may the GPU context be lost, the
+// store link, the user's languages, the sound back-end) and, from demarre(), installs the
+// platform hooks. The base answers for no real device; the variants below ApplicationBureau do.
+class Application : public EcouteurDEvenement, public FournisseurDeCodeLangue {
+public:
+    static constexpr std::string_view ID_ANDROID = "com.korvu.moonpebbleandroid";
+    static constexpr std::string_view ID_ANDROID_LITE = "com.korvu.moonpebbleandroidlite";
+    static constexpr std::string_view ID_ANDROID_HD = "com.korvu.moonpebbleandroidhd";
+    static constexpr std::string_view ID_ANDROID_HD_LITE = "com.korvu.moonpebbleandroidhdlite";
+    static constexpr std::string_view ID_IPHONE = "com.korvu.moonpebbleiphone";
+    static constexpr std::string_view ID_IPHONE_LITE = "com.korvu.moonpebbleiphonelite";
+    static constexpr std::string_view ID_IPAD = "com.korvu.moonpebbleipad";
+    static constexpr std::string_view ID_IPAD_LITE = "com.korvu.moonpebbleipadlite";
+
+    Application() = default;
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Null until initialise().
+    static Application* instance();
+    // Puts another variant in place (or none); it is not initialised nor started here.
+    static void definisInstance(std::unique_ptr<Application> application);
+    // The variant of the identifier becomes the instance, then decides lite from the available
+    // levels, so the level catalogue must be built first. An identifier outside the table throws
+    // std::invalid_argument "Application non reconnue : " + identifier; the instance is left as it was.
+    static void initialise(std::string_view identifiant);
+    // Unregisters the instance from the bus and releases it (end of a run, tests).
+    static void stoppe();
+    // A debugging runtime even in a release build (the command line's --debug).
+    static void definisRuntimeDeDebogage(bool actif);
+
+    // Registers for "jeu quitté"; the real variants also install the platform hooks.
+    virtual void demarre();
+    void evenementSurvenu(const Evenement& evenement, const Charge& charge) override;
+    // A new factory at each call.
+    virtual std::unique_ptr<FabriqueDeSon> nouvelleFabriqueDeSon();
+    virtual void jeuQuitte();
+    std::vector<std::string> codesLanguesPreferees() const override;
+    virtual bool fermable() const { return true; }
+    virtual bool susceptibleDePerdreLeContexte() const { return false; }
+    // The edition's store page.
+    virtual std::string url() const;
+    bool debug() const;
+    bool lite() const { return lite_; }
+
+    // Null until the main class hands over the GPU display.
+    AvecStartStop* avecStartStop() const { return avecStartStop_.get(); }
+    void definisAvecStartStop(std::unique_ptr<AvecStartStop> avecStartStop) {
+        avecStartStop_ = std::move(avecStartStop);
+    }
+
+    // Decides lite: two available levels or fewer, all chapters together.
+    virtual void initialise();
+
+private:
+    bool lite_ = false;
+    std::unique_ptr<AvecStartStop> avecStartStop_;
+};

@@ -1,0 +1,5 @@
+#include "application/ApplicationAndroid.hpp"
+
+#include "configuration/Configuration.hpp"
+
+std::string ApplicationAndroid::url() const { return Configuration::instance().urlApplicationAndroid; }

@@ -1,0 +1,61 @@
+#include "application/ApplicationBureau.hpp"
+
+#include <iostream>
+
+#include "engine/Keyboard.hpp"
+#include "engine/Runtime.hpp"
+#include "evenement/BusDEvenement.hpp"
+#include "son/FabriqueDeSon.hpp"
+#include "son/plateforme/FabriqueDeSonPlateforme.hpp"
+
+namespace {
+void poste(const Evenement& evenement, const Charge& charge = {}) {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->evenementSurvenu(evenement, charge);
+}
+}  // namespace
+
+void ApplicationBureau::demarre() {
+    Application::demarre();
+    engine::Runtime* runtime = engine::Runtime::instance();
+    if (!runtime) {
+        std::cerr << "moonpebble: no runtime to hook the platform variant on\n";
+        return;
+    }
+    runtime->keepAwake(true);
+    // A listener may prevent the key's default action while the runtime is still dispatching,
+    // since the bus delivers at once.
+    toucheEnfoncee_ = runtime->onKeyDown.connect([this](engine::KeyboardEvent& e) { surToucheEnfoncee(e); });
+    activation_ = runtime->onActivate.connect([this] { surActivation(); });
+    desactivation_ = runtime->onDeactivate.connect([this] { surDesactivation(); });
+}
+
+void ApplicationBureau::surToucheEnfoncee(engine::KeyboardEvent& evenement) {
+    poste(Evenement::SAISIE_CLAVIER, Charge::objet(evenement));
+}
+
+void ApplicationBureau::surActivation() {
+    if (AvecStartStop* affichage = avecStartStop()) affichage->start();
+    poste(Evenement::JEU_REPRIS);
+}
+
+void ApplicationBureau::surDesactivation() {
+    // The level pauses while the display still runs, so its pause screen is in place when the
+    // display comes back.
+    poste(Evenement::JEU_DESACTIVE);
+    if (AvecStartStop* affichage = avecStartStop()) affichage->stop();
+}
+
+std::unique_ptr<FabriqueDeSon> ApplicationBureau::nouvelleFabriqueDeSon() {
+    // No native sound extension exists on these platforms (it never reports itself supported),
+    // so the runtime's playback plays every sound.
+    return std::make_unique<FabriqueDeSonPlateforme>();
+}
+
+void ApplicationBureau::jeuQuitte() {
+    if (engine::Runtime* runtime = engine::Runtime::instance()) runtime->quit();
+}
+
+std::vector<std::string> ApplicationBureau::codesLanguesPreferees() const {
+    if (engine::Runtime* runtime = engine::Runtime::instance()) return runtime->preferredLanguages();
+    return {};
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "application/ApplicationIos.hpp"
+
+// The iPad edition.
+class ApplicationIpad : public ApplicationIos {
+public:
+    std::string url() const override;
+};

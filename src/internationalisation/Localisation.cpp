@@ -1,0 +1,73 @@
+#include "internationalisation/Localisation.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "configuration/VerificateurDeResourcesSupportees.hpp"
+
+namespace {
+std::unique_ptr<Localisation>& courante() {
+    static std::unique_ptr<Localisation> localisation;
+    return localisation;
+}
+}  // namespace
+
+Localisation& Localisation::instance() {
+    if (!courante()) courante() = std::make_unique<Localisation>();
+    return *courante();
+}
+
+void Localisation::definisInstance(std::unique_ptr<Localisation> localisation) { courante() = std::move(localisation); }
+
+void Localisation::stoppe() { courante().reset(); }
+
+Localisation::Localisation() : dossierDuPaquet_(true) {}
+
+Localisation::Localisation(std::filesystem::path dossierDesBundles) : dossier_(std::move(dossierDesBundles)) {}
+
+const std::string* Localisation::texte(std::string_view bundle, std::string_view locale, std::string_view cle) {
+    return this->bundle(bundle).texte(locale, cle);
+}
+
+const RecueilDeMessages& Localisation::bundle(std::string_view nom) {
+    auto trouve = bundles_.find(nom);
+    if (trouve == bundles_.end()) trouve = bundles_.emplace(std::string(nom), lis(nom)).first;
+    return trouve->second;
+}
+
+void Localisation::definisBundle(std::string nom, RecueilDeMessages recueil) {
+    bundles_.insert_or_assign(std::move(nom), std::move(recueil));
+}
+
+RecueilDeMessages Localisation::lis(std::string_view nom) const {
+    // The package folder is taken when the bundle is read, not when the catalogue was made.
+    const std::filesystem::path racine =
+        dossierDuPaquet_ ? VerificateurDeResourcesSupportees::dansLePaquet("assetsLocaux") : dossier_;
+    const std::filesystem::path dossier = racine / std::string(nom);
+
+    RecueilDeMessages recueil;
+    std::vector<std::string> erreurs;
+    std::error_code erreur;
+    std::size_t fichiers = 0;
+    for (std::filesystem::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur)) {
+        const std::filesystem::path& chemin = it->path();
+        const std::string locale = RecueilDeMessages::localeDuFichier(chemin.filename().string());
+        if (locale.empty()) continue;
+        std::ifstream entree(chemin, std::ios::binary);
+        const std::string contenu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+        if (!entree && !entree.eof()) {
+            erreurs.push_back(chemin.string() + ": cannot be read");
+            continue;
+        }
+        recueil.ajoute(locale, contenu, chemin.string(), erreurs);
+        ++fichiers;
+    }
+    if (fichiers == 0)
+        std::cerr << "Localisation : aucun fichier de textes dans « " << dossier.string()
+                  << " » ; les clés s'affichent telles quelles\n";
+    for (const std::string& e : erreurs) std::cerr << "Localisation : " << e << '\n';
+    return recueil;
+}

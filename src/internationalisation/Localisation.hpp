@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "internationalisation/RecueilDeMessages.hpp"
+
+// The catalogue of localised texts by bundle, locale and key. A bundle is the folder
+// "assetsLocaux/<bundle>/" of the package, one "<locale>.properties" file per locale, read whole at
+// the bundle's first request (three small files: reading them synchronously costs nothing).
+class Localisation {
+public:
+    // Always exists; created at first use on the package folder of that moment.
+    static Localisation& instance();
+    // Puts another catalogue in place; null puts back one that reads the package again.
+    static void definisInstance(std::unique_ptr<Localisation> localisation);
+    static void stoppe();
+
+    // Bundles read from <package folder>/assetsLocaux.
+    Localisation();
+    // Bundles read from this folder, which holds one folder per bundle.
+    explicit Localisation(std::filesystem::path dossierDesBundles);
+
+    // Null when the bundle lacks the key in the locale.
+    const std::string* texte(std::string_view bundle, std::string_view locale, std::string_view cle);
+    // The bundle, read now if it was not yet (start-up may ask for it early).
+    const RecueilDeMessages& bundle(std::string_view nom);
+    // Puts texts in place of a bundle's files.
+    void definisBundle(std::string nom, RecueilDeMessages recueil);
+
+private:
+    RecueilDeMessages lis(std::string_view nom) const;
+
+    std::filesystem::path dossier_;
+    bool dossierDuPaquet_ = false;
+    std::map<std::string, RecueilDeMessages, std::less<>> bundles_;
+};

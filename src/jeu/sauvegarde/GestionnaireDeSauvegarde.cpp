@@ -1,0 +1,71 @@
+#include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/KeyValueStore.hpp"
+#include "engine/Runtime.hpp"
+
+namespace {
+
+std::unique_ptr<GestionnaireDeSauvegarde>& courant() {
+    static std::unique_ptr<GestionnaireDeSauvegarde> gestionnaire;
+    return gestionnaire;
+}
+
+}  // namespace
+
+GestionnaireDeSauvegarde& GestionnaireDeSauvegarde::instance() {
+    if (!courant()) {
+        const engine::Runtime* runtime = engine::Runtime::instance();
+        courant() = std::make_unique<GestionnaireDeSauvegarde>(runtime ? runtime->saveDir() : std::string());
+    }
+    return *courant();
+}
+
+void GestionnaireDeSauvegarde::initialise(std::filesystem::path dossier) {
+    courant() = std::make_unique<GestionnaireDeSauvegarde>(std::move(dossier));
+}
+
+void GestionnaireDeSauvegarde::definisInstance(std::unique_ptr<GestionnaireDeSauvegarde> gestionnaire) {
+    courant() = std::move(gestionnaire);
+}
+
+void GestionnaireDeSauvegarde::stoppe() { courant().reset(); }
+
+GestionnaireDeSauvegarde::GestionnaireDeSauvegarde(std::filesystem::path dossier) : dossier_(std::move(dossier)) {}
+
+GestionnaireDeSauvegarde::~GestionnaireDeSauvegarde() = default;
+
+engine::KeyValueStore& GestionnaireDeSauvegarde::magasin() {
+    // The store's name is the file's name as it is, accents included: file names are UTF-8 here.
+    if (!magasin_) {
+        magasin_ = std::make_unique<engine::KeyValueStore>(dossier_, std::string(IDENTIFIANT_SAUVEGARDE));
+        magasin_->open();
+    }
+    return *magasin_;
+}
+
+std::filesystem::path GestionnaireDeSauvegarde::fichier() const {
+    return dossier_ / (std::string(IDENTIFIANT_SAUVEGARDE) + ".json");
+}
+
+bool GestionnaireDeSauvegarde::sauvegarde(std::string_view cle, const nlohmann::json& valeur) {
+    engine::KeyValueStore& store = magasin();
+    store.set(cle, valeur);
+    return store.flush();
+}
+
+nlohmann::json GestionnaireDeSauvegarde::charge(std::string_view cle) {
+    nlohmann::json valeur = faisChargement(cle);
+    if (valeur.is_object()) return valeur;
+    if (!valeur.is_null())
+        std::cerr << "Sauvegarde : « " << cle << " » contient " << valeur.type_name()
+                  << " au lieu d'un objet ; ses valeurs par défaut sont prises\n";
+    return nlohmann::json::object();
+}
+
+nlohmann::json GestionnaireDeSauvegarde::faisChargement(std::string_view cle) {
+    const nlohmann::json* valeur = magasin().get(cle);
+    return valeur ? *valeur : nlohmann::json();
+}

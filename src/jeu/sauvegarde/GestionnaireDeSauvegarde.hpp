@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class KeyValueStore;
+}
+
+// The store "JeuVidéo" of the player's records on the device: a table from keys to plain objects.
+// It is one file in the save folder, opened at the first read or write and kept open; every
+// write is on the device when sauvegarde returns, or reported on stderr.
+class GestionnaireDeSauvegarde {
+public:
+    static constexpr std::string_view IDENTIFIANT_SAUVEGARDE = "JeuVidéo";
+    static constexpr std::string_view CONFIGURATION_DU_JEU = "Configuration du jeu";
+    static constexpr std::string_view PROGRESSION = "Niveaux débloqués";
+
+    // Always exists. Made at first use, when start-up has not made it: on the runtime's save folder,
+    // or in memory only when there is no runtime.
+    static GestionnaireDeSauvegarde& instance();
+    // The store in this folder becomes the instance (start-up gives the runtime's save folder).
+    static void initialise(std::filesystem::path dossier);
+    // Puts another store in place, such as a subclass with its own faisChargement; null drops it.
+    static void definisInstance(std::unique_ptr<GestionnaireDeSauvegarde> gestionnaire);
+    static void stoppe();
+
+    // An empty folder keeps the records in memory only.
+    explicit GestionnaireDeSauvegarde(std::filesystem::path dossier);
+    virtual ~GestionnaireDeSauvegarde();
+    GestionnaireDeSauvegarde(const GestionnaireDeSauvegarde&) = delete;
+    GestionnaireDeSauvegarde& operator=(const GestionnaireDeSauvegarde&) = delete;
+
+    // Replaces what the key holds and writes the store to the device at once. False when the write
+    // failed: it was reported, the value stays in memory and goes with the next write.
+    bool sauvegarde(std::string_view cle, const nlohmann::json& valeur);
+    // The object stored under the key; an empty object when nothing, or something that is not an
+    // object, is stored there.
+    nlohmann::json charge(std::string_view cle);
+
+    const std::filesystem::path& dossier() const { return dossier_; }
+    // The file that holds the store.
+    std::filesystem::path fichier() const;
+
+protected:
+    // The raw read behind charge: what the key holds, null when nothing.
+    virtual nlohmann::json faisChargement(std::string_view cle);
+    engine::KeyValueStore& magasin();
+
+private:
+    std::filesystem::path dossier_;
+    std::unique_ptr<engine::KeyValueStore> magasin_;
+};

@@ -1,0 +1,114 @@
+#include "niveau/ChargeurDeNiveau.hpp"
+
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/FileSystem.hpp"
+#include "niveau/ControleDeDescription.hpp"
+#include "niveau/ErreurDeFormatDeNiveau.hpp"
+#include "niveau/Niveaux.hpp"
+
+namespace {
+
+std::unique_ptr<ChargeurDeNiveau>& instanceCourante() {
+    static std::unique_ptr<ChargeurDeNiveau> instance = std::make_unique<ChargeurDeNiveau>();
+    return instance;
+}
+
+}  // namespace
+
+ChargeurDeNiveau& ChargeurDeNiveau::instance() { return *instanceCourante(); }
+
+void ChargeurDeNiveau::initialise(std::string dossier) {
+    instanceCourante() = std::make_unique<ChargeurDeNiveau>(std::move(dossier));
+}
+
+ChargeurDeNiveau::ChargeurDeNiveau(std::string dossier) : fournisseur_(std::move(dossier)) {}
+
+void ChargeurDeNiveau::assureNiveauxEnCache(std::function<void()> termine) {
+    std::vector<std::string> chemins{fournisseur_.urlNiveauPourId(COMMUN)};
+    for (const auto& niveau : Niveaux::instance().tousLesNiveauxAPlat())
+        chemins.push_back(fournisseur_.urlNiveauPourId(niveau->id));
+    // The batch belongs to our own cache: if this loader goes, the batch ends unheard.
+    cache_.charge(chemins, [this, termine = std::move(termine)] {
+        verifieLesNiveaux();
+        if (termine) termine();
+    });
+}
+
+void ChargeurDeNiveau::verifieLesNiveaux() {
+    const std::string cheminCommun = fournisseur_.urlNiveauPourId(COMMUN);
+    if (const nlohmann::json* fichier = document(COMMUN)) {
+        try {
+            DescriptionNiveau::depuisDocument(*fichier);
+        } catch (const ErreurDeFormatDeNiveau& erreur) {
+            std::cerr << "ChargeurDeNiveau : « " << cheminCommun << " » : " << erreur.what()
+                      << " ; les niveaux sont lus sans lui\n";
+            cache_.decharge({cheminCommun});
+        }
+    }
+    for (const auto& niveau : Niveaux::instance().tousLesNiveauxAPlat()) {
+        const std::string chemin = fournisseur_.urlNiveauPourId(niveau->id);
+        const nlohmann::json* fichier = document(niveau->id);
+        if (!fichier) {
+            // The cache has already said why (unreadable file, invalid JSON with its position).
+            if (engine::FileSystem::isFile(VerificateurDeResourcesSupportees::dansLePaquet(chemin)))
+                std::cerr << "ChargeurDeNiveau : « " << chemin << " » n'a pas pu être lu ; le niveau « "
+                          << niveau->id << " » est indisponible\n";
+            continue;
+        }
+        try {
+            DescriptionNiveau description = commun();
+            description.avecDocument(*fichier);
+            for (const auto& cle : ControleDeDescription::coordonneesNonNumeriques(description))
+                std::cerr << "ChargeurDeNiveau : niveau « " << niveau->id << " », « " << cle
+                          << " » n'est pas un nombre\n";
+        } catch (const ErreurDeFormatDeNiveau& erreur) {
+            std::cerr << "ChargeurDeNiveau : « " << chemin << " » : " << erreur.what() << " ; le niveau « "
+                      << niveau->id << " » est indisponible\n";
+            cache_.decharge({chemin});
+        }
+    }
+}
+
+const nlohmann::json* ChargeurDeNiveau::document(std::string_view id) const {
+    return cache_.json(fournisseur_.urlNiveauPourId(id));
+}
+
+DescriptionNiveau ChargeurDeNiveau::commun() const {
+    const nlohmann::json* fichier = document(COMMUN);
+    return fichier ? DescriptionNiveau::depuisDocument(*fichier) : DescriptionNiveau();
+}
+
+DescriptionNiveau ChargeurDeNiveau::charge(std::string_view id) const {
+    // A level outside the cache, or one that no longer reads, gives "commun" alone: never a crash.
+    const nlohmann::json* fichier = document(id);
+    try {
+        DescriptionNiveau description = commun();
+        if (fichier)
+            description.avecDocument(*fichier);
+        else
+            std::cerr << "ChargeurDeNiveau : le niveau « " << id << " » n'est pas en cache\n";
+        return description;
+    } catch (const ErreurDeFormatDeNiveau& erreur) {
+        std::cerr << "ChargeurDeNiveau : niveau « " << id << " » : " << erreur.what() << '\n';
+        return DescriptionNiveau();
+    }
+}
+
+DescriptionNiveau ChargeurDeNiveau::chargePartiellement(std::string_view id) const {
+    const nlohmann::json* fichier = document(id);
+    try {
+        if (fichier) return DescriptionNiveau::partielleDepuisDocument(*fichier);
+        std::cerr << "ChargeurDeNiveau : le niveau « " << id << " » n'est pas en cache\n";
+    } catch (const ErreurDeFormatDeNiveau& erreur) {
+        std::cerr << "ChargeurDeNiveau : niveau « " << id << " » : " << erreur.what() << '\n';
+    }
+    return DescriptionNiveau::partielle();
+}
+
+bool ChargeurDeNiveau::peutCharger(std::string_view id) const { return document(id) != nullptr; }

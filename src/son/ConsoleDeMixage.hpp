@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Signal.hpp"
+#include "son/Son.hpp"
+
+// Plays the game's effects and music under the player's two sound switches and keeps what is in
+// play, for pause and resume. A switched-off sound still plays, at volume 0, so its end comes at
+// its natural time and its completion still runs.
+class ConsoleDeMixage {
+public:
+    static constexpr double VOLUME_BRUITAGE = 1.0;
+    static constexpr double VOLUME_MUSIQUE = 0.5;
+
+    static ConsoleDeMixage& instance();
+
+    ConsoleDeMixage() = default;
+    ConsoleDeMixage(const ConsoleDeMixage&) = delete;
+    ConsoleDeMixage& operator=(const ConsoleDeMixage&) = delete;
+    ~ConsoleDeMixage();
+
+    // Plays the sound once; when this play ends, the completion runs and the play leaves the list.
+    // A play that ends at once (the silent sound) does both before this returns. A null sound
+    // counts as the silent one.
+    void joueBruitage(std::shared_ptr<Son> son, std::function<void()> termine = {});
+    // Plays the sound looped; it stays in the list until stoppe.
+    void joueMusique(std::shared_ptr<Son> son);
+    // Every sound in play, in the order they started.
+    void pause();
+    void reprends();
+    // Stops the sound and forgets each of its plays; no end is signalled and no completion runs.
+    void stoppe(const std::shared_ptr<Son>& son);
+
+    // The sounds in play, in the order they started; a sound played twice stands twice.
+    std::vector<std::shared_ptr<Son>> sonsEnJeu() const;
+    std::size_t nombreDeSonsEnJeu() const { return enJeu_.size(); }
+
+private:
+    struct EnJeu {
+        std::shared_ptr<Son> son;
+        Son::Lecture lecture;
+        engine::Connection fin;
+    };
+    void finDeBruitage(Son& son, Son::Lecture lecture, const std::function<void()>& termine);
+    std::vector<EnJeu>::iterator trouve(const Son& son, Son::Lecture lecture);
+
+    std::vector<EnJeu> enJeu_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class Son;
+
+// Gives the game's sounds by name. Start-up installs the back-end's factory; the base is never
+// installed itself.
+class FabriqueDeSon {
+public:
+    virtual ~FabriqueDeSon() = default;
+
+    // Null until start-up installs a factory.
+    static FabriqueDeSon* instance();
+    static void definisInstance(std::unique_ptr<FabriqueDeSon> fabrique);
+    // The one silent sound: callers compare with it to learn that a name gave no sound.
+    static const std::shared_ptr<Son>& aucunSon();
+
+    // The named game sounds, asked anew from sonPour at every call.
+    virtual std::shared_ptr<Son> tir();
+    virtual std::shared_ptr<Son> echec();
+    virtual std::shared_ptr<Son> perteDeVie();
+    virtual std::shared_ptr<Son> scoreCoupe();
+
+    // aucunSon() for no name or the empty name, else creeSonPour.
+    virtual std::shared_ptr<Son> sonPour(std::optional<std::string_view> nom);
+    // The back-end's sound of a name; the base raises "A implémenter".
+    virtual std::shared_ptr<Son> creeSonPour(std::string_view nom);
+};

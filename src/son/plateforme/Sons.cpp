@@ -1,0 +1,22 @@
+#include "son/plateforme/Sons.hpp"
+
+#include <iostream>
+
+#include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/Sound.hpp"
+#include "outils/Chaine.hpp"
+
+std::string Sons::urlSonPour(std::string_view nom) { return Chaine::formate("{0}/{1}.mp3", DOSSIER, nom); }
+
+bool Sons::nomAccepte(std::string_view nom) {
+    return !nom.empty() && nom.find('/') == std::string_view::npos && nom.find('\\') == std::string_view::npos &&
+           nom.find("..") == std::string_view::npos;
+}
+
+std::unique_ptr<engine::Sound> Sons::sonPour(std::string_view nom) {
+    if (!nomAccepte(nom)) {
+        std::cerr << "Sons : le nom de son \"" << nom << "\" est refusé (ni \"/\", ni \"\\\", ni \"..\") ; le son est muet\n";
+        return std::make_unique<engine::Sound>();
+    }
+    return std::make_unique<engine::Sound>(VerificateurDeResourcesSupportees::dansLePaquet(urlSonPour(nom)).string());
+}

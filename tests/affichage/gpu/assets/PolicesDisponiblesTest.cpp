@@ -1,0 +1,113 @@
+#include "affichage/gpu/assets/PolicesDisponibles.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "affichage/gpu/assets/Images.hpp"
+#include "affichage/gpu/assets/Polices.hpp"
+#include "configuration/Configuration.hpp"
+#include "engine/Bitmap.hpp"
+#include "engine/BitmapFont.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Utf8.hpp"
+
+namespace {
+
+struct Embarquee {
+    int taille;
+    const std::string_view& description;
+    const BitmapEmbarque& bitmap;
+};
+
+const Embarquee kPolices[] = {
+    {10, PolicesDisponibles::KOMIKA_DISPLAY_10, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_10},
+    {15, PolicesDisponibles::KOMIKA_DISPLAY_15, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_15},
+    {20, PolicesDisponibles::KOMIKA_DISPLAY_20, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_20},
+    {30, PolicesDisponibles::KOMIKA_DISPLAY_30, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_30},
+    {40, PolicesDisponibles::KOMIKA_DISPLAY_40, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_40},
+    {60, PolicesDisponibles::KOMIKA_DISPLAY_60, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_60},
+    {80, PolicesDisponibles::KOMIKA_DISPLAY_80, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_80},
+    {120, PolicesDisponibles::KOMIKA_DISPLAY_120, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_120},
+};
+
+engine::RuntimeOptions sansEcran() {
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.screenWidth = 72;
+    options.screenHeight = 128;
+    return options;
+}
+
+class PolicesDisponiblesTest : public testing::Test {
+protected:
+    PolicesDisponiblesTest() {
+        Configuration::instance().echelle = 1;
+        Images::initialise(FournisseurDUrlDImage("assetsLocaux/multiratio/taille720x1280"));
+    }
+    ~PolicesDisponiblesTest() override {
+        Polices::stoppe();
+        Images::stoppe();
+        Configuration::instance().echelle = echelle_;
+    }
+    engine::Runtime runtime{sansEcran()};
+    double echelle_ = Configuration::instance().echelle;
+};
+
+TEST_F(PolicesDisponiblesTest, EverySizeIsAFontOfThatSizeCoveringTheTextsOfTheThreeLanguages) {
+    const std::u32string lettres = engine::decodeUtf8("éèàçñáíóúü¿¡«»ÉÈÀÇÑÁÍÓÚÜâêîôûëïœŒæŸ’…€");
+    double hauteurPrecedente = 0;
+    for (const auto& p : kPolices) {
+        SCOPED_TRACE("size " + std::to_string(p.taille));
+        EXPECT_EQ(p.bitmap.cle, "BIMAP_KOMIKA_DISPLAY_" + std::to_string(p.taille));
+        const auto police = Polices::pourTaille(p.taille);
+        ASSERT_TRUE(police);
+        EXPECT_EQ(police->size(), p.taille);
+        EXPECT_GE(police->lineHeight(), p.taille);
+        EXPECT_GT(police->lineHeight(), hauteurPrecedente);
+        hauteurPrecedente = police->lineHeight();
+        EXPECT_LT(police->baseline(), police->lineHeight());
+
+        std::vector<char32_t> codes;
+        for (char32_t c = 32; c <= 126; ++c) codes.push_back(c);
+        for (char32_t c = 161; c <= 255; ++c) codes.push_back(c);
+        codes.insert(codes.end(), lettres.begin(), lettres.end());
+        for (char32_t c : codes) {
+            const engine::Glyph* g = police->glyph(c);
+            ASSERT_NE(g, nullptr) << "U+" << std::hex << static_cast<unsigned>(c);
+            EXPECT_GT(g->xAdvance, 0) << "U+" << std::hex << static_cast<unsigned>(c);
+            if (c != U' ' && c != 0xAD) {  // a space and a soft hyphen may draw nothing
+                EXPECT_TRUE(g->texture) << "U+" << std::hex << static_cast<unsigned>(c);
+            }
+        }
+    }
+}
+
+TEST_F(PolicesDisponiblesTest, PagesHoldGreyGlyphsOnClearSoTheyTakeATint) {
+    for (const auto& p : kPolices) {
+        SCOPED_TRACE("size " + std::to_string(p.taille));
+        engine::Bitmap page = p.bitmap.fabrique();
+        ASSERT_TRUE(page.hasPixels());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(page.surface(), SDL_PIXELFORMAT_RGBA32, 0);
+        ASSERT_NE(rgba, nullptr);
+        int blancs = 0, colores = 0, transparents = 0;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* ligne = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                const unsigned char* px = ligne + 4 * x;
+                if (px[3] == 0) ++transparents;
+                else if (px[0] != px[1] || px[1] != px[2]) ++colores;
+                else if (px[0] == 255 && px[3] == 255) ++blancs;
+            }
+        }
+        const int pixels = rgba->w * rgba->h;
+        SDL_FreeSurface(rgba);
+        EXPECT_GT(transparents, pixels / 3) << "the page around the glyphs is clear";
+        EXPECT_EQ(colores, 0) << "a coloured pixel would not take the text's tint";
+        EXPECT_GT(blancs, 0) << "glyphs are white at heart";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+#include "niveau/FabriqueDeDescription.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "niveau/DescriptionNiveau.hpp"
+#include "niveau/ErreurDeFormatDeNiveau.hpp"
+#include "outils/Chaine.hpp"
+
+namespace {
+
+std::string texte(double nombre) { return std::isnan(nombre) ? "NaN" : Chaine::depuisNombre(nombre); }
+std::string texte(const std::optional<std::string>& chaine) { return chaine ? "\"" + *chaine + "\"" : "rien"; }
+std::string texte(bool booleen) { return booleen ? "true" : "false"; }
+std::string texte(engine::Point p) { return "(" + texte(p.x) + ", " + texte(p.y) + ")"; }
+std::string texte(const std::vector<engine::Point>& points) {
+    std::string resultat = "[";
+    for (const auto& p : points) resultat += texte(p);
+    return resultat + "]";
+}
+std::string texte(const DescriptionObjet* objet) {
+    if (!objet) return "aucun";
+    return texte(objet->nom) + " " + texte(objet->groupe) + " " + texte(objet->x) + "," + texte(objet->y) + " " +
+           texte(objet->largeur) + "x" + texte(objet->hauteur);
+}
+
+const DescriptionCible& premiereCible(const DescriptionNiveau& d) { return d.cibles.value().at(0); }
+const DescriptionReglesDuJeu& regles(const DescriptionNiveau& d) { return d.reglesDuJeu.value(); }
+const DescriptionElastique& premierElastique(const DescriptionNiveau& d) {
+    return d.lancePierre.value().elastiques.at(0);
+}
+
+struct Cas {
+    const char* quoi;
+    const char* commun;  // read first, then the level over it
+    const char* niveau;
+    std::function<std::string(const DescriptionNiveau&)> lis;
+    std::string attendu;
+};
+
+TEST(FabriqueDeDescription, ReadingRulesTable) {
+    const std::vector<Cas> cas = {
+        // Number rule.
+        {"quoted score", "{}", R"({"reglesDuJeu": {"scoreAAtteindre": "1200"}})",
+         [](auto& d) { return std::to_string(regles(d).scoreAAtteindre); }, "0"},
+        {"score", "{}", R"({"reglesDuJeu": {"scoreAAtteindre": 1200}})",
+         [](auto& d) { return std::to_string(regles(d).scoreAAtteindre); }, "1200"},
+        {"time cut toward zero", "{}", R"({"reglesDuJeu": {"temps": 90.9}})",
+         [](auto& d) { return std::to_string(regles(d).temps); }, "90"},
+        {"negative lives cut toward zero", "{}", R"({"reglesDuJeu": {"nombreDeVies": -2.7}})",
+         [](auto& d) { return std::to_string(regles(d).nombreDeVies); }, "-2"},
+        {"huge time stops at the end of int", "{}", R"({"reglesDuJeu": {"temps": 1e300}})",
+         [](auto& d) { return std::to_string(regles(d).temps); }, "2147483647"},
+        {"Boolean lives", "{}", R"({"reglesDuJeu": {"nombreDeVies": true}})",
+         [](auto& d) { return std::to_string(regles(d).nombreDeVies); }, "0"},
+        {"quoted width", "{}", R"({"projectile": {"largeur": "60", "hauteur": 60.5}})",
+         [](auto& d) { return texte(d.projectile->largeur) + " " + texte(d.projectile->hauteur); }, "0 60.5"},
+        // Boolean rule.
+        {"text true", "{}", R"({"cibles": [{"aucuneTransitionToucheeVersDefaut": "true"}]})",
+         [](auto& d) { return texte(premiereCible(d).aucuneTransitionToucheeVersDefaut); }, "false"},
+        {"number 1", "{}", R"({"cibles": [{"peutSurveillerSiTouchee": 1}]})",
+         [](auto& d) { return texte(premiereCible(d).peutSurveillerSiTouchee); }, "false"},
+        {"JSON true", "{}", R"({"cibles": [{"peutSurveillerSiTouchee": true}]})",
+         [](auto& d) { return texte(premiereCible(d).peutSurveillerSiTouchee); }, "true"},
+        // Text rule.
+        {"number as text", "{}", R"({"musique": 12, "decor": 12.5, "objectif": true})",
+         [](auto& d) { return *d.musique + " " + *d.decor + " " + *d.objectif; }, "12 12.5 true"},
+        {"null text", "{}", R"({"musique": null})", [](auto& d) { return texte(d.musique); }, "\"\""},
+        {"other key kept as text", "{}", R"({"auteur": {"a": 1}, "version": 3})",
+         [](auto& d) { return d.autresChamps.at("auteur") + " " + d.autresChamps.at("version"); }, "{\"a\":1} 3"},
+        // Absent keys and objects.
+        {"given object without names", "{}", R"({"projectile": {}})",
+         [](auto& d) { return texte(&*d.projectile); }, "\"\" \"\" 0,0 0x0"},
+        {"null object", "{}", R"({"projectile": null})", [](auto& d) { return texte(&*d.projectile); },
+         "rien rien 0,0 0x0"},
+        {"absent hit box is a record of zeros", "{}", R"({"projectile": {"largeur": 40}})",
+         [](auto& d) { return texte(d.projectile->hitBox.get()); }, "rien rien 0,0 0x0"},
+        {"null object has no hit box", "{}", R"({"projectile": null})",
+         [](auto& d) { return texte(d.projectile->hitBox.get()); }, "aucun"},
+        {"hit box", "{}", R"({"projectile": {"hitBox": {"x": 5, "y": 6, "largeur": 7, "hauteur": 8}}})",
+         [](auto& d) { return texte(d.projectile->hitBox.get()); }, "\"\" \"\" 5,6 7x8"},
+        {"absent alternative hit box", "{}", R"({"cibles": [{}]})",
+         [](auto& d) { return texte(&premiereCible(d).hitBoxAlternative); }, "rien rien 0,0 0x0"},
+        {"null target keeps every default", "{}", R"({"cibles": [null]})",
+         [](auto& d) {
+             const auto& c = premiereCible(d);
+             return texte(&c) + " " + texte(c.hitBox.get()) + " [" + c.type + "]";
+         },
+         "rien rien 0,0 0x0 aucun []"},
+        {"absent rules", "{}", R"({"id": "bus"})", [](auto& d) { return texte(d.reglesDuJeu.has_value()); },
+         "false"},
+        {"null rules take their defaults", "{}", R"({"reglesDuJeu": null})",
+         [](auto& d) { return texte(regles(d).type) + " " + std::to_string(regles(d).temps); }, "rien 0"},
+        {"empty rules", "{}", R"({"reglesDuJeu": {}})",
+         [](auto& d) { return texte(regles(d).type) + " " + texte(regles(d).objectifTimeAttack); }, "\"\" \"\""},
+        {"no extras, no watcher", "{}", R"({"id": "plage"})",
+         [](auto& d) { return texte(d.figurants.has_value()) + " " + texte(d.surveillant.has_value()); },
+         "false false"},
+        // Point rule.
+        {"quoted coordinate", "{}", R"({"cibles": [{"positions": [{"x": "12", "y": " -3.5 "}]}]})",
+         [](auto& d) { return texte(premiereCible(d).positions); }, "[(12, -3.5)]"},
+        {"absent coordinate", "{}", R"({"cibles": [{"positions": [{"y": 4}]}]})",
+         [](auto& d) { return texte(premiereCible(d).positions); }, "[(NaN, 4)]"},
+        {"non-numeric coordinates", "{}", R"({"cibles": [{"positions": [{"x": "abc", "y": ""}]}]})",
+         [](auto& d) { return texte(premiereCible(d).positions); }, "[(NaN, NaN)]"},
+        {"null, true and false coordinates", "{}",
+         R"({"cibles": [{"positions": [{"x": null, "y": true}, {"x": false, "y": 2}]}]})",
+         [](auto& d) { return texte(premiereCible(d).positions); }, "[(0, 1)(0, 2)]"},
+        {"null point", "{}", R"({"lancePierre": {"positionProjectile": null}})",
+         [](auto& d) { return texte(d.lancePierre->positionProjectile); }, "(0, 0)"},
+        {"absent positions", "{}", R"({"cibles": [{"positions": null}, {}]})",
+         [](auto& d) { return texte(d.cibles->at(0).positions) + texte(d.cibles->at(1).positions); }, "[][]"},
+        {"elastic points", "{}",
+         R"({"lancePierre": {"elastiques": [{"couleur": "7E5835", "decalageCentreProjectile": {"x": -33, "y": 0},
+             "positionDetendu": {"x": 345, "y": 118}}]}})",
+         [](auto& d) {
+             const auto& e = premierElastique(d);
+             return e.couleur + " " + texte(e.decalageCentreProjectile) + " " + texte(e.positionDetendu);
+         },
+         "7E5835 (-33, 0) (345, 118)"},
+        // Merge with the common file: whole top-level keys.
+        {"partial style replaces the whole key",
+         R"({"style": {"libelles.texte.couleur": "FFFFFF", "annonces.texte.couleur": "FFFFFF"}})",
+         R"({"style": {"annonces.texte.couleur": "FF0000"}})",
+         [](auto& d) {
+             return texte(d.texteDuStyle("libelles.texte.couleur")) + " " +
+                    texte(d.texteDuStyle("annonces.texte.couleur"));
+         },
+         "rien \"FF0000\""},
+        {"common keys the level lacks stay", R"({"lancePierre": {"nom": "lancePierre"}, "id": "commun"})",
+         R"({"id": "bus"})", [](auto& d) { return *d.id + " " + *d.lancePierre->nom; }, "bus lancePierre"},
+        {"a level's slingshot replaces the whole common one",
+         R"({"lancePierre": {"nom": "lancePierre", "viseur": {"nom": "viseur"}}})", R"({"lancePierre": {"x": 1}})",
+         [](auto& d) { return texte(d.lancePierre->nom) + " " + texte(d.lancePierre->viseur.nom); }, "\"\" rien"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        try {
+            DescriptionNiveau description(c.commun);
+            description.avec(c.niveau);
+            EXPECT_EQ(c.lis(description), c.attendu);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(FabriqueDeDescription, RulesReadAnnouncementsAndSongsInFileOrder) {
+    const auto json = nlohmann::json::parse(R"({
+        "type": "musical",
+        "changementsDeRegles": [{"type": "etat", "nom": "bonus", "cleMessage": "regle.vert.texte"},
+                                {"type": 5}, null],
+        "morceaux": {"facile": [{"nom": "frereJacques", "notes": ["C", "D", 3, null]}, {"notes": []}],
+                     "normal": [],
+                     "difficile": [{"nom": "auClair"}]}
+    })");
+    const DescriptionReglesDuJeu regles = FabriqueDeDescription::creeDescriptionReglesDuJeu(&json);
+
+    ASSERT_EQ(regles.changementsDeRegles.size(), 3u);
+    EXPECT_EQ(regles.changementsDeRegles[0].type(), "etat");
+    EXPECT_EQ(regles.changementsDeRegles[0].nom(), "bonus");
+    EXPECT_EQ(regles.changementsDeRegles[0].cleMessage(), "regle.vert.texte");
+    // Taken as texts without the text rule: a number its decimal text, absent nothing.
+    EXPECT_EQ(regles.changementsDeRegles[1].type(), "5");
+    EXPECT_EQ(regles.changementsDeRegles[1].nom(), std::nullopt);
+    EXPECT_EQ(regles.changementsDeRegles[2].cleMessage(), std::nullopt);
+
+    // A label whose list is empty gets no entry.
+    EXPECT_EQ(regles.morceauxParDifficulte.count("normal"), 0u);
+    const auto& facile = regles.morceauxParDifficulte.at("facile");
+    ASSERT_EQ(facile.size(), 2u);
+    EXPECT_EQ(facile[0].nom(), "frereJacques");
+    EXPECT_EQ(facile[0].notes(), (std::vector<std::string>{"C", "D", "3", ""}));
+    EXPECT_EQ(facile[1].nom(), std::nullopt);
+    EXPECT_TRUE(regles.morceauxParDifficulte.at("difficile")[0].notes().empty());
+}
+
+TEST(FabriqueDeDescription, AbsentValuesGiveDefaultsWithoutFailing) {
+    EXPECT_EQ(FabriqueDeDescription::lisChaine(nullptr), "");
+    EXPECT_EQ(FabriqueDeDescription::lisNombre(nullptr), 0);
+    EXPECT_FALSE(FabriqueDeDescription::lisBooleen(nullptr));
+    EXPECT_EQ(FabriqueDeDescription::lisPoint(nullptr), (engine::Point{0, 0}));
+    EXPECT_TRUE(FabriqueDeDescription::creeDescriptionCibles(nullptr).empty());
+    EXPECT_TRUE(FabriqueDeDescription::creeDescriptionObjets(nullptr).empty());
+    EXPECT_FALSE(FabriqueDeDescription::creeDescriptionLancePierre(nullptr).nom.has_value());
+    EXPECT_TRUE(FabriqueDeDescription::creeObjet(nullptr).is_null());
+    const DescriptionReglesDuJeu regles = FabriqueDeDescription::creeDescriptionReglesDuJeu(nullptr);
+    EXPECT_EQ(regles.type, std::nullopt);
+    EXPECT_TRUE(regles.morceauxParDifficulte.empty());
+
+    const auto objet = nlohmann::json::parse(R"({"a": 1})");
+    EXPECT_EQ(FabriqueDeDescription::lisValeur(objet, "b"), nullptr);
+    EXPECT_EQ(FabriqueDeDescription::lisValeur(nlohmann::json(3), "a"), nullptr);
+    ASSERT_NE(FabriqueDeDescription::lisValeur(objet, "a"), nullptr);
+}
+
+TEST(FabriqueDeDescription, WrongKindsNameTheirKey) {
+    struct Faute {
+        const char* texte;
+        const char* cle;
+    };
+    const Faute fautes[] = {
+        {R"({"cibles": 5})", "cibles"},
+        {R"({"cibles": [{"positions": [3]}]})", "cibles[0].positions[0]"},
+        {R"({"cibles": [{}, "cible"]})", "cibles[1]"},
+        {R"({"cibles": [{"note": []}]})", "cibles[0].note"},
+        {R"({"figurants": [{"hitBox": "grand"}]})", "figurants[0].hitBox"},
+        {R"({"lancePierre": {"elastiques": {"a": 1}}})", "lancePierre.elastiques"},
+        {R"({"lancePierre": {"positionProjectile": [345, 158]}})", "lancePierre.positionProjectile"},
+        {R"({"surveillant": {"positions": {"x": 1, "y": 2}}})", "surveillant.positions"},
+        {R"({"reglesDuJeu": {"morceaux": {"facile": {"nom": "a"}}}})", "reglesDuJeu.morceaux.facile"},
+        {R"({"reglesDuJeu": {"morceaux": {"facile": [{"notes": "CDE"}]}}})", "reglesDuJeu.morceaux.facile[0].notes"},
+        {R"({"reglesDuJeu": {"changementsDeRegles": [1]}})", "reglesDuJeu.changementsDeRegles[0]"},
+        {R"({"reglesDuJeu": "standard"})", "reglesDuJeu"},
+        {R"({"style": "FFFFFF"})", "style"},
+    };
+    for (const Faute& f : fautes) {
+        try {
+            DescriptionNiveau description(f.texte);
+            ADD_FAILURE() << f.texte << " was read";
+        } catch (const ErreurDeFormatDeNiveau& e) {
+            EXPECT_EQ(e.cle(), f.cle) << f.texte;
+            EXPECT_NE(std::string(e.what()).find(f.cle), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "configuration/PaquetTemporaire.hpp"
+#include "engine/FrameQueue.hpp"
+#include "niveau/ChargeurDeNiveau.hpp"
+#include "niveau/Niveaux.hpp"
+#include "ressource/ChargementDeRessource.hpp"
+
+// A package of its own holding the level files a test writes, loaded through the real loader on
+// a frame queue of the test's own. Puts back a fresh loader and catalogue when it goes.
+class PaquetDeNiveaux {
+public:
+    static constexpr const char* DOSSIER = "assetsLocaux/multiratio/niveau1_77";
+
+    PaquetDeNiveaux() : paquet_({DOSSIER}) {
+        ChargementDeRessource::definisFileDAttente(&file_);
+        ChargeurDeNiveau::initialise(DOSSIER);
+        Niveaux::definisInstance(nullptr);
+    }
+    ~PaquetDeNiveaux() {
+        ChargeurDeNiveau::initialise("");
+        Niveaux::definisInstance(nullptr);
+        ChargementDeRessource::definisFileDAttente(nullptr);
+    }
+    PaquetDeNiveaux(const PaquetDeNiveaux&) = delete;
+    PaquetDeNiveaux& operator=(const PaquetDeNiveaux&) = delete;
+
+    void ecris(std::string_view id, std::string_view texte) const {
+        std::ofstream(paquet_.racine() / DOSSIER / (std::string(id) + ".json"), std::ios::binary) << texte;
+    }
+    std::filesystem::path chemin(std::string_view id) const {
+        return paquet_.racine() / DOSSIER / (std::string(id) + ".json");
+    }
+
+    // Caches the files and builds the available levels, as start-up does; false when the batch
+    // never completed.
+    bool charge() {
+        bool termine = false;
+        ChargeurDeNiveau::instance().assureNiveauxEnCache([&] { termine = true; });
+        for (int image = 0; image < 10 && !termine; ++image) file_.drain();
+        if (termine) Niveaux::instance().initialiseLesNiveauxDisponibles();
+        return termine;
+    }
+
+    engine::FrameQueue& file() { return file_; }
+
+private:
+    PaquetTemporaire paquet_;
+    engine::FrameQueue file_;
+};

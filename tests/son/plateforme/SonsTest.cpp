@@ -1,0 +1,62 @@
+#include "son/plateforme/Sons.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/Sound.hpp"
+#include "son/plateforme/FichiersDeSon.hpp"
+
+namespace {
+
+class SonsTest : public AvecPeripheriqueDeSon {
+protected:
+    void SetUp() override {
+        AvecPeripheriqueDeSon::SetUp();
+        paquetPrecedent_ = VerificateurDeResourcesSupportees::dossierDuPaquet();
+        std::filesystem::create_directories(dossier_ / Sons::DOSSIER);
+        VerificateurDeResourcesSupportees::definisDossierDuPaquet(dossier_);
+    }
+    void TearDown() override {
+        VerificateurDeResourcesSupportees::definisDossierDuPaquet(paquetPrecedent_);
+        AvecPeripheriqueDeSon::TearDown();
+    }
+    std::filesystem::path paquetPrecedent_;
+};
+
+TEST_F(SonsTest, LeFichierDUnNomEstDansLeDossierDesSons) {
+    EXPECT_EQ(Sons::urlSonPour("echec"), "assetsLocaux/son/echec.mp3");
+    ecrisUnSon(dossier_ / Sons::urlSonPour("tir"), 100);
+    const auto son = Sons::sonPour("tir");
+    EXPECT_FALSE(son->silent());
+    EXPECT_EQ(son->path(), (dossier_ / "assetsLocaux/son/tir.mp3").string());
+}
+
+TEST_F(SonsTest, UnFichierAbsentDonneUnSonMuetAvecUneLigne) {
+    testing::internal::CaptureStderr();
+    const auto son = Sons::sonPour("inconnu");
+    const std::string erreur = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(son->silent());
+    EXPECT_NE(erreur.find("inconnu.mp3"), std::string::npos);
+}
+
+TEST_F(SonsTest, UnNomQuiSortiraitDuDossierEstRefuse) {
+    // A real file sits where the escaping names lead, so only the refusal keeps them silent.
+    ecrisUnSon(dossier_ / "assetsLocaux/secret.mp3", 50);
+    std::filesystem::create_directories(dossier_ / "assetsLocaux/son/sous");
+    ecrisUnSon(dossier_ / "assetsLocaux/son/sous/x.mp3", 50);
+    for (const std::string nom : {"../secret", "sous/x", "sous\\x", "..", "a..b", "/etc/passwd"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_FALSE(Sons::nomAccepte(nom));
+        testing::internal::CaptureStderr();
+        const auto son = Sons::sonPour(nom);
+        const std::string erreur = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(son->silent());
+        EXPECT_NE(erreur.find("\"" + nom + "\""), std::string::npos);
+        EXPECT_NE(erreur.find("refusé"), std::string::npos);
+    }
+    EXPECT_TRUE(Sons::nomAccepte("cibleTouchee1"));
+}
+
+}  // namespace
