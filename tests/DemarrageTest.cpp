@@ -10,6 +10,7 @@
 #include "configuration/Configuration.hpp"
 #include "engine/Display.hpp"
 #include "engine/Quad.hpp"
+#include "engine/TextField.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
 #include "evenement/BusDEvenement.hpp"
@@ -158,6 +159,61 @@ TEST(Demarrage, TimersOfTheInstalledFactoryRunOnTheLevelClock) {
     jeu.fais("wait 0.1");
     EXPECT_EQ(appels, 1);
     Jongleur::stoppe();
+}
+
+// Keys reach the bus through the variant; the back key becomes "retour demandé" and the game
+// stays open, since the input bridge prevents the platform's own handling.
+TEST(Demarrage, TheBackKeyAsksForBackAndKeepsTheGameOpen) {
+    JeuSansEcran jeu;
+    jeu.demarre();
+    Journal journal;
+    BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::SAISIE_CLAVIER);
+    BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::RETOUR_DEMANDE);
+    jeu.fais("key back").fais("key Backspace").fais("key F");
+    EXPECT_EQ(journal.combien(Evenement::RETOUR_DEMANDE), 2u);
+    EXPECT_EQ(journal.combien(Evenement::SAISIE_CLAVIER), 3u);
+    EXPECT_TRUE(jeu.runtime().running());
+}
+
+// Going to the background pauses the game and stops the display; coming back restarts it.
+TEST(Demarrage, TheDisplayStopsInTheBackgroundAndRestartsInFront) {
+    JeuSansEcran jeu;
+    jeu.demarre();
+    Journal journal;
+    BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::JEU_DESACTIVE);
+    BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::JEU_REPRIS);
+    BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::LE_TEMPS_PASSE);
+
+    SDL_Event evenement{};
+    evenement.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&evenement);
+    jeu.fais("wait 0.1");
+    EXPECT_FALSE(jeu.affichage()->isStarted());
+    EXPECT_EQ(journal.combien(Evenement::JEU_DESACTIVE), 1u);
+    const std::size_t imagesEnArrierePlan = journal.combien(Evenement::LE_TEMPS_PASSE);
+
+    evenement.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&evenement);
+    jeu.fais("wait 0.1");
+    EXPECT_TRUE(jeu.affichage()->isStarted());
+    EXPECT_EQ(journal.combien(Evenement::JEU_REPRIS), 1u);
+    EXPECT_LE(imagesEnArrierePlan, 1u);
+    EXPECT_GT(journal.combien(Evenement::LE_TEMPS_PASSE), imagesEnArrierePlan);
+}
+
+// Until the home screen exists, a still picture of it shows the text in the game's bitmap font.
+TEST(Demarrage, TheFirstFrameShowsTextInTheBitmapFont) {
+    JeuSansEcran jeu({"--lang", "es-ES"});
+    jeu.demarre();
+    const engine::TextField* texte = nullptr;
+    engine::Stage& scene = jeu.affichage()->stage();
+    for (std::size_t i = 0; i < scene.numChildren() && !texte; ++i)
+        if (auto* accueil = dynamic_cast<engine::Container*>(&scene.childAt(i)))
+            for (std::size_t j = 0; j < accueil->numChildren() && !texte; ++j)
+                texte = dynamic_cast<const engine::TextField*>(&accueil->childAt(j));
+    ASSERT_NE(texte, nullptr);
+    EXPECT_EQ(texte->text(), "Jugar");
+    EXPECT_GT(texte->textBounds().width, 0);
 }
 
 TEST(Demarrage, AShotHoldsTheWholeWindowWithItsBands) {
