@@ -11,6 +11,7 @@
 #include "configuration/PaquetTemporaire.hpp"
 #include "engine/Image.hpp"
 #include "engine/Renderer.hpp"
+#include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/TextureAtlas.hpp"
 #include "ressource/FichiersDeTest.hpp"
@@ -22,14 +23,6 @@ using fichiersdetest::ecrisImage;
 using fichiersdetest::ecrisTexte;
 
 const std::string kRacine = "assetsLocaux/multiratio/taille720x1280";
-
-engine::RuntimeOptions sansEcran() {
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.screenWidth = 72;
-    options.screenHeight = 128;
-    return options;
-}
 
 // An asset set holding "menu" (atlas and bitmap), "fond" (bitmap only) and nothing for "vide".
 class ImagesTest : public testing::Test {
@@ -61,7 +54,7 @@ protected:
     }
 
     PaquetTemporaire paquet;
-    engine::Runtime runtime{sansEcran()};
+    engine::Runtime runtime{enginetest::headless(72, 128)};
     double echelle_ = Configuration::instance().echelle;
 };
 
@@ -245,10 +238,10 @@ TEST(ImagesApresUnAutreRuntime, TexturesOfAnEndedRuntimeAreMadeAgain) {
         return Images::instance()->creeImage("fond")->texture();
     };
     {
-        engine::Runtime premier(sansEcran());
+        engine::Runtime premier(enginetest::headless(72, 128));
         ouvre(premier);
     }
-    engine::Runtime second(sansEcran());
+    engine::Runtime second(enginetest::headless(72, 128));
     const engine::Texture texture = ouvre(second);
     EXPECT_NE(texture.source()->sdl(), nullptr) << "not the dead texture of the first runtime";
     Images::stoppe();

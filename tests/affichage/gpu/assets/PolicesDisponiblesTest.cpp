@@ -11,6 +11,7 @@
 #include "configuration/Configuration.hpp"
 #include "engine/Bitmap.hpp"
 #include "engine/BitmapFont.hpp"
+#include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Utf8.hpp"
 
@@ -33,14 +34,6 @@ const Embarquee kPolices[] = {
     {120, PolicesDisponibles::KOMIKA_DISPLAY_120, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_120},
 };
 
-engine::RuntimeOptions sansEcran() {
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.screenWidth = 72;
-    options.screenHeight = 128;
-    return options;
-}
-
 class PolicesDisponiblesTest : public testing::Test {
 protected:
     PolicesDisponiblesTest() {
@@ -52,7 +45,7 @@ protected:
         Images::stoppe();
         Configuration::instance().echelle = echelle_;
     }
-    engine::Runtime runtime{sansEcran()};
+    engine::Runtime runtime{enginetest::headless(72, 128)};
     double echelle_ = Configuration::instance().echelle;
 };
 

@@ -7,17 +7,10 @@
 #include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/BitmapFont.hpp"
+#include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 
 namespace {
-
-engine::RuntimeOptions sansEcran() {
-    engine::RuntimeOptions options;
-    options.headless = true;
-    options.screenWidth = 72;
-    options.screenHeight = 128;
-    return options;
-}
 
 class PolicesTest : public testing::Test {
 protected:
@@ -30,7 +23,7 @@ protected:
     }
     void echelle(double e) { Configuration::instance().echelle = e; }
 
-    engine::Runtime runtime{sansEcran()};
+    engine::Runtime runtime{enginetest::headless(72, 128)};
     double echelle_ = Configuration::instance().echelle;
     double normale_ = Configuration::instance().taillePoliceNormale;
 };
