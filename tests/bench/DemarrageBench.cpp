@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "CompteurDAllocations.hpp"
 #include "MoonPebble.hpp"
 #include "application/ExecutionDuJeu.hpp"
 #include "application/OptionsDeLancement.hpp"
@@ -45,5 +46,25 @@ void BM_DemarrageAFroid(benchmark::State& etat) {
     etat.counters["startupFrames"] = static_cast<double>(images) / static_cast<double>(etat.iterations());
 }
 BENCHMARK(BM_DemarrageAFroid)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One frame of the running game once start-up is over: events, the clock posted on the bus, the
+// whole scene drawn. It must allocate nothing.
+void BM_ImageEnRegimePermanent(benchmark::State& etat) {
+    OptionsDeLancement options;
+    options.dossierDeSauvegarde = (std::filesystem::temp_directory_path() / "moonpebble-bench").string();
+    ExecutionDuJeu::oublieLesServices();
+    {
+        ExecutionDuJeu execution(options, MOONPEBBLE_PACKAGE_DIR, true);
+        engine::Runtime& runtime = execution.runtime();
+        for (int i = 0; i < 120; ++i) runtime.step(1.0 / 60);
+        const long long avant = nombreDAllocations();
+        for (auto _ : etat) runtime.step(1.0 / 60);
+        const long long allouees = nombreDAllocations() - avant;
+        etat.counters["allocs/frame"] = static_cast<double>(allouees) / static_cast<double>(etat.iterations());
+        if (allouees != 0) etat.SkipWithError("a steady frame allocated");
+    }
+    ExecutionDuJeu::oublieLesServices();
+}
+BENCHMARK(BM_ImageEnRegimePermanent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,36 +2,14 @@
 // allocates nothing once the timers are set up.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "CompteurDAllocations.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "outils/Chronometre.hpp"
 #include "outils/Jongleur.hpp"
 #include "outils/gpu/FabriqueDeChronometreGpu.hpp"
-
-// GCC pairs the replaced operators below with its built-in ones and warns; they match.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t taille) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(taille ? taille : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t taille) { return operator new(taille); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -71,14 +49,14 @@ void mesure(benchmark::State& state, bool repetables, bool parLeBus) {
     constexpr int kEchauffement = 60 * 60 * 3;
     for (int i = 0; i < kEchauffement; ++i) jongleur.advanceTime(kImage);
 
-    const long long avant = allocations.load();
+    const long long avant = nombreDAllocations();
     for (auto _ : state) {
         if (parLeBus)
             bus.evenementSurvenu(Evenement::LE_TEMPS_PASSE, image);
         else
             jongleur.advanceTime(kImage);
     }
-    const long long allouees = allocations.load() - avant;
+    const long long allouees = nombreDAllocations() - avant;
     state.counters["allocs/advance"] = static_cast<double>(allouees) / static_cast<double>(state.iterations());
     state.counters["expiries/advance"] =
         static_cast<double>(niveau.appels) / static_cast<double>(state.iterations() + kEchauffement);

@@ -1,0 +1,5 @@
+#pragma once
+
+// Every operator new of the benchmark program is counted, so that a benchmark can show that its
+// steady state allocates nothing.
+long long nombreDAllocations();
