@@ -67,6 +67,10 @@ std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::p
         std::cerr << "ChargementDeRessource: \"" << fichier.string() << "\" is not valid JSON (byte " << e.byte
                   << "): " << e.what() << '\n';
         return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double comes out as another kind of error.
+        std::cerr << "ChargementDeRessource: \"" << fichier.string() << "\" is not valid JSON: " << e.what() << '\n';
+        return std::nullopt;
     }
 }
 

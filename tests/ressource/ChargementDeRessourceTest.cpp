@@ -115,6 +115,8 @@ TEST_F(ChargementDeRessourceTest, FilesThatCannotBeReadCountAsArrivedWithoutAnEn
         {"casse.png", "\x89PNG\r\n\x1a\nrien", "cannot decode"},
         {"vide.jpg", "", "cannot decode"},
         {"mauvais.json", "{\"a\": 1,\n \"b\": }", "line 2"},
+        // The parser reports a number too large for a double as another kind of error.
+        {"enorme.json", "{\"a\": 1e999}", "number overflow"},
         {"mauvais.xml", "<a><b></a>", "not valid XML at offset"},
     };
     for (const Cas& c : cas) {

@@ -1,6 +1,7 @@
 #include "jeu/sauvegarde/AvecSauvegarde.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,9 @@ bool duBonType(const nlohmann::json& valeur) {
     if constexpr (std::is_same_v<T, bool>) {
         return valeur.is_boolean();
     } else if constexpr (std::is_same_v<T, int>) {
+        // Unsigned first: the library compares an unsigned past 2^63 with an int as a negative one.
+        if (valeur.is_number_unsigned())
+            return valeur.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
         if (valeur.is_number_integer())
             return valeur >= std::numeric_limits<int>::min() && valeur <= std::numeric_limits<int>::max();
         // A whole number written as a real by another writer is still a whole number.
