@@ -3,22 +3,22 @@
 #include <cstdio>
 
 #include "Jeu.hpp"
-#include "application/Application.hpp"
-#include "application/AvecStartStop.hpp"
 #include "affichage/gpu/assets/FournisseurDUrlDImage.hpp"
 #include "affichage/gpu/assets/Images.hpp"
+#include "application/Application.hpp"
+#include "application/AvecStartStop.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetIncomplet.hpp"
 #include "configuration/Ratio.hpp"
 #include "engine/Bitmap.hpp"
+#include "engine/Display.hpp"
 #include "engine/Image.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Stage.hpp"
 #include "engine/TextureLoader.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "ressource/RessourceAbsente.hpp"
-#include "engine/Display.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Stage.hpp"
 
 namespace {
 // Behind the screens, where nothing is drawn yet; the letterbox bands stay black.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,18 @@ std::filesystem::path dossierDuPaquet(const OptionsDeLancement& options) {
 
 bool ecranDisponible() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
+// A scenario wants no real display: one that is named but does not answer gives way to the dummy driver.
+std::unique_ptr<ExecutionDuJeu> executionPourScenario(const OptionsDeLancement& options) {
+    if (ecranDisponible()) {
+        try {
+            return std::make_unique<ExecutionDuJeu>(options, dossierDuPaquet(options), false);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "moonpebble: %s; running the scenario without a display\n", e.what());
+        }
+    }
+    return std::make_unique<ExecutionDuJeu>(options, dossierDuPaquet(options), true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,11 +58,11 @@ int main(int argc, char** argv) {
         }
         // The whole scenario is read before the game starts, so a bad line costs no run.
         const engine::Scenario scenario = engine::Scenario::load(options->scenario);
-        ExecutionDuJeu execution(*options, dossierDuPaquet(*options), !ecranDisponible());
-        engine::ScenarioRunner lecteur(execution.runtime(), options->dossierDeSortie);
+        const auto execution = executionPourScenario(*options);
+        engine::ScenarioRunner lecteur(execution->runtime(), options->dossierDeSortie);
         lecteur.run(scenario);
         std::cout << lecteur.summary() << std::endl;
-        return execution.codeDeSortie();
+        return execution->codeDeSortie();
     } catch (const engine::ScenarioError& e) {
         std::fprintf(stderr, "moonpebble: %s: %s\n", options->scenario.c_str(), e.what());
         return 2;

@@ -105,7 +105,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         throw std::runtime_error("Runtime: no renderer: " + error);
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer claims vsync yet presents at once, so only a GPU renderer's counts.
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     nativeStage_ = std::make_unique<Stage>(screenWidth_, screenHeight_);

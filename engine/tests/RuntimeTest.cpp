@@ -138,6 +138,27 @@ TEST_F(RuntimeTest, NativeLayerGetsFramesEvenWithoutDisplays) {
     EXPECT_DOUBLE_EQ(total, 0.75);
 }
 
+// The software renderer reports vsync but presents at once: the loop must still hold its pace.
+TEST_F(RuntimeTest, RealTimeLoopKeepsNearSixtyFramesASecondWithRealSteps) {
+    std::vector<double> steps;
+    steps.reserve(4096);
+    double total = 0;
+    runtime.nativeStage().onEnterFrame.connect([&](double dt) {
+        steps.push_back(dt);
+        total += dt;
+        if (total >= 0.25) runtime.quit();
+    });
+    const Uint64 begin = SDL_GetTicks64();
+    runtime.run();
+    const double wall = static_cast<double>(SDL_GetTicks64() - begin) / 1000.0;
+    EXPECT_GE(wall, 0.2) << "the steps add up to the time that really passed";
+    EXPECT_LT(steps.size(), 40u) << "about 15 frames in a quarter second, not a busy loop";
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_GT(steps[i], 0.0);
+        EXPECT_LE(steps[i], 0.1) << "a long stall is not one huge step";
+    }
+}
+
 unsigned pixelAt(SDL_Surface* s, int x, int y) {
     Uint32 value = 0;
     SDL_LockSurface(s);

@@ -19,7 +19,16 @@
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "outils/Jongleur.hpp"
+#include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"
+
+namespace {
+// Nothing of a run keeps sounding into the next one, nor outlives the audio device.
+void arreteLesSons() {
+    ConsoleDeMixage& console = ConsoleDeMixage::instance();
+    for (const auto& son : console.sonsEnJeu()) console.stoppe(son);
+}
+}  // namespace
 
 ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet,
                                bool sansEcran) {
@@ -48,6 +57,7 @@ ExecutionDuJeu::~ExecutionDuJeu() {
     moonPebble_.reset();
     Polices::stoppe();
     Images::stoppe();
+    arreteLesSons();
     engine::Audio::close();
 }
 
@@ -57,6 +67,7 @@ int ExecutionDuJeu::joue() {
 }
 
 void ExecutionDuJeu::oublieLesServices() {
+    arreteLesSons();
     ConfigurationDuJeu::stoppe();
     GestionnaireDeSauvegarde::stoppe();
     Localisation::stoppe();
