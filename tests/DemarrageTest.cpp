@@ -161,6 +161,26 @@ TEST(Demarrage, TimersOfTheInstalledFactoryRunOnTheLevelClock) {
     Jongleur::stoppe();
 }
 
+// The Android editions may lose the display context: a second creation changes nothing of start-up.
+TEST(Demarrage, ALostContextComesBackWithoutRedoingStartUp) {
+    JeuSansEcran jeu;
+    jeu.demarre();
+    ASSERT_TRUE(jeu.affichage()->handleLostContext());
+    Jeu* racine = jeu.jeu();
+    BusDEvenement* bus = BusDEvenement::instance();
+
+    SDL_Event evenement{};
+    evenement.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&evenement);
+    jeu.fais("wait 0.1");
+
+    EXPECT_TRUE(jeu.affichage()->isStarted());
+    EXPECT_EQ(jeu.jeu(), racine);
+    EXPECT_EQ(BusDEvenement::instance(), bus);
+    EXPECT_EQ(jeu.moonPebble().numChildren(), 0u);
+    jeu.fais("shot apres-perte.png");
+}
+
 // Keys reach the bus through the variant; the back key becomes "retour demandé" and the game
 // stays open, since the input bridge prevents the platform's own handling.
 TEST(Demarrage, TheBackKeyAsksForBackAndKeepsTheGameOpen) {
