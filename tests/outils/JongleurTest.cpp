@@ -7,6 +7,7 @@
 
 #include "engine/DelayedCall.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "outils/AvecHorlogeDeNiveau.hpp"
 
 namespace {
 
@@ -14,18 +15,7 @@ void poste(const Evenement& evenement, const Charge& charge = {}) {
     BusDEvenement::instance()->evenementSurvenu(evenement, charge);
 }
 
-class JongleurTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BusDEvenement::initialise();
-        Jongleur::initialise();
-    }
-    void TearDown() override {
-        Jongleur::stoppe();
-        BusDEvenement::definisInstance(nullptr);
-    }
-    Jongleur& jongleur() { return *Jongleur::instance(); }
-};
+using JongleurTest = AvecHorlogeDeNiveau;
 
 }  // namespace
 

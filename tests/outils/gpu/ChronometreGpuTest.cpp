@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "evenement/BusDEvenement.hpp"
+#include "outils/AvecHorlogeDeNiveau.hpp"
 #include "outils/Jongleur.hpp"
 
 namespace {
@@ -15,17 +16,7 @@ void leTempsPasse(double secondes) {
     BusDEvenement::instance()->evenementSurvenu(Evenement::LE_TEMPS_PASSE, Charge(secondes));
 }
 
-class ChronometreGpuTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BusDEvenement::initialise();
-        Jongleur::initialise();
-    }
-    void TearDown() override {
-        Jongleur::stoppe();
-        BusDEvenement::definisInstance(nullptr);
-    }
-};
+using ChronometreGpuTest = AvecHorlogeDeNiveau;
 
 enum class Action { Image, Pause, Reprise, StoppeChrono, DemarreHorloge, StoppeHorloge };
 
