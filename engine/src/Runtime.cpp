@@ -271,10 +271,10 @@ void Runtime::render() {
 
 void Runtime::step(double dt) {
     const Uint64 begin = SDL_GetPerformanceCounter();
-    // Work put off by the last frame (loads arriving, for one) runs before anything else.
-    nextFrame_.drain();
-    // Sounds that ended on the mixer's thread are reported here, on the game's.
+    // Sounds that ended on the mixer's thread are reported here, on the game's, before any game code.
     Audio::pump();
+    // Work put off by the last frame (loads arriving, for one) runs next.
+    nextFrame_.drain();
     // Contexts asked for since the last frame come first, so this frame's input already finds them.
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)
