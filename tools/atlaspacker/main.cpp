@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Packer.hpp"
+#include "common/CommandLine.hpp"
 
 namespace {
 
@@ -33,10 +34,6 @@ namespace fs = std::filesystem;
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-struct Usage : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
@@ -61,16 +58,6 @@ Surface newRgba(int width, int height) {
 Uint8 alphaAt(const SDL_Surface& s, int x, int y) {
     const auto* row = static_cast<const Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch;
     return row[x * 4 + 3];
-}
-
-int parseInt(const std::string& text, const std::string& what) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    throw Usage(what + " is not a whole number: \"" + text + "\"");
 }
 
 struct Sprite {

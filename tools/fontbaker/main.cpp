@@ -27,16 +27,13 @@
 #include <vector>
 
 #include "ShelfPacker.hpp"
+#include "common/CommandLine.hpp"
 
 namespace {
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-struct Usage : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // The characters every text of the game may use: printable ASCII, Latin-1, the French letters
 // beyond it (œ, Œ, Ÿ), and the typographic punctuation that translations like (dashes, curly
 // quotes, ellipsis) plus the euro sign.
@@ -317,16 +314,6 @@ private:
     std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDone> face_;
     std::unique_ptr<std::remove_pointer_t<FT_Stroker>, StrokerDone> stroker_;
 };
-
-int parseInt(const std::string& text, const std::string& what) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    throw Usage(what + " is not a whole number: \"" + text + "\"");
-}
 
 Options parse(int argc, char** argv) {
     Options o;
