@@ -23,12 +23,12 @@ inline engine::RuntimeOptions headless(int width = 200, int height = 300) {
 }
 
 // A scratch folder of the running test's own: tests run side by side in separate processes.
-inline std::filesystem::path scratchFolder() {
+inline std::filesystem::path scratchFolder(const std::filesystem::path& under = {}, const std::string& prefix = "engine-") {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("engine-") + test->test_suite_name() + "." + test->name();
+    std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-a-test";
     for (char& c : name)
         if (c == '/') c = '_';
-    return std::filesystem::temp_directory_path() / name;
+    return std::filesystem::temp_directory_path() / under / (prefix + name);
 }
 
 inline void pushWindowEvent(Uint8 which) {

@@ -4,25 +4,14 @@
 
 #include <stdexcept>
 
+#include "HeadlessRuntime.hpp"
 #include "Jeu.hpp"
 #include "MoonPebble.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
 
-namespace {
-
-std::filesystem::path dossierDuTest() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string nom = test ? std::string(test->test_suite_name()) + "." + test->name() : "hors-test";
-    for (char& c : nom)
-        if (c == '/') c = '_';
-    return std::filesystem::temp_directory_path() / "moonpebble-tests" / nom;
-}
-
-}  // namespace
-
 JeuSansEcran::JeuSansEcran(const std::vector<std::string>& arguments, std::filesystem::path dossierDuPaquet)
-    : sortie_(dossierDuTest()) {
+    : sortie_(enginetest::scratchFolder("moonpebble-tests", "")) {
     ExecutionDuJeu::oublieLesServices();
     std::string erreur;
     auto options = OptionsDeLancement::lis(arguments, erreur);
