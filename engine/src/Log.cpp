@@ -1,0 +1,55 @@
+#include "engine/Log.hpp"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace engine::log {
+namespace {
+
+bool verbose = false;
+
+void writeToStderr(const Entry& entry) {
+    if (!verbose && (entry.level == Level::Info || entry.level == Level::Debug)) return;
+    std::string line = "moonpebble: ";
+    line.append(entry.source).append(": ").append(entry.message).append("\n");
+    std::fputs(line.c_str(), stderr);
+}
+
+Handler& current() {
+    static Handler handler = writeToStderr;
+    return handler;
+}
+
+}  // namespace
+
+Handler setHandler(Handler handler) {
+    Handler previous = std::move(current());
+    current() = handler ? std::move(handler) : Handler(writeToStderr);
+    return previous;
+}
+
+void setVerbose(bool on) { verbose = on; }
+
+void write(Level level, std::string_view source, std::string_view message) {
+    // A handler that logs from inside itself would recurse without end.
+    static bool writing = false;
+    if (writing) return;
+    struct Guard {
+        Guard() { writing = true; }
+        ~Guard() { writing = false; }
+    } guard;
+    current()(Entry{level, source, message});
+}
+
+const char* levelName(Level level) {
+    switch (level) {
+        case Level::Error: return "error";
+        case Level::Warning: return "warning";
+        case Level::Info: return "info";
+        case Level::Debug: return "debug";
+    }
+    return "?";
+}
+
+}  // namespace engine::log
