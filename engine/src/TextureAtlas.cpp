@@ -6,6 +6,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/Log.hpp"
+
 namespace engine {
 
 namespace {
@@ -34,9 +36,12 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
     const pugi::xml_node root = description.document_element();
     if (std::string_view(root.name()) != "TextureAtlas") {
         std::cerr << where(origin) << ": the root element is <" << root.name() << ">, not <TextureAtlas>; no regions\n";
-        return TextureAtlas(std::move(texture));
+        TextureAtlas empty(std::move(texture));
+        empty.origin_ = std::string(origin);
+        return empty;
     }
     TextureAtlas atlas(std::move(texture), root.attribute("imagePath").value());
+    atlas.origin_ = std::string(origin);
     int index = 0;
     for (const pugi::xml_node sub : root.children("SubTexture")) {
         ++index;
@@ -62,6 +67,8 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
         if (atlas.has(name)) std::cerr << where(origin) << ": SubTexture \"" << name << "\" appears twice; the last one counts\n";
         atlas.addRegion(name, Rect{*x, *y, *w, *h}, frame);
     }
+    // Every picture taken from it would be missing, each in silence: say it once here.
+    if (atlas.size() == 0) log::warningLine("TextureAtlas") << where(origin) << ": no regions";
     return atlas;
 }
 
@@ -86,7 +93,10 @@ void TextureAtlas::addRegion(const std::string& name, const Rect& pixelRegion, s
 
 Texture TextureAtlas::texture(std::string_view name) const {
     const auto it = textures_.find(name);
-    return it == textures_.end() ? Texture{} : it->second;
+    if (it != textures_.end()) return it->second;
+    if (reportedMissing_.insert(std::string(name)).second)
+        log::warningLine("TextureAtlas") << where(origin_) << ": no region \"" << name << "\"";
+    return Texture{};
 }
 
 std::vector<Texture> TextureAtlas::textures(std::string_view prefix) const {

@@ -7,14 +7,16 @@
 #include <string>
 
 #include "engine/Bitmap.hpp"
+#include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 
 namespace engine {
 
 TextureSource::SurfaceMaker TextureLoader::fileMaker(std::filesystem::path file) {
     return [file = std::move(file)]() -> SDL_Surface* {
-        SDL_Surface* surface = IMG_Load(file.string().c_str());
-        if (!surface) std::cerr << "TextureLoader: cannot decode \"" << file.string() << "\" again: " << IMG_GetError() << '\n';
+        std::string error;
+        SDL_Surface* surface = Bitmap::decodeFile(file, &error);
+        if (!surface) log::errorLine("TextureLoader") << error << " (again)";
         return surface;
     };
 }

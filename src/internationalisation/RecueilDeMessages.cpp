@@ -159,6 +159,12 @@ bool RecueilDeMessages::ajoute(std::string_view locale, std::string_view contenu
             erreur(numeroDeLaCle, "the key \"" + std::string(cle) + "\" holds a blank or a backslash");
             continue;
         }
+        // A byte-order mark is dropped at the start of a text, so a key led by one would not come
+        // back from enTexte as itself; it is also invisible in every editor, so surely a slip.
+        if (cle.starts_with("\xEF\xBB\xBF")) {
+            erreur(numeroDeLaCle, "the key begins with a byte-order mark (U+FEFF)");
+            continue;
+        }
         std::string texte;
         std::string raison;
         if (!desechappe(brut, texte, raison)) {

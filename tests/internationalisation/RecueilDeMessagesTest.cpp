@@ -52,6 +52,8 @@ TEST(RecueilDeMessages, EachBadLineIsReportedWithItsPlaceAndTheOthersStay) {
         {"= sans cle", "without a key"},
         {"cle avec blanc = x", "holds a blank"},
         {"a = \\q", "unknown escape"},
+        // enTexte would write it first in a text, where a leading mark is dropped.
+        {"\xEF\xBB\xBF" "cle = x", "byte-order mark"},
     };
     for (const Cas& c : cas) {
         RecueilDeMessages recueil;
