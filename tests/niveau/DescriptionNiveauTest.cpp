@@ -122,7 +122,8 @@ TEST(DescriptionNiveau, ADocumentNestedWithoutEndIsRefusedBeforeItIsRead) {
 
 TEST(DescriptionNiveau, AFailedReadOverLeavesTheDescriptionAsItWas) {
     DescriptionNiveau description(COMMUN);
-    EXPECT_THROW(description.avec(R"({"id": "bus", "cibles": [{"positions": 3}]})"), ErreurDeFormatDeNiveau);
+    EXPECT_THROW(description.avec(R"({"id": "bus", "cibles": [{}], "reglesDuJeu": {"morceaux": {"facile": 3}}})"),
+                 ErreurDeFormatDeNiveau);
     EXPECT_EQ(description.id, "commun");
     EXPECT_FALSE(description.cibles);
     EXPECT_TRUE(description.lancePierre);
