@@ -148,6 +148,9 @@ bool RecueilDeMessages::ajoute(std::string_view locale, std::string_view contenu
             debut = fin + 1;
             ++numero;
         }
+        // A blank just before a continuation, with nothing after it, would otherwise end the
+        // text, and no text form could give it back.
+        brut = std::string(ligneSansBlancs(brut));
 
         if (cle.empty()) {
             erreur(numeroDeLaCle, "a text without a key");
