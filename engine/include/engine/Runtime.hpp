@@ -79,7 +79,7 @@ public:
     void run();
     // Draws the current state (displays, then the native layer) without presenting it.
     void render();
-    // The whole window, letterbox bands included, as a PNG. False with a message on stderr.
+    // The whole window, letterbox bands included, as a PNG. False with a message on the log.
     bool saveScreenshot(const std::string& path);
 
     // CPU time of each step, drawing included, without the wait for the screen in present.
