@@ -1,4 +1,5 @@
 #include "engine/Runtime.hpp"
+#include "engine/Log.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -153,9 +154,16 @@ void Runtime::keepAwake(bool on) {
         SDL_EnableScreenSaver();
 }
 
-bool Runtime::openUrl(const std::string& url) {
-    if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
-        engine::log::warningLine("Runtime") << "refused to open \"" << url << "\": only http and https links are opened";
+bool Runtime::openUrl(const std::string& url, const std::vector<std::string>& schemes) {
+    bool allowed = false;
+    for (const std::string& scheme : schemes) {
+        if (!startsWithNoCase(url, (scheme + ":").c_str())) continue;
+        std::string_view rest = std::string_view(url).substr(scheme.size() + 1);
+        if (rest.substr(0, 2) == "//") rest.remove_prefix(2);
+        allowed = allowed || !rest.empty();  // a scheme with nothing to open is no link
+    }
+    if (!allowed) {
+        log::warningLine("Runtime") << "refused to open \"" << url << "\": not a scheme this game opens";
         return false;
     }
     lastUrl_ = url;
