@@ -16,11 +16,14 @@
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/gpu/FabriqueDeChronometreGpu.hpp"
 #include "presentation/gpu/AccueilProvisoire.hpp"
+#include "reglesDuJeu/SauvegardeDeLaProgression.hpp"
 #include "son/FabriqueDeSon.hpp"
 
 Jeu::Jeu() {
     ajout_ = onAddedToStage.connectOnce([this] { installeToi(); });
 }
+
+Jeu::~Jeu() = default;
 
 void Jeu::installeToi() {
     engine::Stage& scene = *stage();
@@ -31,6 +34,7 @@ void Jeu::installeToi() {
         Polices::assurePoliceEnCache(static_cast<int>(std::lround(taille)));
 
     BusDEvenement::initialise();
+    sauvegardeDeLaProgression_ = std::make_unique<SauvegardeDeLaProgression>(*BusDEvenement::instance());
 
     Application::instance()->demarre();
 

@@ -1,0 +1,46 @@
+#include "reglesDuJeu/difficulte/Difficulte.hpp"
+
+#include "evenement/BusDEvenement.hpp"
+#include "outils/Exceptions.hpp"
+#include "reglesDuJeu/Progression.hpp"
+
+namespace {
+// The sight goes at normal and hard; the slingshot's retireLeViseur keeps it for now, so the call
+// is all there is to make. It reaches the slingshot once the world is built.
+void retireLeViseurDuMonde() {}
+}  // namespace
+
+std::unique_ptr<Difficulte> Difficulte::pour(std::string_view nom) {
+    if (nom == FACILE) return std::make_unique<DifficulteFacile>();
+    if (nom == NORMAL) return std::make_unique<DifficulteNormal>();
+    if (nom == DIFFICILE) return std::make_unique<DifficulteDifficile>();
+    return nullptr;
+}
+
+void Difficulte::initialiseToi() {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(*this, Evenement::NIVEAU_PRET);
+    Configuration::instance().fusionneAvec(configuration());
+}
+
+TableDeConfiguration Difficulte::configuration() const { throw Exceptions::aImplementer(); }
+
+void Difficulte::stoppeToi() {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
+}
+
+void Difficulte::evenementSurvenu(const Evenement& evenement, const Charge&) {
+    if (&evenement == &Evenement::NIVEAU_PRET) mondeActive();
+}
+
+ProgressionDifficulte& Difficulte::progression() const { throw Exceptions::aImplementer(); }
+
+TableDeConfiguration DifficulteFacile::configuration() const { return Configuration::facile(); }
+ProgressionDifficulte& DifficulteFacile::progression() const { return Progression::instance().facile; }
+
+TableDeConfiguration DifficulteNormal::configuration() const { return Configuration::normal(); }
+ProgressionDifficulte& DifficulteNormal::progression() const { return Progression::instance().normal; }
+void DifficulteNormal::mondeActive() { retireLeViseurDuMonde(); }
+
+TableDeConfiguration DifficulteDifficile::configuration() const { return Configuration::difficile(); }
+ProgressionDifficulte& DifficulteDifficile::progression() const { return Progression::instance().difficile; }
+void DifficulteDifficile::mondeActive() { retireLeViseurDuMonde(); }
