@@ -3,10 +3,15 @@
 #include <memory>
 
 #include "objet/etat/EtatDefaut.hpp"
+#include "objet/lancePierre/etat/EtatsDeLancePierre.hpp"
+#include "objet/projectile/etat/EtatsDeProjectile.hpp"
 
 // The registry of every state. Each getter makes a new state at every read; compare them with
 // egalA. The kinds' registries are static members, one per kind: Etats::projectile.lance().
 class Etats {
 public:
     static std::unique_ptr<EtatDefaut> defaut() { return std::make_unique<EtatDefaut>(); }
+
+    static const EtatsDeProjectile projectile;
+    static const EtatsDeLancePierre lancePierre;
 };
