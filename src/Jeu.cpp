@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "affichage/FabriqueDApparence.hpp"
+#include "affichage/gpu/apparence/FabriqueDApparenceGpu.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "configuration/Configuration.hpp"
+#include "deplacement/FabriqueDeDeplacement.hpp"
+#include "deplacement/gpu/FabriqueDeDeplacementGpu.hpp"
 #include "engine/Stage.hpp"
 #include "engine/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
@@ -34,7 +38,8 @@ void Jeu::installeToi() {
 
     Application::instance()->demarre();
 
-    // Still to come here: the appearance and movement factories get their back-ends.
+    FabriqueDApparence::definisInstance(std::make_unique<FabriqueDApparenceGpu>());
+    FabriqueDeDeplacement::definisInstance(std::make_unique<FabriqueDeDeplacementGpu>());
     FabriqueDeChronometre::definisInstance(std::make_unique<FabriqueDeChronometreGpu>());
     FabriqueDeSon::definisInstance(Application::instance()->nouvelleFabriqueDeSon());
 

@@ -1,11 +1,13 @@
 #include "application/ExecutionDuJeu.hpp"
 
 #include "MoonPebble.hpp"
+#include "affichage/FabriqueDApparence.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "deplacement/FabriqueDeDeplacement.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
@@ -76,6 +78,8 @@ void ExecutionDuJeu::oublieLesServices() {
     PropagateurSaisieUtilisateurVersBus::stoppe();
     Jongleur::stoppe();
     FabriqueDeChronometre::definisInstance(nullptr);
+    FabriqueDeDeplacement::definisInstance(nullptr);
+    FabriqueDApparence::definisInstance(nullptr);
     BusDEvenement::definisInstance(nullptr);
     Configuration::reinitialise();
     Polices::stoppe();
