@@ -13,6 +13,7 @@
 #include "engine/Stage.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
+#include "extension/Son.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
@@ -75,6 +76,7 @@ void ExecutionDuJeu::oublieLesServices() {
     Localisation::stoppe();
     Application::stoppe();
     FabriqueDeSon::definisInstance(nullptr);
+    extension::Son::oublieContexte();
     PropagateurSaisieUtilisateurVersBus::stoppe();
     Jongleur::stoppe();
     FabriqueDeChronometre::definisInstance(nullptr);
