@@ -475,7 +475,7 @@ def dessine_personne(p, pose, entier=False, pied=None, bas=None):
     else:
         taille = bas if bas is not None else R * 2.3
     out = ""
-    long_derriere = p.coiffure in ("long", "frange") or (p.coiffure == "queue")
+    long_derriere = p.coiffure in ("long", "frange")
     if entier:
         out += _jambes(p, taille - 8, pied)
     if not (vue.dos and long_derriere):
@@ -486,6 +486,8 @@ def dessine_personne(p, pose, entier=False, pied=None, bas=None):
             and humeur != "malus":
         out += _bras(p, vue, humeur, taille)
     out += _torse(p, vue, taille)
+    if vue.dos and long_derriere:
+        out += _cheveux_derriere(p, vue)  # over the back, under the head
     # neck, ears and head
     out += svg.rect(-13, R * 0.7, 26, 24, p.peau, rx=6, stroke_width=4)
     for sens in (-1, 1):
@@ -499,8 +501,6 @@ def dessine_personne(p, pose, entier=False, pied=None, bas=None):
                       f"{vue.fx + R * 0.62:.1f} {R * 0.35} Q {vue.fx:.1f} {R * 0.75} "
                       f"{vue.fx - R * 0.62:.1f} {R * 0.35} Z", fill=p.cheveux, stroke_width=4)
     out += _cheveux_dessus(p, vue)
-    if vue.dos and long_derriere and p.coiffure != "queue":
-        out += _cheveux_derriere(p, vue)
     out += _accessoires_tete(p, vue, humeur)
     if humeur in ("bonus", "hitBonus", "hitMalus", "malus") or (humeur == "watching" and p.adulte):
         out += _bras(p, vue, humeur, taille)
