@@ -112,6 +112,6 @@ TEST_P(ImagesDesCiblesSpeciales, ChaqueCibleTrouveToutesSesImagesALaTailleDeSonI
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveaux, ImagesDesCiblesSpeciales, testing::Values("pecheAuxCanards"));
+INSTANTIATE_TEST_SUITE_P(Niveaux, ImagesDesCiblesSpeciales, testing::Values("pecheAuxCanards", "pingouins"));
 
 }  // namespace
