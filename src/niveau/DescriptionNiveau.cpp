@@ -30,6 +30,9 @@ Json analyse(std::string_view texte) {
     } catch (const Json::parse_error& erreur) {
         // nlohmann's message gives the line and column where the parse stopped.
         throw ErreurDeFormatDeNiveau("", std::string("JSON invalide : ") + erreur.what());
+    } catch (const Json::exception& erreur) {
+        // A number too large for a double comes out as another kind of error.
+        throw ErreurDeFormatDeNiveau("", std::string("JSON invalide : ") + erreur.what());
     }
 }
 

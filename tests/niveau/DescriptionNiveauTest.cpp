@@ -95,6 +95,8 @@ TEST(DescriptionNiveau, TextsThatAreNotAJsonObjectAreRefused) {
         {"[1, 2]", "objet"},
         {"\"bus\"", "objet"},
         {"{\"id\": \"b\xff\"}", "JSON"},
+        // Too large for a double: the parser's error is not a parse error.
+        {"{\"reglesDuJeu\": {\"temps\": 4e3214}}", "number overflow"},
     };
     for (const Cas& c : cas) {
         try {
