@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,7 +43,15 @@ struct Atterrissages : EcouteurDEvenement {
 
 engine::DisplayObject& affiche(Objet& objet) { return static_cast<ApparenceGpu&>(objet.apparence()).displayObject(); }
 
-const std::filesystem::path kCaptures = "/work/wt/shots/objets";
+// Where the frames of the shot are kept when MOONPEBBLE_CAPTURES names a folder.
+void garde(const JeuSansEcran& jeu, const std::vector<std::string>& noms) {
+    const char* dossier = std::getenv("MOONPEBBLE_CAPTURES");
+    if (!dossier || !*dossier) return;
+    std::filesystem::create_directories(dossier);
+    for (const std::string& nom : noms)
+        std::filesystem::copy_file(jeu.dossierDeSortie() / nom, std::filesystem::path(dossier) / nom,
+                                   std::filesystem::copy_options::overwrite_existing);
+}
 
 }  // namespace
 
@@ -66,7 +75,6 @@ TEST(LanceurDeNiveauGpu, ADragFromTheProjectileAimsFliesLandsOnceAndANewOneIsRea
     EXPECT_NEAR(lancePierre.viseur().centre().y, 1138 - 528.93, 0.01);
     EXPECT_EQ(lancePierre.viseur().centre().x, 405);
     EXPECT_EQ(projectile->centre(), (engine::Point{405, 1138}));
-    std::filesystem::create_directories(kCaptures);
     jeu.fais("shot tir-1-bandage.png");
     jeu.fais("up 405 1138");
     EXPECT_FALSE(lancePierre.viseur().visible());
@@ -91,9 +99,7 @@ TEST(LanceurDeNiveauGpu, ADragFromTheProjectileAimsFliesLandsOnceAndANewOneIsRea
     for (std::size_t i = 0; i < racine.numChildren(); ++i) encoreLa |= &racine.childAt(i) == enVol;
     EXPECT_FALSE(encoreLa) << "faded and gone";
     EXPECT_EQ(lancePierre.nombreDeProjectilesEnJeu(), 0u);
-    for (const char* nom : {"tir-1-bandage.png", "tir-2-vol.png", "tir-3-atterrissage.png"})
-        std::filesystem::copy_file(jeu.dossierDeSortie() / nom, kCaptures / nom,
-                                   std::filesystem::copy_options::overwrite_existing);
+    garde(jeu, {"tir-1-bandage.png", "tir-2-vol.png", "tir-3-atterrissage.png"});
 }
 
 TEST(LanceurDeNiveauGpu, HiddenDuringADragTheRestOfTheGestureDoesNothing) {
