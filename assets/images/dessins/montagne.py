@@ -133,7 +133,7 @@ def marmotte(i):
         return corps, devant
 
     def badge(pose):
-        return (142, 40) if pose.humeur == "bonus" else (142, 96)
+        return (137, 40) if pose.humeur == "bonus" else (137, 96)
 
     etats.cible_standard(planche, ATLAS, f"marmotte{i}", 160, 180, dessine, badge=badge)
 
