@@ -9,7 +9,8 @@ SIEGE, SIEGE_CLAIR = "#5b4bd0", "#7a6af0"
 
 
 def siege(cx, y, largeur, hauteur):
-    """A velvet seat back whose top stands on y."""
+    """A velvet seat back whose top stands on y (in the spectators' pictures, drawn in front of
+    them and outside their glow)."""
     return (f'<rect x="{cx - largeur / 2}" y="{y}" width="{largeur}" height="{hauteur}" rx="16" fill="{SIEGE}" {trait(4)}/>'
             f'<rect x="{cx - largeur / 2 + 10}" y="{y + 10}" width="{largeur - 20}" height="{hauteur - 30}" rx="10" fill="{SIEGE_CLAIR}"/>')
 
@@ -89,34 +90,27 @@ def _spectateur(c, cle, regard=(0, 0)):
         s.append(tete(cx, haut_siege - 34 * k, r, p, c["cheveux"], c["cc"], dos=True))
     else:
         cy = 46 * k + 4
-        expr = {"bonus": "rieur", "malus": "fache", "bonusTouche": "etourdi", "malusTouche": "aie",
+        expr = {"bonus": "rieur", "malus": "doux", "bonusTouche": "etourdi", "malusTouche": "aie",
                 "guet": "mefiant", "surveille": "mefiant"}[cle]
         bras_g, bras_d = {"bonus": (-150, 14), "malus": (-10, 10), "bonusTouche": (-40, 40), "malusTouche": (-25, 25),
                           "guet": (-10, 10), "surveille": (-10, 150)}[cle]
         corps, _, (mg, md) = corps_debout(cx, h + 40 * k, h + 40 * k - (cy + r - 4), p, haut_col=c["haut"], bas_col="#3a3550",
-                                          bras_g=bras_g, bras_d=bras_d, jambes="#3a3550", largeur=80 * k)
+                                          bras_g=bras_g, bras_d=bras_d, jambes="#3a3550", largeur=80 * k,
+                                          jointes=cle == "malus")
         s.append(corps)
         s.append(tete(cx, cy, r, p, c["cheveux"], c["cc"], expr, regard=regard, barbe=c.get("barbe", False)))
         if c.get("lunettes") and expr not in ("etourdi", "aie"):
             ey = cy + r * 0.05
             s.append(f'<g fill="none" {trait(3)}><circle cx="{cx - r * 0.36}" cy="{ey}" r="{r * 0.26}"/><circle cx="{cx + r * 0.36}" cy="{ey}" r="{r * 0.26}"/>'
                      f'<path d="M {cx - r * 0.1} {ey} H {cx + r * 0.1}"/></g>')
-        if cle == "malus":
-            # "Shh!": a finger on the lips, the hand under the chin
-            bras = f"M {cx + 34 * k} {cy + 84 * k} Q {cx + 26 * k} {cy + r * 1.3} {cx + 6 * k} {cy + r * 1.12}"
-            s.append(f'<path d="{bras}" fill="none" stroke="{ENCRE}" stroke-width="{14 * k + 7}" stroke-linecap="round"/>'
-                     f'<path d="{bras}" fill="none" stroke="{p}" stroke-width="{14 * k}" stroke-linecap="round"/>'
-                     f'<path d="M {cx + 2 * k} {cy + r * 1.05} V {cy + r * 0.42}" stroke="{ENCRE}" stroke-width="{7 * k + 6}" stroke-linecap="round"/>'
-                     f'<path d="M {cx + 2 * k} {cy + r * 1.05} V {cy + r * 0.42}" stroke="{p}" stroke-width="{7 * k}" stroke-linecap="round"/>'
-                     + main(cx + 5 * k, cy + r * 1.12, 9 * k, p))
         if c["popcorn"] and cle == "bonus":
             s.append(_popcorn(md[0], md[1] - 6 * k, k))
         if cle == "surveille":
             s.append(bulle_alerte(w - 24 * k, 24 * k, 20 * k, "oeil"))
-    s.append(siege(cx, haut_siege, 106 if h == 200 else 116, h - haut_siege + 12))
+    devant = siege(cx, haut_siege, 106 if h == 200 else 116, h - haut_siege + 12)
     if c["popcorn"] and not debout:
-        s.append(_popcorn(cx + 48 * k, haut_siege + 4, k * 0.8))
-    return "".join(s)
+        devant += _popcorn(cx + 48 * k, haut_siege + 4, k * 0.8)
+    return "".join(s), devant
 
 
 def dessins_spectateur(nom):
@@ -128,9 +122,11 @@ def dessins_spectateur(nom):
         if cle in ("bonusTouche", "malusTouche"):
             eclat = svg.eclat(w / 2, 46 * w / 180 + 4, 56 * w / 180, fill="#b6f5a0" if cle == "bonusTouche" else "#ffb3b3")
             etoiles = etoiles_etourdi(w / 2, 14 * w / 180, 34 * w / 180)
-            return eclat + _spectateur(c, cle) + etoiles
+            figure, devant = _spectateur(c, cle)
+            return eclat + figure + etoiles, devant
         if cle == "guet":
-            return rebond(_spectateur(c, cle, regard=(1, 0)), 0.9, 1.0, w / 2, h)
+            figure, devant = _spectateur(c, cle, regard=(1, 0))
+            return rebond(figure, 0.9, 1.0, w / 2, h), devant
         if cle == "surveille":
             return _spectateur(c, cle, regard=[(-1, 0.3), (0, 0.5), (1, 0.3)][pose.image % 3])
         return _spectateur(c, cle)

@@ -67,7 +67,7 @@ def _nenuphar():
             '<path d="M 30 128 Q 60 120 84 128" fill="none" stroke="#7fd06a" stroke-width="3" stroke-linecap="round"/>')
 
 
-def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0)):
+def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0), jointes=False):
     """A frog whose body is centred on (85, cy), rx by ry; its feet on the pad (y 128)."""
     c, v = g["peau"], g["ventre"]
     s = []
@@ -82,6 +82,8 @@ def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0
                          for dx, dy in [(-0.7, -0.2), (0.65, -0.35), (0.75, 0.15), (-0.5, -0.55)]))
     # arms
     for sgn in (-1, 1):
+        if jointes:
+            continue
         if bras_haut:
             d = f"M {85 + sgn * rx * 0.6} {cy + ry * 0.1} Q {85 + sgn * rx * 1.2} {cy - ry * 0.2} {85 + sgn * rx * 1.15} {cy - ry * 0.8}"
             s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="15" stroke-linecap="round"/>'
@@ -91,12 +93,20 @@ def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0
             d = f"M {85 + sgn * rx * 0.45} {cy + ry * 0.3} L {85 + sgn * rx * 0.5} 124"
             s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="15" stroke-linecap="round"/>'
                      f'<path d="{d}" fill="none" stroke="{c}" stroke-width="8" stroke-linecap="round"/>')
+    if jointes:
+        for sgn in (-1, 1):
+            d = f"M {85 + sgn * rx * 0.55} {cy + ry * 0.5} Q {85 + sgn * rx * 0.3} {cy + ry * 0.9} 85 {cy + ry * 0.45}"
+            s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="15" stroke-linecap="round"/>'
+                     f'<path d="{d}" fill="none" stroke="{c}" stroke-width="8" stroke-linecap="round"/>')
+        s.append(mains_jointes(85, cy + ry * 0.25, 7, c))
     # eyes on top of the head
     ey = cy - ry * 0.85
     for sgn in (-1, 1):
         ex = 85 + sgn * rx * 0.5
         s.append(f'<circle cx="{ex}" cy="{ey}" r="{rx * 0.34}" fill="{c}" {trait(4)}/>')
-        if expr in ("dort",):
+        if expr == "doux":
+            s.append(f'<path d="M {ex - rx * 0.2} {ey + 3} Q {ex} {ey - rx * 0.2} {ex + rx * 0.2} {ey + 3}" fill="none" stroke="{ENCRE}" stroke-width="4" stroke-linecap="round"/>')
+        elif expr in ("dort",):
             s.append(f'<path d="M {ex - rx * 0.2} {ey + 2} Q {ex} {ey + rx * 0.14} {ex + rx * 0.2} {ey + 2}" fill="none" stroke="{ENCRE}" stroke-width="3.5" stroke-linecap="round"/>')
         elif expr == "etourdi":
             k = rx * 0.14
@@ -121,6 +131,10 @@ def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0
         s.append(f'<path d="M {85 - rx * 0.4} {my + ry * 0.25} Q 85 {my - ry * 0.1} {85 + rx * 0.4} {my + ry * 0.25}" fill="none" stroke="{ENCRE}" stroke-width="4" stroke-linecap="round"/>'
                  f'<ellipse cx="{85 - rx * 0.75}" cy="{my + ry * 0.2}" rx="{rx * 0.2}" ry="{ry * 0.2}" fill="#ff8f8f" opacity="0.6"/>'
                  f'<ellipse cx="{85 + rx * 0.75}" cy="{my + ry * 0.2}" rx="{rx * 0.2}" ry="{ry * 0.2}" fill="#ff8f8f" opacity="0.6"/>')
+    elif expr == "doux":
+        s.append(f'<path d="M {85 - rx * 0.25} {my + 2} Q 85 {my + ry * 0.35} {85 + rx * 0.25} {my + 2}" fill="#ff8fa0" stroke="{ENCRE}" stroke-width="3.5" stroke-linecap="round"/>'
+                 f'<ellipse cx="{85 - rx * 0.7}" cy="{my + ry * 0.1}" rx="{rx * 0.16}" ry="{ry * 0.16}" fill="#ff8fa0" opacity="0.8"/>'
+                 f'<ellipse cx="{85 + rx * 0.7}" cy="{my + ry * 0.1}" rx="{rx * 0.16}" ry="{ry * 0.16}" fill="#ff8fa0" opacity="0.8"/>')
     elif expr in ("etourdi", "aie"):
         s.append(f'<ellipse cx="85" cy="{my + ry * 0.2}" rx="{rx * 0.16}" ry="{ry * 0.2}" fill="#8a2a3a" {trait(3)}/>')
     else:
@@ -150,7 +164,7 @@ def dessins_grenouille(nom):
             s.append(_grenouille(g, 78, 48, 44, "etourdi"))
             s.append(etoiles_etourdi(85, 22, 36))
         elif cle == "malus":
-            s.append(_grenouille(g, 110, 40, 18, "fache"))
+            s.append(_grenouille(g, 108, 42, 20, "doux", jointes=True))
         else:
             s.insert(0, svg.eclat(85, 100, 48, fill="#ffb3b3"))
             s.append(_grenouille(g, 110, 40, 18, "aie"))

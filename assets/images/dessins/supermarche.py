@@ -73,7 +73,7 @@ def _objet_porte(c, x, y):
     return ""
 
 
-def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True):
+def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True, jointes=False):
     enfant = c["enfant"]
     pieds = 252
     r = 30 if enfant else 33
@@ -81,7 +81,7 @@ def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True):
     cy = cou - r + 4
     corps, _, (mg, md) = corps_debout(85, pieds, pieds - cou, c["peau"], haut_col=c["haut"], bas_col=c["bas"], robe=c["robe"],
                                       bras_g=bras_g, bras_d=bras_d, jambes=c["bas"] if not c["robe"] else c["peau"],
-                                      chaussures="#3a3550", largeur=(62 if enfant else 84))
+                                      chaussures="#3a3550", largeur=(62 if enfant else 84), jointes=jointes)
     s = [corps]
     chapeau = ("casquette", c["casquette"]) if c.get("casquette") else None
     s.append(tete(85, cy, r, c["peau"], c["cheveux"], c["cc"], expr, dos=dos, regard=regard, barbe=c.get("barbe", False) and not dos,
@@ -107,8 +107,8 @@ def dessins_client(nom):
             top = 104 if c["enfant"] else 50
             return svg.eclat(85, top, 58, fill="#b6f5a0") + _client(c, False, "etourdi", bras_g=-35, bras_d=35, porte=False) + etoiles_etourdi(85, top - 40, 36)
         if cle == "malus":
-            # fists on the hips
-            return _client(c, False, "fache", bras_g=-28, bras_d=28, porte=False)
+            # sweet as can be, hands joined: not this one
+            return _client(c, False, "doux", porte=False, jointes=True)
         if cle == "malusTouche":
             top = 104 if c["enfant"] else 50
             return svg.eclat(85, top, 58, fill="#ffb3b3") + _client(c, False, "aie", bras_g=-20, bras_d=20, porte=False) + etoiles_etourdi(85, top - 40, 36)
