@@ -10,7 +10,7 @@ def decor():
     defs, c = ciel_et_grange()
     c.append(cloture(232))
     # a trough and a small pond between the rows, a path down to the slingshot
-    c.append(f'<path d="M 300 1280 Q 330 1000 360 860 Q 380 780 420 760 L 470 760 Q 440 800 430 860 Q 420 1000 460 1280 Z" fill="#e3c27e" opacity="0.8"/>')
+    c.append('<path d="M 270 1280 Q 320 1000 330 760 Q 336 420 346 236 H 376 Q 392 420 400 760 Q 410 1000 470 1280 Z" fill="#e3c27e" opacity="0.75"/>')
     c.append(f'<g {trait(5)}><ellipse cx="610" cy="460" rx="92" ry="32" fill="#4fb9e0"/>'
              '<path d="M 560 456 q 14 -6 28 0 M 620 468 q 14 -6 28 0" fill="none" stroke="#ffffff" stroke-width="4"/></g>')
     c.append(f'<g {trait(5)}><path d="M 230 470 H 330 L 320 500 H 240 Z" fill="#b9773b"/>'
