@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "affichage/FabriqueDApparence.hpp"
+#include "affichage/gpu/apparence/FabriqueDApparenceGpu.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "configuration/Configuration.hpp"
+#include "deplacement/FabriqueDeDeplacement.hpp"
+#include "deplacement/gpu/FabriqueDeDeplacementGpu.hpp"
 #include "engine/Stage.hpp"
 #include "engine/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
@@ -12,11 +16,14 @@
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/gpu/FabriqueDeChronometreGpu.hpp"
 #include "presentation/gpu/AccueilProvisoire.hpp"
+#include "reglesDuJeu/SauvegardeDeLaProgression.hpp"
 #include "son/FabriqueDeSon.hpp"
 
 Jeu::Jeu() {
     ajout_ = onAddedToStage.connectOnce([this] { installeToi(); });
 }
+
+Jeu::~Jeu() = default;
 
 void Jeu::installeToi() {
     engine::Stage& scene = *stage();
@@ -27,10 +34,12 @@ void Jeu::installeToi() {
         Polices::assurePoliceEnCache(static_cast<int>(std::lround(taille)));
 
     BusDEvenement::initialise();
+    sauvegardeDeLaProgression_ = std::make_unique<SauvegardeDeLaProgression>(*BusDEvenement::instance());
 
     Application::instance()->demarre();
 
-    // Still to come here: the appearance and movement factories get their back-ends.
+    FabriqueDApparence::definisInstance(std::make_unique<FabriqueDApparenceGpu>());
+    FabriqueDeDeplacement::definisInstance(std::make_unique<FabriqueDeDeplacementGpu>());
     FabriqueDeChronometre::definisInstance(std::make_unique<FabriqueDeChronometreGpu>());
     FabriqueDeSon::definisInstance(Application::instance()->nouvelleFabriqueDeSon());
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Container.hpp"
 #include "engine/Signal.hpp"
+
+class SauvegardeDeLaProgression;
 
 namespace engine {
 class TouchEvent;
@@ -13,12 +17,14 @@ class TouchEvent;
 class Jeu : public engine::Container {
 public:
     Jeu();
+    ~Jeu() override;
 
 private:
     void installeToi();
     void surImage(double secondes);
     void surToucher(engine::TouchEvent& evenement);
 
+    std::unique_ptr<SauvegardeDeLaProgression> sauvegardeDeLaProgression_;
     engine::ScopedConnection ajout_;
     engine::ScopedConnection image_;
     engine::ScopedConnection toucher_;

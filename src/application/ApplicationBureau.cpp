@@ -1,8 +1,7 @@
 #include "application/ApplicationBureau.hpp"
 
-#include <iostream>
-
 #include "engine/Keyboard.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "extension/Son.hpp"
@@ -20,7 +19,7 @@ void ApplicationBureau::demarre() {
     Application::demarre();
     engine::Runtime* runtime = engine::Runtime::instance();
     if (!runtime) {
-        std::cerr << "moonpebble: no runtime to hook the platform variant on\n";
+        engine::log::warning("ApplicationBureau", "no runtime to hook the platform variant on");
         return;
     }
     runtime->keepAwake(true);

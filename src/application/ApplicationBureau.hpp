@@ -14,7 +14,7 @@ class KeyboardEvent;
 class ApplicationBureau : public Application {
 public:
     // After the base registration: the platform hooks. Without a runtime there is nothing to
-    // hook: a line on stderr.
+    // hook: a line on the log.
     void demarre() override;
     std::unique_ptr<FabriqueDeSon> nouvelleFabriqueDeSon() override;
     void jeuQuitte() override;

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "harness/JournalSurveille.hpp"
 #include "application/ApplicationAndroid.hpp"
 #include "application/ApplicationAndroidHd.hpp"
 #include "application/ApplicationIpad.hpp"
@@ -163,9 +164,9 @@ TEST_F(ApplicationVariantes, EveryEditionPlaysThroughTheNativeExtensionWhereItSa
 TEST_F(ApplicationVariantes, StartingWithoutABusOrARuntimeSaysSoAndGoesOn) {
     BusDEvenement::definisInstance(nullptr);
     Application::initialise(Application::ID_ANDROID);
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     Application::instance()->demarre();
-    const std::string erreurs = testing::internal::GetCapturedStderr();
+    const std::string erreurs = captureDuJournal.lis();
     EXPECT_NE(erreurs.find("bus"), std::string::npos) << erreurs;
     EXPECT_NE(erreurs.find("runtime"), std::string::npos) << erreurs;
     Application::instance()->jeuQuitte();  // nothing to quit: no crash
@@ -204,9 +205,9 @@ TEST_F(ApplicationVariantes, ALevelFileThatCannotBeReadDoesNotCount) {
     paquet.ecris("bus", R"({"id": "bus"})");
     paquet.ecris("cinema", R"({"id": "cinema"})");
     paquet.ecris("memory", "{ not json");
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
-    testing::internal::GetCapturedStderr();
+    captureDuJournal.lis();
     Application::initialise(Application::ID_ANDROID);
     EXPECT_TRUE(Application::instance()->lite());
 }

@@ -1,12 +1,12 @@
 #include "presentation/gpu/AccueilProvisoire.hpp"
 
 #include <cmath>
-#include <cstdio>
 
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/Image.hpp"
+#include "engine/Log.hpp"
 #include "engine/TextField.hpp"
 #include "engine/TextureAtlas.hpp"
 #include "internationalisation/Messages.hpp"
@@ -24,7 +24,7 @@ AccueilProvisoire::AccueilProvisoire() {
             image.setPosition((configuration.largeurDuJeu - image.width()) / 2, configuration.hauteurDuJeu * 0.06);
         }
     } catch (const RessourceAbsente& erreur) {
-        std::fprintf(stderr, "moonpebble: home pictures not shown: %s\n", erreur.what());
+        engine::log::warningLine("AccueilProvisoire") << "home pictures not shown: " << erreur.what();
     }
     const int taille = static_cast<int>(std::lround(configuration.taillePoliceGrande));
     engine::TextFormat format{Polices::pourTaille(taille), static_cast<double>(taille), 0xFFFFFF};
