@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "objet/cible/etat/EtatsDeCibleMemory.hpp"
 #include "objet/cible/etat/EtatsDeCibleMouvante.hpp"
 #include "objet/cible/etat/EtatsDeCibleStandard.hpp"
 #include "objet/etat/EtatDefaut.hpp"
@@ -20,4 +21,5 @@ public:
     static inline const EtatsDeCibleStandard cibleStandard{};
     static inline const EtatsDeSurveillant surveillant{};
     static inline const EtatsDeCibleMouvante cibleMouvante{};
+    static inline const EtatsDeCibleMemory cibleMemory{};
 };
