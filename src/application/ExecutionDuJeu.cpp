@@ -1,5 +1,6 @@
 #include "application/ExecutionDuJeu.hpp"
 
+#include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
@@ -20,6 +21,7 @@
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "outils/Jongleur.hpp"
+#include "reglesDuJeu/Progression.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"
 
@@ -69,6 +71,8 @@ int ExecutionDuJeu::joue() {
 
 void ExecutionDuJeu::oublieLesServices() {
     arreteLesSons();
+    FabriquePresentation::stoppe();
+    Progression::stoppe();
     ConfigurationDuJeu::stoppe();
     GestionnaireDeSauvegarde::stoppe();
     Localisation::stoppe();

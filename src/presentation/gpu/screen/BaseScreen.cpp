@@ -32,14 +32,18 @@ BaseScreen::BaseScreen() {
 
 BaseScreen::~BaseScreen() = default;
 
-std::unique_ptr<engine::Image> BaseScreen::fond() const {
-    try {
-        return Images::instance()->creeImage("fondMenu");
-    } catch (const RessourceAbsente& erreur) {
-        engine::log::error("BaseScreen", erreur.what());
-        return std::make_unique<engine::Image>();
+std::unique_ptr<engine::Image> BaseScreen::imageDe(const char* nom) {
+    if (Images* images = Images::instance()) {
+        try {
+            return images->creeImage(nom);
+        } catch (const RessourceAbsente& erreur) {
+            engine::log::error("BaseScreen", erreur.what());
+        }
     }
+    return std::make_unique<engine::Image>();
 }
+
+std::unique_ptr<engine::Image> BaseScreen::fond() const { return imageDe("fondMenu"); }
 
 void BaseScreen::ajouteUnFond() {
     std::unique_ptr<engine::Image> image = fond();

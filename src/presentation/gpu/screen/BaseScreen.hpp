@@ -50,6 +50,8 @@ protected:
     // A new picture at each call.
     virtual std::unique_ptr<engine::Image> fond() const;
     void ajouteUnFond();
+    // A new image of the bitmap; an empty one, with a log line, when it is not loaded.
+    static std::unique_ptr<engine::Image> imageDe(const char* nom);
     // "A implémenter" unless a screen that reads data replaces it.
     virtual void donneesDefinies(const nlohmann::json& donnees);
     virtual void doInitialize() {}

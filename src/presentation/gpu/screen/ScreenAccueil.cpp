@@ -31,14 +31,7 @@ ScreenAccueil::ScreenAccueil() {
     exposeEvent("onAcheter", onAcheter);
 }
 
-std::unique_ptr<engine::Image> ScreenAccueil::fond() const {
-    try {
-        return Images::instance()->creeImage("fondAccueil");
-    } catch (const RessourceAbsente& erreur) {
-        engine::log::error("ScreenAccueil", erreur.what());
-        return std::make_unique<engine::Image>();
-    }
-}
+std::unique_ptr<engine::Image> ScreenAccueil::fond() const { return imageDe("fondAccueil"); }
 
 void ScreenAccueil::place(engine::ui::Control& controle, std::function<engine::Point(double, double)> position) {
     engine::ui::Control* c = &controle;

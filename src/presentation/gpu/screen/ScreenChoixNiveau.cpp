@@ -23,14 +23,7 @@ ScreenChoixNiveau::ScreenChoixNiveau() {
     exposeEvent("onProgressionPartagee", onProgressionPartagee);
 }
 
-std::unique_ptr<engine::Image> ScreenChoixNiveau::fond() const {
-    try {
-        return Images::instance()->creeImage("fondChoixNiveau");
-    } catch (const RessourceAbsente& erreur) {
-        engine::log::error("ScreenChoixNiveau", erreur.what());
-        return std::make_unique<engine::Image>();
-    }
-}
+std::unique_ptr<engine::Image> ScreenChoixNiveau::fond() const { return imageDe("fondChoixNiveau"); }
 
 void ScreenChoixNiveau::doInitialize() {
     if (notificateurNiveauxDefinis)
