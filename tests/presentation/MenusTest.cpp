@@ -167,3 +167,32 @@ TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace menus;
+
+// Every menu, there and back, twenty times over: screens, presenters and views come and go
+// without a leak or a dangling listener (run under the sanitizer build too).
+TEST(Menus, EveryMenuBackAndForthTwentyTimes) {
+    JeuSansEcran jeu({"--debug"});
+    jeu.demarre().fais("wait 0.05");
+    const std::vector<std::vector<std::string>> tours{
+        {kJouer, colonne(0), colonne(0), "key back", "key back", "key back"},
+        {kJouer, colonne(2), colonne(1), kRetour, kRetour, kRetour},
+        {kOptions, "key back"},
+        {kCredits, kRetour},
+        {kDebug, colonne(0), "key back"},
+    };
+    for (int fois = 0; fois < 20; ++fois)
+        for (const auto& tour : tours) {
+            for (const std::string& ligne : tour) jeu.fais(ligne).fais("wait 0.02");
+            ASSERT_EQ(ecran(), "Accueil") << fois << " " << tour.front();
+        }
+    EXPECT_EQ(FabriquePresentation::instance()->nombreDePresentateursRetires(), 0u);
+    EXPECT_EQ(navigateur().retiredScreenCount(), 0u);
+    EXPECT_EQ(BusDEvenement::instance()->nombreDEcouteurs(Evenement::RETOUR_DEMANDE), 1u);
+    EXPECT_TRUE(jeu.runtime().running());
+}
+
+}  // namespace
