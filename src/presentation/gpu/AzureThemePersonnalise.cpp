@@ -29,6 +29,7 @@ engine::ui::ThemeLook AzureThemePersonnalise::apparence() {
         look.switchThumb = menu->texture("interrupteurPoignee");
         look.pickerIcon = menu->texture("flecheListe");
         look.popUpBackground = menu->texture("fondListe");
+        look.listItem = menu->texture("elementListe");
         look.listItemSelected = menu->texture("elementListeChoisi");
     } catch (const RessourceAbsente& erreur) {
         engine::log::error("AzureThemePersonnalise", erreur.what());
