@@ -3,6 +3,7 @@
 
 #include "engine/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "internationalisation/Messages.hpp"
 #include "presentation/AfficheurDeContenuWeb.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/VueAccueilGpu.hpp"
@@ -82,24 +83,28 @@ TEST(Presentation, AViewSpeaksOnlyToItsScreenOnDisplay) {
     (void)fabrique;
 }
 
+// In every language, and with the "Lite" label of a lite edition under the title.
 TEST(Presentation, TheLoadingScreenNeedsNoDataAndCentresItsLabel) {
-    JeuSansEcran jeu({"--app-id", "com.korvu.moonpebbleandroidlite"}, std::string(MOONPEBBLE_PACKAGE_DIR) + "/lite");
-    jeu.demarre();
-    auto vue = FabriquePresentation::instance()->vueChargement();
-    vue->affiche();
-    vue->libelleLiteAffiche(true);
-    jeu.fais("wait 0.05");
-    auto& chargement = ecranAffiche<ScreenChargement>();
-    EXPECT_FALSE(chargement.retour()->visible());
-    EXPECT_NE(chargement.libelleLite(), nullptr);
-    const engine::ui::Label* libelle = nullptr;
-    for (std::size_t i = 0; i < chargement.numChildren(); ++i)
-        if (auto* l = dynamic_cast<engine::ui::Label*>(&chargement.childAt(i)); l && l != chargement.libelleLite())
-            libelle = l;
-    ASSERT_NE(libelle, nullptr);
-    EXPECT_EQ(libelle->text(), "Loading...");
-    EXPECT_DOUBLE_EQ(libelle->x(), (720 - libelle->actualWidth()) / 2);
-    EXPECT_DOUBLE_EQ(libelle->y(), (1280 - libelle->actualHeight()) / 2);
+    for (const char* langue : {"en", "fr", "es"}) {
+        JeuSansEcran jeu({"--app-id", "com.korvu.moonpebbleandroidlite", "--lang", langue},
+                         std::string(MOONPEBBLE_PACKAGE_DIR) + "/lite");
+        jeu.demarre();
+        auto vue = FabriquePresentation::instance()->vueChargement();
+        vue->affiche();
+        vue->libelleLiteAffiche(true);
+        jeu.fais("wait 0.05").fais(std::string("shot chargement-") + langue + ".png");
+        auto& chargement = ecranAffiche<ScreenChargement>();
+        EXPECT_FALSE(chargement.retour()->visible());
+        EXPECT_NE(chargement.libelleLite(), nullptr);
+        const engine::ui::Label* libelle = nullptr;
+        for (std::size_t i = 0; i < chargement.numChildren(); ++i)
+            if (auto* l = dynamic_cast<engine::ui::Label*>(&chargement.childAt(i)); l && l != chargement.libelleLite())
+                libelle = l;
+        ASSERT_NE(libelle, nullptr);
+        EXPECT_EQ(libelle->text(), Messages::pour("libelleChargement.texte"));
+        EXPECT_DOUBLE_EQ(libelle->x(), (720 - libelle->actualWidth()) / 2);
+        EXPECT_DOUBLE_EQ(libelle->y(), (1280 - libelle->actualHeight()) / 2);
+    }
 }
 
 TEST(Presentation, AbstractMembersSayWhatIsMissing) {
