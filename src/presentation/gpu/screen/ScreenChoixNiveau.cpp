@@ -84,6 +84,13 @@ std::unique_ptr<engine::DisplayObject> ScreenChoixNiveau::panneau(const nlohmann
     auto& nom = panneau->adoptChild(FabriqueDeControle::creeLibelle(
         Chaine::plusieursLignes(Niveaux::nomNiveau(id), configuration.caracteresNomNiveauMax), 0, kCouleurTexte));
     nom.setPosition(100, 10);
+    // A long name in a wide face could run past the panel: it is then drawn smaller to fit.
+    engine::ui::Label* n = &nom;
+    executeAuDessin([this, n] {
+        n->validate();
+        const double place = 0.9 * largeur() - 110;
+        n->setScale(n->actualWidth() > place && n->actualWidth() > 0 ? place / n->actualWidth() : 1);
+    });
 
     auto& record = panneau->adoptChild(FabriqueDeControle::creeLibelle(
         ligneDeRecord(entree.value("informations", nlohmann::json::object())),
