@@ -103,7 +103,8 @@ TEST(ChoixNiveau, RecordLinesFollowTheModeAndTheObjective) {
     JeuSansEcran jeu;
     jeu.demarre();
     ProgressionDifficulte& normal = Progression::instance().normal;
-    normal.niveauxDebloques = {"memory", "bus", "salleDeClasse", "perroquetsMusicaux"};  // out of order
+    // Out of catalogue order, and one the package does not hold.
+    normal.niveauxDebloques = {"memory", "bus", "niveauAbsent", "salleDeClasse", "perroquetsMusicaux"};
     normal.tempsMinEnTimeAttack["memory"] = 23.2;
     normal.scoresAAtteindreEnSurvie["salleDeClasse"] = 1500;
     normal.scoresAAtteindreEnSurvie["bus"] = 0;
