@@ -138,7 +138,9 @@ TEST(AfficheurDeContenuWeb, OpensHttpsAndTheConfiguredStoreSchemesOnly) {
         const std::string avant = jeu.runtime().lastOpenedUrl();
         afficheur.affiche(c.adresse);
         EXPECT_EQ(jeu.runtime().lastOpenedUrl() == c.adresse, c.ouverte) << c.adresse;
-        if (!c.ouverte) EXPECT_EQ(jeu.runtime().lastOpenedUrl(), avant);
+        if (!c.ouverte) {
+            EXPECT_EQ(jeu.runtime().lastOpenedUrl(), avant);
+        }
     }
 }
 
