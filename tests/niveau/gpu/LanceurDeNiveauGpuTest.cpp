@@ -189,3 +189,17 @@ TEST(LanceurDeNiveauGpu, OnADebuggingRuntimeFAndHSwitchTheStatisticsAndTheHitBox
         EXPECT_FALSE(lanceur.statistiquesAffichees());
     }
 }
+
+TEST(LanceurDeNiveauGpu, ALevelLaunchedFromItsIdShowsItsDecorUnderEverything) {
+    JeuSansEcran jeu({"--screen", "720x1280"});
+    jeu.demarre();
+    jeu.lanceNiveau("pecheAuxCanards");
+    Jeu& racine = *jeu.jeu();
+    ASSERT_GT(racine.numChildren(), 6u);
+    const engine::DisplayObject& decor = racine.childAt(0);
+    EXPECT_EQ(decor.width(), 720);
+    EXPECT_EQ(decor.height(), 1280);
+    ASSERT_NE(Monde::courant()->lancePierre(), nullptr);
+    EXPECT_EQ(&racine.childAt(racine.numChildren() - 6), &affiche(*Monde::courant()->lancePierre()))
+        << "the slingshot and its own on top";
+}
