@@ -7,8 +7,11 @@
 #include "niveau/ControleDeDescription.hpp"
 #include "niveau/DescriptionNiveau.hpp"
 #include "objet/Objet.hpp"
+#include "objet/cible/Cible.hpp"
+#include "objet/cible/FabriqueDeCible.hpp"
 #include "objet/lancePierre/LancePierre.hpp"
 #include "objet/projectile/SacDeMunitions.hpp"
+#include "objet/surveillant/Surveillant.hpp"
 
 namespace {
 std::unique_ptr<Monde>& monde() {
@@ -35,8 +38,13 @@ void Monde::initialiseToi(const DescriptionNiveau& description) {
     if (description.figurants)
         for (const DescriptionObjet& figurant : *description.figurants)
             activables_.push_back(std::make_unique<Objet>(figurant));
-    // The watcher and the targets are built here, in this order, each target also appended to
-    // touchables_.
+    if (description.surveillant) activables_.push_back(std::make_unique<Surveillant>(*description.surveillant));
+    if (description.cibles)
+        for (const DescriptionCible& decrite : *description.cibles) {
+            std::unique_ptr<Cible> cible = FabriqueDeCible::nouvelleCible(decrite);
+            touchables_.push_back(cible.get());
+            activables_.push_back(std::move(cible));
+        }
     if (description.lancePierre) {
         // The shot's scale divides by the room under the default projectile point.
         if (!ControleDeDescription::lancePierreAuDessusDuBas(description, Configuration::instance().hauteurDuJeu))

@@ -1,13 +1,16 @@
 #include "reglesDuJeu/difficulte/Difficulte.hpp"
 
 #include "evenement/BusDEvenement.hpp"
+#include "monde/Monde.hpp"
+#include "objet/lancePierre/LancePierre.hpp"
 #include "outils/Exceptions.hpp"
 #include "reglesDuJeu/Progression.hpp"
 
 namespace {
-// The sight goes at normal and hard; the slingshot's retireLeViseur keeps it for now, so the call
-// is all there is to make. It reaches the slingshot once the world is built.
-void retireLeViseurDuMonde() {}
+void retireLeViseurDuMonde() {
+    Monde* monde = Monde::courant();
+    if (LancePierre* lancePierre = monde ? monde->lancePierre() : nullptr) lancePierre->retireLeViseur();
+}
 }  // namespace
 
 std::unique_ptr<Difficulte> Difficulte::pour(std::string_view nom) {

@@ -1,4 +1,10 @@
 #include "reglesDuJeu/typeDeNiveau/SortieDuLancePierre.hpp"
 
-// The slingshot reaches this once the world is built.
-void sorsLeLancePierreDuMonde() {}
+#include "monde/Monde.hpp"
+#include "objet/etat/Etats.hpp"
+#include "objet/lancePierre/LancePierre.hpp"
+
+void sorsLeLancePierreDuMonde() {
+    Monde* monde = Monde::courant();
+    if (LancePierre* lancePierre = monde ? monde->lancePierre() : nullptr) lancePierre->definisEtat(Etats::lancePierre.sorti());
+}
