@@ -181,7 +181,8 @@ TEST(LanceurDeNiveauGpu, OnADebuggingRuntimeFAndHSwitchTheStatisticsAndTheHitBox
         EXPECT_EQ(quad.color(), 0xFF0000u);
         EXPECT_EQ(quad.alpha(), 0.5);
         EXPECT_EQ(jeu.jeu()->numChildren(), avant + 1);
-        jeu.fais("wait 0.6");
+        jeu.fais("wait 0.6").fais("shot debogage.png");
+        garde(jeu, {"debogage.png"});
         EXPECT_NE(lanceur.statistiques()->text().find("i/s"), std::string::npos);
         EXPECT_GT(lanceur.statistiques()->framesPerSecond(), 0);
         jeu.fais("key H").fais("key F");
