@@ -3,6 +3,7 @@
 #include "evenement/BusDEvenement.hpp"
 #include "reglesDuJeu/typeDeNiveau/NiveauAvecAnnonce.hpp"
 #include "reglesDuJeu/typeDeNiveau/NiveauMemory.hpp"
+#include "reglesDuJeu/typeDeNiveau/NiveauMusical.hpp"
 #include "reglesDuJeu/typeDeNiveau/NiveauSansSurveillant.hpp"
 #include "reglesDuJeu/typeDeNiveau/NiveauStandard.hpp"
 #include "reglesDuJeu/typeDeNiveau/SortieDuLancePierre.hpp"
@@ -12,7 +13,7 @@ std::unique_ptr<TypeDeNiveau> TypeDeNiveau::pour(std::string_view type) {
     if (type == SANS_SURVEILLANT) return std::make_unique<NiveauSansSurveillant>();
     if (type == AVEC_ANNONCE) return std::make_unique<NiveauAvecAnnonce>();
     if (type == MEMORY) return std::make_unique<NiveauMemory>();
-    // "musical" comes with its level type.
+    if (type == MUSICAL) return std::make_unique<NiveauMusical>();
     return nullptr;
 }
 
