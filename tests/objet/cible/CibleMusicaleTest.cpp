@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "configuration/Configuration.hpp"
+#include "internationalisation/Messages.hpp"
 #include "niveau/DescriptionCible.hpp"
 #include "objet/AvecObjets.hpp"
 #include "objet/cible/FabriqueDeCible.hpp"
@@ -84,7 +85,7 @@ TEST_F(CibleMusicaleTest, ItsNoteIsNamedForTheSongAndShowsItsLabelUnderTheTarget
     EXPECT_EQ(note.nom(), "Cg");
     const auto& faites = apparences->faites;
     ASSERT_EQ(faites.size(), 2u);
-    EXPECT_EQ(faites[1]->nom(), "texte note.C.texte") << "the label's text, localised (here the key: no bundle)";
+    EXPECT_EQ(faites[1]->nom(), "texte " + Messages::pour("note.C.texte")) << "the label's localised text";
     EXPECT_EQ(note.x(), 80) << "70 right of the target's corner";
     EXPECT_EQ(note.y(), 346) << "206 down: just under the target";
     EXPECT_FALSE(faites[1]->touchable()) << "projectiles pass over the label";
