@@ -85,10 +85,10 @@ TEST_F(NiveauxSpeciauxGpu, DucksAndPenguinsWaitThenSwimAndWaddleBetweenTheirPosi
         std::vector<double> departs;
         for (const CibleMouvante* c : cibles) departs.push_back(c->x());
         int ontBouge = 0;
-        for (int i = 0; i < 9 * 60; ++i) {
-            jeu_.fais("wait 0.0166667");
-            if (i == 5 * 60) shot(std::string(id) + "-en-jeu.png");
-        }
+        // 9 s: each waits 3 to 8 s, or turns first for under a second, then moves.
+        jeu_.fais("wait 5");
+        shot(std::string(id) + "-en-jeu.png");
+        jeu_.fais("wait 4");
         for (std::size_t k = 0; k < cibles.size(); ++k) ontBouge += cibles[k]->x() != departs[k];
         EXPECT_GT(ontBouge, 0) << "within 9 s each waits 3 to 8 s, then moves";
         TearDown();
