@@ -1,5 +1,6 @@
 #include "application/ExecutionDuJeu.hpp"
 
+#include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
 #include "affichage/FabriqueDApparence.hpp"
 #include "affichage/gpu/assets/Images.hpp"
@@ -25,6 +26,7 @@
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "outils/Jongleur.hpp"
+#include "reglesDuJeu/Progression.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"
 
@@ -83,6 +85,8 @@ int ExecutionDuJeu::joue() {
 void ExecutionDuJeu::oublieLesServices() {
     arreteLeNiveau();
     arreteLesSons();
+    FabriquePresentation::stoppe();
+    Progression::stoppe();
     ConfigurationDuJeu::stoppe();
     GestionnaireDeSauvegarde::stoppe();
     Localisation::stoppe();

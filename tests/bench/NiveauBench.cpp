@@ -16,6 +16,7 @@
 #include "application/OptionsDeLancement.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
+#include "engine/Stage.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "monde/Monde.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
@@ -67,10 +68,16 @@ public:
     double fps() const override { return 12; }
 };
 
+// The game root once running, with nothing else on the stage shown: the level alone is drawn.
 Jeu& racine(ExecutionDuJeu& execution) {
     for (int i = 0; i < 240; ++i) {
         engine::Display* gpu = execution.moonPebble().affichageGpu();
-        if (gpu && gpu->isStarted() && gpu->root()) return *dynamic_cast<Jeu*>(gpu->root());
+        if (gpu && gpu->isStarted() && gpu->root()) {
+            engine::Stage& scene = gpu->stage();
+            for (std::size_t c = 0; c < scene.numChildren(); ++c)
+                if (&scene.childAt(c) != gpu->root()) scene.childAt(c).setVisible(false);
+            return *dynamic_cast<Jeu*>(gpu->root());
+        }
         execution.runtime().step(1.0 / 60);
     }
     throw std::runtime_error("the game did not start");

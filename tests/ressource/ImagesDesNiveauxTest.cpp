@@ -236,7 +236,8 @@ TEST(SonsDesNiveaux, EverySoundALevelNamesIsInThePackage) {
             if (cible.contains("note")) sons.push_back(cible["note"].value("nom", ""));
         }
         const json regles = niveau.value("reglesDuJeu", json::object());
-        for (const auto& [difficulte, morceaux] : regles.value("morceaux", json::object()).items())
+        const json tousLesMorceaux = regles.value("morceaux", json::object());  // items() keeps no copy
+        for (const auto& [difficulte, morceaux] : tousLesMorceaux.items())
             for (const json& morceau : morceaux) sons.push_back(morceau.value("nom", ""));
         for (const std::string& son : sons) EXPECT_TRUE(fs::is_regular_file(kPaquet / "son" / (son + ".mp3"))) << son;
     }
