@@ -29,7 +29,6 @@ const fs::path kNiveaux = kPaquet / "multiratio/niveau1_77";
 // lands a level's pictures takes it out of this table in the same change.
 const std::set<std::string> kNiveauxAuxImagesAVenir = {
     "plage", "mare", "oies", "cochons", "supermarche", "cinema", "piscine",  // the other standard levels
-    "pecheAuxCanards", "pingouins", "memory", "perroquetsMusicaux",           // moving, memory, musical
 };
 
 enum class Sorte { Fixe, Anime };  // one texture of exactly the name, or frames beginning with it
@@ -58,7 +57,9 @@ const std::vector<Image> kCibleStandard = {{"defaut", Sorte::Anime},
 const std::vector<Image> kCibleQuiSurveille = {{"transitionPourSurveiller", Sorte::Fixe},
                                                {"enTrainDeSurveiller", Sorte::Anime},
                                                {"transitionEnTrainDeSurveillerVersDefaut", Sorte::Anime}};
-const std::vector<Image> kCibleMouvante = {{"surPlace", Sorte::Anime},
+// "défaut" too: a moving target shows it from its making to its activation.
+const std::vector<Image> kCibleMouvante = {{"defaut", Sorte::Anime},
+                                           {"surPlace", Sorte::Anime},
                                            {"transitionPourDeplacement", Sorte::Anime},
                                            {"deplacement", Sorte::Fixe},
                                            {"transitionPourSurPlace", Sorte::Anime},
