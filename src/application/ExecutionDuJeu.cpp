@@ -5,6 +5,8 @@
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
+#include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
+#include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "deplacement/FabriqueDeDeplacement.hpp"
@@ -18,6 +20,7 @@
 #include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
+#include "monde/Monde.hpp"
 #include "niveau/Niveaux.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
@@ -26,6 +29,13 @@
 #include "son/FabriqueDeSon.hpp"
 
 namespace {
+// A level left running (the run ended in it) goes with its listeners and its world.
+void arreteLeNiveau() {
+    EcouteurDeCommandeUtilisateur::stoppe();
+    EcouteurDImpactDeTir::stoppe();
+    Monde::stoppe();
+}
+
 // Nothing of a run keeps sounding into the next one, nor outlives the audio device.
 void arreteLesSons() {
     ConsoleDeMixage& console = ConsoleDeMixage::instance();
@@ -56,7 +66,8 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
 }
 
 ExecutionDuJeu::~ExecutionDuJeu() {
-    // The game's display and textures go before the runtime they draw with.
+    // The level's elements, then the game's display and textures, go before the runtime they draw with.
+    arreteLeNiveau();
     moonPebble_.reset();
     Polices::stoppe();
     Images::stoppe();
@@ -70,6 +81,7 @@ int ExecutionDuJeu::joue() {
 }
 
 void ExecutionDuJeu::oublieLesServices() {
+    arreteLeNiveau();
     arreteLesSons();
     ConfigurationDuJeu::stoppe();
     GestionnaireDeSauvegarde::stoppe();

@@ -44,6 +44,7 @@ public:
     void definisDirection(const Direction& direction) override { direction_ = &direction; }
     void definisTouchable(bool touchable) override { touchable_ = touchable; }
 
+    const std::string& nom() const { return nom_; }
     bool touchable() const { return touchable_; }
     void termineLaDisparition() {
         auto fin = std::move(finDeDisparition_);

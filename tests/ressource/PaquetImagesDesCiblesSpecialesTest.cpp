@@ -112,6 +112,45 @@ TEST_P(ImagesDesCiblesSpeciales, ChaqueCibleTrouveToutesSesImagesALaTailleDeSonI
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveaux, ImagesDesCiblesSpeciales, testing::Values("pecheAuxCanards"));
+// The pixels of a texture, as the packer trimmed it.
+std::vector<Uint32> pixels(const SDL_Surface& page, const Region& r) {
+    std::vector<Uint32> lus;
+    for (int y = r.y; y < r.y + r.hauteur; ++y)
+        for (int x = r.x; x < r.x + r.largeur; ++x) {
+            Uint32 p;
+            std::memcpy(&p, static_cast<const Uint8*>(page.pixels) + y * page.pitch + x * 4, 4);
+            lus.push_back(p);
+        }
+    return lus;
+}
+
+TEST(ImagesDesCiblesSpeciales, ToutesLesCartesDuMemoryOntLeMemeDos) {
+    const nlohmann::json niveau = litNiveau("memory");
+    ASSERT_TRUE(niveau.is_object());
+    const auto pages = pagesDuGroupe("memory");
+    std::map<std::string, Surface> images;
+    std::vector<Uint32> premier;
+    std::string premiere;
+    for (const auto& cible : niveau["cibles"]) {
+        const std::string dos = cible["nom"].get<std::string>() + "_defaut";
+        const Region* region = nullptr;
+        for (const auto& [page, regions] : pages)
+            if (regions.count(dos)) region = &regions.at(dos);
+        ASSERT_NE(region, nullptr) << dos;
+        if (!images.count(region->page)) {
+            Surface lue(IMG_Load((kJeuDImages / "bitmapAtlas" / (region->page + ".png")).string().c_str()));
+            ASSERT_TRUE(lue) << IMG_GetError();
+            images[region->page].reset(SDL_ConvertSurfaceFormat(lue.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+        const std::vector<Uint32> lus = pixels(*images[region->page], *region);
+        if (premiere.empty()) {
+            premier = lus;
+            premiere = dos;
+        }
+        EXPECT_TRUE(lus == premier) << dos << " differs from " << premiere << ": the backs would give the pairs away";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Niveaux, ImagesDesCiblesSpeciales, testing::Values("pecheAuxCanards", "pingouins", "memory"));
 
 }  // namespace

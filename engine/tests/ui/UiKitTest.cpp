@@ -202,9 +202,9 @@ private:
 };
 
 TEST(UiScreenNavigator, ShowsInItsOrderAndDestroysTheOldScreenAtTheNextFrame) {
+    std::vector<std::string> journal;  // outlives the screens, which write to it when destroyed
     Scene s;
     auto& nav = s.stage.emplaceChild<ScreenNavigator>();
-    std::vector<std::string> journal;
     Signal<> canal;
     auto item = [&] {
         ScreenItem i;
@@ -240,9 +240,9 @@ TEST(UiScreenNavigator, ShowsInItsOrderAndDestroysTheOldScreenAtTheNextFrame) {
 }
 
 TEST(UiScreenNavigator, TheScreensJugglerRunsOnTheUiClockOnlyWhileOnDisplay) {
+    std::vector<std::string> journal;  // outlives the screens, which write to it when destroyed
     Scene s;
     auto& nav = s.stage.emplaceChild<ScreenNavigator>();
-    std::vector<std::string> journal;
     ScreenItem i;
     i.make = [&] { return std::make_unique<EcranDeTest>(journal); };
     nav.addScreen("A", i);

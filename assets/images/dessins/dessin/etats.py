@@ -52,14 +52,19 @@ def _lueur(ident, couleur, force, corps, largeur):
 
 
 def _habille(nom, largeur, hauteur, pose, dessine, impact):
-    """The drawing of one pose, with the shared marks of its state."""
+    """The drawing of one pose, with the shared marks of its state. dessine may give a pair
+    (figure, front): the front (a seat back, a desk) is drawn over the figure, outside its glow."""
     corps = dessine(pose)
+    devant = ""
+    if isinstance(corps, tuple):
+        corps, devant = corps
     defs = ""
     if pose.humeur and pose.tour > 0:
         couleur = svg.VERT if pose.humeur == "bonus" else svg.ROUGE
         defs, corps = _lueur("lueur", couleur, pose.tour, corps, largeur)
     if pose.surveille:
         defs, corps = _lueur("alerte", svg.ROUGE, 1.0, corps, largeur)
+    corps += devant
     if pose.touche and impact:
         x, y, r = impact
         corps += svg.eclat(x, y, r)
@@ -131,11 +136,14 @@ def surveillant(planche, atlas, nom, largeur, hauteur, dessine, images_de_dos=2)
 
     def avec_alarme(pose):
         corps = dessine(pose)
+        devant = ""
+        if isinstance(corps, tuple):
+            corps, devant = corps
         if pose.surveille or pose.pret:
             r = largeur * 0.1
             couleur = svg.ROUGE if pose.surveille else "#ffb52e"
-            corps += alarme(largeur - r - 4, r + 6, r, couleur)
-        return corps
+            devant += alarme(largeur - r - 4, r + 6, r, couleur)
+        return corps, devant
 
     def sans_lueur(pose):
         return replace(pose, surveille=False)
