@@ -1,6 +1,7 @@
 #include "niveau/LanceurDeNiveauBase.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
@@ -9,6 +10,7 @@
 #include "evenement/BusDEvenement.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "monde/Monde.hpp"
+#include "outils/AvecApparence.hpp"
 #include "outils/Exceptions.hpp"
 #include "outils/Jongleur.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
@@ -19,23 +21,22 @@ LanceurDeNiveauBase::~LanceurDeNiveauBase() {
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
 }
 
-void LanceurDeNiveauBase::prepareLancement(const DescriptionNiveau& niveau, std::function<void()> termine) {
+void LanceurDeNiveauBase::prepareLancement(const DescriptionNiveau& niveau, std::function<void()> pret) {
     niveau_ = niveau;
-    chargeLesImages(std::move(termine));
+    chargeLesImages(niveau, std::move(pret));
 }
 
-void LanceurDeNiveauBase::chargeLesImages(std::function<void()> termine) {
-    if (termine) termine();
+void LanceurDeNiveauBase::chargeLesImages(const DescriptionNiveau&, std::function<void()> pret) {
+    if (pret) pret();
 }
 
 std::vector<std::string> LanceurDeNiveauBase::imagesManquantes(const DescriptionNiveau&) const { return {}; }
 
-std::vector<std::string> LanceurDeNiveauBase::imagesNecessaires(const DescriptionNiveau& niveau) {
+std::vector<std::string> LanceurDeNiveauBase::groupesNecessaires(const DescriptionNiveau& niveau) {
     std::vector<std::string> noms;
     const auto ajoute = [&noms](const std::optional<std::string>& nom) {
         if (nom && !nom->empty() && std::find(noms.begin(), noms.end(), *nom) == noms.end()) noms.push_back(*nom);
     };
-    ajoute(niveau.decor);
     if (niveau.figurants)
         for (const DescriptionObjet& figurant : *niveau.figurants) ajoute(figurant.groupe);
     if (niveau.surveillant) ajoute(niveau.surveillant->groupe);
@@ -50,44 +51,56 @@ std::vector<std::string> LanceurDeNiveauBase::imagesNecessaires(const Descriptio
 }
 
 bool LanceurDeNiveauBase::lance(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {
+    const DescriptionNiveau& decrit = niveau_ ? *niveau_ : niveau;
     const std::string id = niveau.id.value_or("");
-    // Refused before anything is counted or built: objects cannot be made without their pictures.
+    // Refused before anything is counted: objects cannot be made without their pictures.
     const std::vector<std::string> manquantes = imagesManquantes(niveau);
     if (!manquantes.empty()) {
         auto ligne = engine::log::errorLine("LanceurDeNiveau");
-        ligne << "niveau « " << id << " » refusé, images absentes :";
-        for (const std::string& nom : manquantes) ligne << " " << nom;
+        ligne << "le niveau « " << id << " » ne peut pas être lancé, images absentes :";
+        for (const std::string& fichier : manquantes) ligne << " " << fichier;
         return false;
-    }
-    const std::unique_ptr<Difficulte> difficulte = Difficulte::pour(configuration.difficulte.value_or(""));
-    if (!difficulte) {
-        engine::log::errorLine("LanceurDeNiveau")
-            << "niveau « " << id << " » refusé : difficulté inconnue « " << configuration.difficulte.value_or("") << " »";
-        return false;
-    }
-
-    difficulte->progression().compteursJoue[id] += 1;
-    Jongleur::initialise();
-    lance_ = true;
-    if (BusDEvenement* bus = BusDEvenement::instance()) {
-        bus->ajouteEcouteur(*this, Evenement::ELEMENT_ACTIVE);
-        bus->ajouteEcouteur(*this, Evenement::ELEMENT_DESACTIVE);
     }
     try {
-        ApplicateurDesReglesDuJeu::initialise(niveau, configuration);
+        compteLaPartie(decrit, configuration);
+        Jongleur::initialise();
+        lance_ = true;
+        if (BusDEvenement* bus = BusDEvenement::instance()) {
+            bus->ajouteEcouteur(*this, Evenement::ELEMENT_ACTIVE);
+            bus->ajouteEcouteur(*this, Evenement::ELEMENT_DESACTIVE);
+        }
+        installeLesRegles(niveau, configuration);
         EcouteurDeCommandeUtilisateur::initialise();
         EcouteurDImpactDeTir::initialise();
         Monde::initialise(niveau);
         Monde::courant()->activeToi();
     } catch (const std::exception& erreur) {
-        engine::log::errorLine("LanceurDeNiveau") << "niveau « " << id << " » refusé : " << erreur.what();
+        engine::log::errorLine("LanceurDeNiveau")
+            << "le niveau « " << id << " » ne peut pas être construit : " << erreur.what();
         demonte();
-        if (Monde::courant()) Monde::stoppe();
-        videLAffichage();
+        lance_ = false;
+        Monde::stoppe();
+        apresQuitte();
         return false;
     }
+    apresLancement();
     return true;
 }
+
+void LanceurDeNiveauBase::compteLaPartie(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {
+    const std::unique_ptr<Difficulte> difficulte = Difficulte::pour(configuration.difficulte.value_or(""));
+    if (!difficulte)
+        throw std::invalid_argument("difficulté inconnue « " + configuration.difficulte.value_or("") + " »");
+    difficulte->progression().compteursJoue[niveau.id.value_or("")] += 1;
+}
+
+void LanceurDeNiveauBase::installeLesRegles(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {
+    ApplicateurDesReglesDuJeu::initialise(niveau, configuration);
+}
+
+void LanceurDeNiveauBase::arreteLesRegles() { ApplicateurDesReglesDuJeu::stoppe(); }
+
+void LanceurDeNiveauBase::sauvegardeLaProgression() { Progression::instance().sauvegardeToi(); }
 
 void LanceurDeNiveauBase::demarre() {
     if (Jongleur* jongleur = Jongleur::instance()) jongleur->demarre();
@@ -105,29 +118,30 @@ void LanceurDeNiveauBase::reprends() {
 
 void LanceurDeNiveauBase::demonte() {
     Jongleur::stoppe();
-    ApplicateurDesReglesDuJeu::stoppe();
+    arreteLesRegles();
     EcouteurDeCommandeUtilisateur::stoppe();
     EcouteurDImpactDeTir::stoppe();
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
-    lance_ = false;
 }
 
 void LanceurDeNiveauBase::quitte() {
-    const bool etaitLance = lance_;
+    if (quitte_) return;
+    quitte_ = true;
     demonte();
-    if (etaitLance)
+    if (lance_)
         if (Monde* monde = Monde::courant()) monde->desactiveToi();
-    Progression::instance().sauvegardeToi();
-    videLAffichage();
+    sauvegardeLaProgression();
+    apresQuitte();
 }
 
 void LanceurDeNiveauBase::evenementSurvenu(const Evenement& evenement, const Charge& charge) {
-    if (&evenement == &Evenement::ELEMENT_ACTIVE)
-        elementActive(charge);
-    else if (&evenement == &Evenement::ELEMENT_DESACTIVE)
-        elementDesactive(charge);
+    if (&evenement == &Evenement::ELEMENT_ACTIVE) {
+        if (AvecApparence* element = charge.objet<AvecApparence>()) elementActive(*element);
+    } else if (&evenement == &Evenement::ELEMENT_DESACTIVE) {
+        if (AvecApparence* element = charge.objet<AvecApparence>()) elementDesactive(*element);
+    }
 }
 
-void LanceurDeNiveauBase::elementActive(const Charge&) { throw Exceptions::aImplementer(); }
+void LanceurDeNiveauBase::elementActive(AvecApparence&) { throw Exceptions::aImplementer(); }
 
-void LanceurDeNiveauBase::elementDesactive(const Charge&) { throw Exceptions::aImplementer(); }
+void LanceurDeNiveauBase::elementDesactive(AvecApparence&) { throw Exceptions::aImplementer(); }

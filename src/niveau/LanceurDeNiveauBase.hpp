@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,15 +9,22 @@
 #include "niveau/DescriptionNiveau.hpp"
 #include "niveau/LanceurDeNiveau.hpp"
 
-// Everything of a level's life that does not depend on the display: the play counter, the level
-// clock, the rules, the touch commands, the shot impacts, the world, the quit order and the save.
-// A display launcher loads the pictures, shows the elements and clears the display.
+class AvecApparence;
+
+// Everything of a level's life that does not depend on the display.
+//
+// lance: the play is counted; a new level clock (not running); the launcher listens to
+// "élément activé" then "élément désactivé"; the rules; the touch commands; the shot impacts;
+// the world, built and activated (each element's activation shows it). A level that cannot be
+// built is refused before anything is counted when pictures its objects need are missing, and
+// undone when its world fails; lance then returns false.
+// quitte: the level clock is purged; the rules, the touch commands and the shot impacts stop;
+// the launcher stops listening; the world is deactivated; the progression is saved.
 class LanceurDeNiveauBase : public LanceurDeNiveau, public EcouteurDEvenement {
 public:
     ~LanceurDeNiveauBase() override;
 
-    // Remembers the level; the base has no pictures to load and runs the callback at once.
-    void prepareLancement(const DescriptionNiveau& niveau, std::function<void()> termine) override;
+    void prepareLancement(const DescriptionNiveau& niveau, std::function<void()> pret) override;
     bool lance(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) override;
     void demarre() override;
     void pause() override;
@@ -25,27 +33,39 @@ public:
 
     void evenementSurvenu(const Evenement& evenement, const Charge& charge) override;
 
-    // The pictures the level's objects are drawn from: the decor's bitmap, then each group's atlas
-    // once, in the order the objects come.
-    static std::vector<std::string> imagesNecessaires(const DescriptionNiveau& niveau);
+    // The description given to prepareLancement.
+    const std::optional<DescriptionNiveau>& niveau() const { return niveau_; }
+    bool estLance() const { return lance_; }
+
+    // The atlases the level's objects are drawn from: each object's group once, in the order the
+    // objects come (the decor is a plain bitmap of its own).
+    static std::vector<std::string> groupesNecessaires(const DescriptionNiveau& niveau);
 
 protected:
-    // Loads the pictures of the level, then runs the callback; the base has none.
-    virtual void chargeLesImages(std::function<void()> termine);
-    // The needed pictures that are not there; the base has no display and misses none.
+    // The level's pictures; the base has none to load and calls pret at once.
+    virtual void chargeLesImages(const DescriptionNiveau& niveau, std::function<void()> pret);
+    // The files of the needed pictures that did not load; the base has no display and misses none.
     virtual std::vector<std::string> imagesManquantes(const DescriptionNiveau& niveau) const;
-    // Shows and hides an element (a game object or the decor); the base cannot.
-    virtual void elementActive(const Charge& element);
-    virtual void elementDesactive(const Charge& element);
-    // The display's part of the quit, after the save.
-    virtual void videLAffichage() {}
+    // Show and take off an element; the base raises "A implémenter".
+    virtual void elementActive(AvecApparence& element);
+    virtual void elementDesactive(AvecApparence& element);
+    // After the world is shown / after the progression is saved: the display's own steps.
+    virtual void apresLancement() {}
+    virtual void apresQuitte() {}
 
-    const std::optional<DescriptionNiveau>& niveau() const { return niveau_; }
+    // The steps of the rules and the progression.
+    // Counts the play in the progression of the chosen difficulty.
+    virtual void compteLaPartie(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration);
+    // Sets the rules up before the world exists (they merge the difficulty's tuning).
+    virtual void installeLesRegles(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration);
+    virtual void arreteLesRegles();
+    virtual void sauvegardeLaProgression();
 
 private:
-    // Undoes whatever lance had set up, in the quit order, without saving.
+    // What lance set up, undone in the quit order, without the save.
     void demonte();
 
     std::optional<DescriptionNiveau> niveau_;
     bool lance_ = false;
+    bool quitte_ = false;
 };

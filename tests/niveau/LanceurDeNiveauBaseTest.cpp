@@ -20,9 +20,9 @@ public:
 
 protected:
     std::vector<std::string> imagesManquantes(const DescriptionNiveau&) const override { return manquantes; }
-    void elementActive(const Charge&) override { ++montres; }
-    void elementDesactive(const Charge&) override { --montres; }
-    void videLAffichage() override { ++vidages; }
+    void elementActive(AvecApparence&) override { ++montres; }
+    void elementDesactive(AvecApparence&) override { --montres; }
+    void apresQuitte() override { ++vidages; }
 };
 
 class LanceurDeNiveauBaseTest : public AvecRegles {
@@ -93,7 +93,7 @@ TEST_F(LanceurDeNiveauBaseTest, ALevelMissingPicturesIsRefusedWithOneLineAndNoth
     });
     LanceurDEssai lanceur;
     const DescriptionNiveau niveau = niveauAvecCibles();
-    EXPECT_EQ(LanceurDeNiveauBase::imagesNecessaires(niveau), (std::vector<std::string>{"bus", "bus2"}));
+    EXPECT_EQ(LanceurDeNiveauBase::groupesNecessaires(niveau), (std::vector<std::string>{"bus2", "bus"}));
     lanceur.manquantes = {"bus2.png", "bus2.xml"};
     lanceur.prepareLancement(niveau, {});
     EXPECT_FALSE(lanceur.lance(niveau, configuration()));

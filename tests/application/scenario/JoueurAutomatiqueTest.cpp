@@ -47,8 +47,8 @@ private:
 
 class LanceurSansAffichage : public LanceurDeNiveauBase {
 protected:
-    void elementActive(const Charge&) override {}
-    void elementDesactive(const Charge&) override {}
+    void elementActive(AvecApparence&) override {}
+    void elementDesactive(AvecApparence&) override {}
 };
 
 class JoueurAutomatiqueTest : public AvecRegles, public testing::WithParamInterface<const char*> {
