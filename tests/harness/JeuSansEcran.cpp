@@ -6,6 +6,7 @@
 
 #include "HeadlessRuntime.hpp"
 #include "Jeu.hpp"
+#include "application/scenario/CommandesDeScenario.hpp"
 #include "MoonPebble.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
@@ -29,9 +30,11 @@ JeuSansEcran::JeuSansEcran(const std::vector<std::string>& arguments, std::files
     }
     execution_ = std::make_unique<ExecutionDuJeu>(*options, dossierDuPaquet, true);
     lecteur_ = std::make_unique<engine::ScenarioRunner>(execution_->runtime(), sortie_);
+    CommandesDeScenario::enregistre([this] { return execution_ ? &execution_->moonPebble() : nullptr; });
 }
 
 JeuSansEcran::~JeuSansEcran() {
+    CommandesDeScenario::termine();
     quitteNiveau();
     lanceur_.reset();
     lecteur_.reset();

@@ -35,6 +35,8 @@ public:
     bool agis(double maintenant);
 
     int tirs() const { return tirs_; }
+    // A drag begun and not yet released: the finger is down.
+    bool enGeste() const { return geste_ != 0; }
 
 private:
     struct Vu {
