@@ -22,6 +22,8 @@
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "monde/Monde.hpp"
 #include "niveau/Niveaux.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
+#include "reglesDuJeu/Progression.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "outils/Jongleur.hpp"
@@ -31,6 +33,7 @@
 namespace {
 // A level left running (the run ended in it) goes with its listeners and its world.
 void arreteLeNiveau() {
+    ApplicateurDesReglesDuJeu::stoppe();
     EcouteurDeCommandeUtilisateur::stoppe();
     EcouteurDImpactDeTir::stoppe();
     Monde::stoppe();
@@ -84,6 +87,7 @@ void ExecutionDuJeu::oublieLesServices() {
     arreteLeNiveau();
     arreteLesSons();
     ConfigurationDuJeu::stoppe();
+    Progression::stoppe();
     GestionnaireDeSauvegarde::stoppe();
     Localisation::stoppe();
     Application::stoppe();
