@@ -15,7 +15,8 @@
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/gpu/FabriqueDeChronometreGpu.hpp"
-#include "presentation/gpu/AccueilProvisoire.hpp"
+#include "FabriquePresentation.hpp"
+#include "presentation/gpu/AzureThemePersonnalise.hpp"
 #include "reglesDuJeu/SauvegardeDeLaProgression.hpp"
 #include "son/FabriqueDeSon.hpp"
 
@@ -23,7 +24,10 @@ Jeu::Jeu() {
     ajout_ = onAddedToStage.connectOnce([this] { installeToi(); });
 }
 
-Jeu::~Jeu() = default;
+Jeu::~Jeu() {
+    // The screens go before the theme and the bus they rely on.
+    FabriquePresentation::stoppe();
+}
 
 void Jeu::installeToi() {
     engine::Stage& scene = *stage();
@@ -45,17 +49,21 @@ void Jeu::installeToi() {
 
     PropagateurSaisieUtilisateurVersBus::initialise(scene);
 
-    // Still to come here: the presentation's wiring, given this root.
+    FabriquePresentation::initialise(*this);
 
     image_ = scene.onEnterFrame.connect([this](double secondes) { surImage(secondes); });
     toucher_ = onTouch.connect([this](engine::TouchEvent& evenement) { surToucher(evenement); });
 
-    // Still to come here: the theme on the stage, the screen navigator added to the stage, and
-    // the home screen shown; until then a still picture of it stands in.
-    scene.emplaceChild<AccueilProvisoire>();
+    // Sizes in the game's own units: no density scaling.
+    theme_ = std::make_unique<AzureThemePersonnalise>(scene, false);
+    FabriquePresentation& presentation = *FabriquePresentation::instance();
+    scene.addChild(presentation.navigateur());
+    presentation.accueil()->affiche();
 }
 
 void Jeu::surImage(double secondes) {
+    // Presenters that handed over during the last frame are done with their handlers by now.
+    if (FabriquePresentation* presentation = FabriquePresentation::instance()) presentation->liberePresentateursRetires();
     BusDEvenement::instance()->evenementSurvenu(Evenement::LE_TEMPS_PASSE, secondes);
 }
 

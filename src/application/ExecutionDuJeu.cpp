@@ -1,5 +1,6 @@
 #include "application/ExecutionDuJeu.hpp"
 
+#include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
 #include "affichage/FabriqueDApparence.hpp"
 #include "affichage/gpu/assets/Images.hpp"
@@ -27,6 +28,7 @@
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "outils/Jongleur.hpp"
+#include "reglesDuJeu/Progression.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"
 
@@ -86,6 +88,8 @@ int ExecutionDuJeu::joue() {
 void ExecutionDuJeu::oublieLesServices() {
     arreteLeNiveau();
     arreteLesSons();
+    FabriquePresentation::stoppe();
+    Progression::stoppe();
     ConfigurationDuJeu::stoppe();
     Progression::stoppe();
     GestionnaireDeSauvegarde::stoppe();

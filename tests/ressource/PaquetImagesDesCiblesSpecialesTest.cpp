@@ -151,6 +151,6 @@ TEST(ImagesDesCiblesSpeciales, ToutesLesCartesDuMemoryOntLeMemeDos) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveaux, ImagesDesCiblesSpeciales, testing::Values("pecheAuxCanards", "pingouins", "memory"));
+INSTANTIATE_TEST_SUITE_P(Niveaux, ImagesDesCiblesSpeciales, testing::Values("pecheAuxCanards", "pingouins", "memory", "perroquetsMusicaux"));
 
 }  // namespace

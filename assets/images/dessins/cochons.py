@@ -50,7 +50,9 @@ def _tete_cochon(c, cx, cy, r, expr, langue=False):
     ey = cy - r * 0.25
     for sgn in (-1, 1):
         ex = cx + sgn * r * 0.42
-        if expr == "dort":
+        if expr == "doux":
+            s.append(f'<path d="M {ex - 8} {ey + 3} Q {ex} {ey - 7} {ex + 8} {ey + 3}" fill="none" stroke="{ENCRE}" stroke-width="4.5" stroke-linecap="round"/>')
+        elif expr == "dort":
             s.append(f'<path d="M {ex - 7} {ey} Q {ex} {ey + 7} {ex + 7} {ey}" fill="none" stroke="{ENCRE}" stroke-width="4" stroke-linecap="round"/>')
         elif expr == "rieur":
             s.append(f'<path d="M {ex - 8} {ey + 3} Q {ex} {ey - 8} {ex + 8} {ey + 3}" fill="none" stroke="{ENCRE}" stroke-width="4.5" stroke-linecap="round"/>')
@@ -74,6 +76,8 @@ def _tete_cochon(c, cx, cy, r, expr, langue=False):
         s.append(f'<path d="M {cx - r * 0.3} {my - 4} Q {cx} {my + r * 0.3} {cx + r * 0.3} {my - 4} Z" fill="#8a2a3a" {trait(3.5)}/>')
         if langue:
             s.append(f'<path d="M {cx - 2} {my + 2} Q {cx + 2} {my + r * 0.45} {cx + 12} {my + r * 0.3} Q {cx + 12} {my} {cx + 8} {my} Z" fill="#ff6f8f" {trait(3)}/>')
+    elif expr == "doux":
+        s.append(f'<path d="M {cx - r * 0.18} {my - 2} Q {cx} {my + r * 0.14} {cx + r * 0.18} {my - 2}" fill="#ff6f8f" stroke="{ENCRE}" stroke-width="3.5" stroke-linecap="round"/>')
     elif expr == "fache":
         s.append(f'<path d="M {cx - r * 0.25} {my + 4} Q {cx} {my - 6} {cx + r * 0.25} {my + 4}" fill="none" stroke="{ENCRE}" stroke-width="4.5" stroke-linecap="round"/>')
     elif expr in ("etourdi", "aie"):
@@ -144,7 +148,9 @@ def dessins_cochon(nom):
         if cle == "bonusTouche":
             return svg.eclat(70, 70, 56, fill="#b6f5a0") + _de_dos(c, "etourdi", nuage=False) + etoiles_etourdi(58, 30, 34)
         if cle == "malus":
-            return _face(c, "fache")
+            coeur = ('<path d="M 34 40 C 34 30 20 28 20 40 C 20 48 34 56 34 60 C 34 56 48 48 48 40 C 48 28 34 30 34 40 Z" '
+                     f'fill="#ff8fc0" {trait(3.5)}/>')
+            return _face(c, "doux", vapeur=False) + coeur
         return svg.eclat(100, 60, 60, fill="#ffb3b3") + _face(c, "aie", vapeur=False) + etoiles_etourdi(100, 24, 36)
     return dessins
 

@@ -7,10 +7,28 @@ from dessin.gens import *
 planche = Planche()
 
 
-def _roseau(x, y, h, penche=0):
-    return (f'<path d="M {x} {y} Q {x + penche} {y - h / 2} {x + penche * 1.6} {y - h}" fill="none" stroke="#3f8f3a" stroke-width="6"/>'
-            f'<rect x="{x + penche * 1.6 - 8}" y="{y - h - 6}" width="16" height="44" rx="8" fill="#8a5a2e" {trait(4)} '
-            f'transform="rotate({penche / 3:.0f} {x + penche * 1.6} {y - h})"/>')
+def _roseaux(x, y, k=1.0, miroir=False):
+    """A clump of reeds and two bulrushes standing in the water at (x, y)."""
+    sg = -1 if miroir else 1
+    c = [f'<g {trait(4)}>']
+    for dx, h, pen in [(-14, 96, -10), (14, 110, 12)]:
+        tx, ty = x + sg * (dx + pen) * k, y - h * k
+        c.append(f'<path d="M {x + sg * dx * k} {y} Q {x + sg * dx * k} {y - h * k * 0.6} {tx} {ty}" fill="none" stroke="#3f8f3a" stroke-width="5"/>'
+                 f'<rect x="{tx - 8 * k}" y="{ty - 10 * k}" width="{16 * k}" height="{40 * k}" rx="{8 * k}" fill="#9a5b2e" transform="rotate({sg * pen / 2} {tx} {ty})"/>')
+    for dx, h, pen in [(-30, 70, -24), (0, 90, 4), (28, 64, 26), (-8, 56, -30)]:
+        c.append(f'<path d="M {x + sg * (dx - 5) * k} {y} Q {x + sg * dx * k} {y - h * k * 0.7} {x + sg * (dx + pen) * k} {y - h * k} '
+                 f'Q {x + sg * (dx + 6) * k} {y - h * k * 0.5} {x + sg * (dx + 6) * k} {y} Z" fill="#5fbf4a"/>')
+    c.append('</g>')
+    return "".join(c)
+
+
+def _nenuphar_decor(x, y, r, fleur=None):
+    s = (f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * 0.36}" fill="#4fae44" {trait(4)}/>'
+         f'<path d="M {x} {y} L {x + r * 0.55} {y - r * 0.3} Q {x + r * 0.65} {y - r * 0.05} {x + r * 0.6} {y + r * 0.1} Z" fill="#3a8f3a" {trait(3)}/>')
+    if fleur:
+        s += (f'<g {trait(3)}><path d="M {x - 10} {y - 2} l 10 -18 l 10 18 Z M {x - 18} {y} l 6 -14 l 12 10 Z M {x + 18} {y} l -6 -14 l -12 10 Z" fill="{fleur}"/>'
+              f'<circle cx="{x}" cy="{y - 4}" r="4" fill="#ffd23f"/></g>')
+    return s
 
 
 def decor():
@@ -31,19 +49,17 @@ def decor():
              + "".join(f'<path d="{vague(x, x + 50, y, 4, 26)}"/>' for x, y in
                        [(240, 280), (470, 300), (60, 430), (230, 460), (440, 470), (620, 440), (200, 740), (440, 760), (30, 700), (600, 770)])
              + '</g>')
-    c.append('<g fill="#ffffff" opacity="0.25"><ellipse cx="360" cy="520" rx="260" ry="40"/></g>')
-    # reeds and bulrushes on the banks, a dragonfly, water lilies in flower
-    c.append('<g>' + _roseau(20, 330, 110, 6) + _roseau(40, 320, 80, -8) + _roseau(700, 340, 120, -6)
-             + _roseau(684, 330, 86, 8) + _roseau(20, 820, 120, 10) + _roseau(700, 830, 100, -8) + '</g>')
-    c.append(f'<g {trait(4)}>'
-             '<ellipse cx="250" cy="430" rx="30" ry="12" fill="#4fb048"/>'
-             '<path d="M 240 424 l 10 -16 l 10 16 Z M 232 428 l 6 -12 l 10 10 Z M 268 428 l -6 -12 l -10 10 Z" fill="#ff9fc4"/>'
-             '<ellipse cx="470" cy="450" rx="26" ry="10" fill="#4fb048"/>'
-             '<path d="M 462 444 l 8 -14 l 8 14 Z" fill="#ffffff"/>'
-             '</g>')
-    c.append(f'<g {trait(3)}><path d="M 560 130 L 620 120" fill="none" stroke-width="5"/>'
-             '<ellipse cx="575" cy="116" rx="16" ry="6" fill="#bff0ff" opacity="0.9"/><ellipse cx="590" cy="134" rx="16" ry="6" fill="#bff0ff" opacity="0.9"/>'
-             '<circle cx="622" cy="120" r="5" fill="#3fa3ff"/></g>')
+    # reflections of the sky, lily pads in the free water, reeds on the banks
+    c.append('<g fill="#ffffff" opacity="0.18"><ellipse cx="200" cy="470" rx="120" ry="14"/><ellipse cx="520" cy="500" rx="100" ry="12"/></g>')
+    c.append(_nenuphar_decor(250, 436, 34, "#ff9fc4") + _nenuphar_decor(470, 470, 28) + _nenuphar_decor(140, 770, 30, "#ffffff")
+             + _nenuphar_decor(420, 792, 26) + _nenuphar_decor(620, 460, 24, "#ff9fc4"))
+    c.append(_roseaux(26, 340, 1.0) + _roseaux(700, 350, 1.1, miroir=True) + _roseaux(30, 800, 1.1) + _roseaux(690, 810, 0.9, miroir=True))
+    # a stone on the bank with a snail
+    c.append(f'<g {trait(4)}><ellipse cx="600" cy="852" rx="44" ry="20" fill="#b9b1a6"/>'
+             '<path d="M 566 846 Q 600 830 630 842" fill="none" stroke="#ffffff" stroke-width="4" opacity="0.6"/></g>')
+    c.append(f'<g {trait(3)}><path d="M 440 110 L 500 100" fill="none" stroke-width="5"/>'
+             '<ellipse cx="455" cy="96" rx="16" ry="6" fill="#bff0ff" opacity="0.9"/><ellipse cx="470" cy="114" rx="16" ry="6" fill="#bff0ff" opacity="0.9"/>'
+             '<circle cx="502" cy="100" r="5" fill="#3fa3ff"/></g>')
     # grass tufts and flowers in the meadow under the slingshot
     c.append('<g fill="none" stroke="#3f8f3a" stroke-width="5" stroke-linecap="round">' + "".join(
         f'<path d="M {x} {y} l -6 -16 M {x} {y} l 0 -20 M {x} {y} l 7 -15"/>'
@@ -67,7 +83,7 @@ def _nenuphar():
             '<path d="M 30 128 Q 60 120 84 128" fill="none" stroke="#7fd06a" stroke-width="3" stroke-linecap="round"/>')
 
 
-def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0)):
+def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0), jointes=False):
     """A frog whose body is centred on (85, cy), rx by ry; its feet on the pad (y 128)."""
     c, v = g["peau"], g["ventre"]
     s = []
@@ -82,6 +98,8 @@ def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0
                          for dx, dy in [(-0.7, -0.2), (0.65, -0.35), (0.75, 0.15), (-0.5, -0.55)]))
     # arms
     for sgn in (-1, 1):
+        if jointes:
+            continue
         if bras_haut:
             d = f"M {85 + sgn * rx * 0.6} {cy + ry * 0.1} Q {85 + sgn * rx * 1.2} {cy - ry * 0.2} {85 + sgn * rx * 1.15} {cy - ry * 0.8}"
             s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="15" stroke-linecap="round"/>'
@@ -91,12 +109,20 @@ def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0
             d = f"M {85 + sgn * rx * 0.45} {cy + ry * 0.3} L {85 + sgn * rx * 0.5} 124"
             s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="15" stroke-linecap="round"/>'
                      f'<path d="{d}" fill="none" stroke="{c}" stroke-width="8" stroke-linecap="round"/>')
+    if jointes:
+        for sgn in (-1, 1):
+            d = f"M {85 + sgn * rx * 0.55} {cy + ry * 0.5} Q {85 + sgn * rx * 0.3} {cy + ry * 0.9} 85 {cy + ry * 0.45}"
+            s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="15" stroke-linecap="round"/>'
+                     f'<path d="{d}" fill="none" stroke="{c}" stroke-width="8" stroke-linecap="round"/>')
+        s.append(mains_jointes(85, cy + ry * 0.25, 7, c))
     # eyes on top of the head
     ey = cy - ry * 0.85
     for sgn in (-1, 1):
         ex = 85 + sgn * rx * 0.5
         s.append(f'<circle cx="{ex}" cy="{ey}" r="{rx * 0.34}" fill="{c}" {trait(4)}/>')
-        if expr in ("dort",):
+        if expr == "doux":
+            s.append(f'<path d="M {ex - rx * 0.2} {ey + 3} Q {ex} {ey - rx * 0.2} {ex + rx * 0.2} {ey + 3}" fill="none" stroke="{ENCRE}" stroke-width="4" stroke-linecap="round"/>')
+        elif expr in ("dort",):
             s.append(f'<path d="M {ex - rx * 0.2} {ey + 2} Q {ex} {ey + rx * 0.14} {ex + rx * 0.2} {ey + 2}" fill="none" stroke="{ENCRE}" stroke-width="3.5" stroke-linecap="round"/>')
         elif expr == "etourdi":
             k = rx * 0.14
@@ -121,6 +147,10 @@ def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0
         s.append(f'<path d="M {85 - rx * 0.4} {my + ry * 0.25} Q 85 {my - ry * 0.1} {85 + rx * 0.4} {my + ry * 0.25}" fill="none" stroke="{ENCRE}" stroke-width="4" stroke-linecap="round"/>'
                  f'<ellipse cx="{85 - rx * 0.75}" cy="{my + ry * 0.2}" rx="{rx * 0.2}" ry="{ry * 0.2}" fill="#ff8f8f" opacity="0.6"/>'
                  f'<ellipse cx="{85 + rx * 0.75}" cy="{my + ry * 0.2}" rx="{rx * 0.2}" ry="{ry * 0.2}" fill="#ff8f8f" opacity="0.6"/>')
+    elif expr == "doux":
+        s.append(f'<path d="M {85 - rx * 0.25} {my + 2} Q 85 {my + ry * 0.35} {85 + rx * 0.25} {my + 2}" fill="#ff8fa0" stroke="{ENCRE}" stroke-width="3.5" stroke-linecap="round"/>'
+                 f'<ellipse cx="{85 - rx * 0.7}" cy="{my + ry * 0.1}" rx="{rx * 0.16}" ry="{ry * 0.16}" fill="#ff8fa0" opacity="0.8"/>'
+                 f'<ellipse cx="{85 + rx * 0.7}" cy="{my + ry * 0.1}" rx="{rx * 0.16}" ry="{ry * 0.16}" fill="#ff8fa0" opacity="0.8"/>')
     elif expr in ("etourdi", "aie"):
         s.append(f'<ellipse cx="85" cy="{my + ry * 0.2}" rx="{rx * 0.16}" ry="{ry * 0.2}" fill="#8a2a3a" {trait(3)}/>')
     else:
@@ -150,7 +180,7 @@ def dessins_grenouille(nom):
             s.append(_grenouille(g, 78, 48, 44, "etourdi"))
             s.append(etoiles_etourdi(85, 22, 36))
         elif cle == "malus":
-            s.append(_grenouille(g, 110, 40, 18, "fache"))
+            s.append(_grenouille(g, 108, 42, 20, "doux", jointes=True))
         else:
             s.insert(0, svg.eclat(85, 100, 48, fill="#ffb3b3"))
             s.append(_grenouille(g, 110, 40, 18, "aie"))

@@ -10,7 +10,7 @@ def decor():
     defs, c = ciel_et_grange()
     c.append(cloture(232))
     # a trough and a small pond between the rows, a path down to the slingshot
-    c.append(f'<path d="M 300 1280 Q 330 1000 360 860 Q 380 780 420 760 L 470 760 Q 440 800 430 860 Q 420 1000 460 1280 Z" fill="#e3c27e" opacity="0.8"/>')
+    c.append('<path d="M 270 1280 Q 320 1000 330 760 Q 336 420 346 236 H 376 Q 392 420 400 760 Q 410 1000 470 1280 Z" fill="#e3c27e" opacity="0.75"/>')
     c.append(f'<g {trait(5)}><ellipse cx="610" cy="460" rx="92" ry="32" fill="#4fb9e0"/>'
              '<path d="M 560 456 q 14 -6 28 0 M 620 468 q 14 -6 28 0" fill="none" stroke="#ffffff" stroke-width="4"/></g>')
     c.append(f'<g {trait(5)}><path d="M 230 470 H 330 L 320 500 H 240 Z" fill="#b9773b"/>'
@@ -71,6 +71,9 @@ def _oie(o, tete, ailes="repos", bec_ouvert=False, expr="calme"):
         s.append(f'<circle cx="{ex}" cy="{ey}" r="3.6" fill="{ENCRE}"/><circle cx="{ex - 1}" cy="{ey - 1.4}" r="1.2" fill="#ffffff"/>')
     elif expr == "rieur":
         s.append(f'<path d="M {ex - 5} {ey + 2} Q {ex} {ey - 6} {ex + 5} {ey + 2}" fill="none" stroke="{ENCRE}" stroke-width="3.5" stroke-linecap="round"/>')
+    elif expr == "doux":
+        s.append(f'<path d="M {ex - 5} {ey + 1} Q {ex} {ey - 5} {ex + 5} {ey + 1}" fill="none" stroke="{ENCRE}" stroke-width="3.5" stroke-linecap="round"/>'
+                 f'<ellipse cx="{ex - 2}" cy="{ey + 8}" rx="5" ry="3" fill="#ff8fa0" opacity="0.8"/>')
     elif expr == "fache":
         s.append(f'<circle cx="{ex}" cy="{ey + 1}" r="3.6" fill="{ENCRE}"/>'
                  f'<path d="M {ex - 8} {ey - 9} L {ex + 7} {ey - 3}" stroke="{ENCRE}" stroke-width="4.5" stroke-linecap="round"/>')
@@ -90,6 +93,15 @@ def _oie(o, tete, ailes="repos", bec_ouvert=False, expr="calme"):
     return "".join(s)
 
 
+def _oison(x, y):
+    """A fluffy gosling at its mother's feet."""
+    return (f'<ellipse cx="{x}" cy="{y}" rx="17" ry="13" fill="#ffe45c" {trait(3.5)}/>'
+            f'<circle cx="{x + 10}" cy="{y - 14}" r="10" fill="#ffe45c" {trait(3.5)}/>'
+            f'<path d="M {x + 18} {y - 16} l 9 2 l -9 4 Z" fill="{BEC}" {trait(2.5)}/>'
+            f'<path d="M {x + 8} {y - 16} q 3 -3 6 0" fill="none" stroke="{ENCRE}" stroke-width="2.5" stroke-linecap="round"/>'
+            f'<path d="M {x - 14} {y - 4} l -6 -4 M {x - 2} {y - 26} q 2 -6 6 -4" fill="none" stroke="{ENCRE}" stroke-width="2.5" stroke-linecap="round"/>')
+
+
 def _plumes(points):
     return "".join(f'<g transform="rotate({r} {x} {y})"><path d="M {x} {y - 10} Q {x + 7} {y} {x} {y + 10} Q {x - 7} {y} {x} {y - 10} Z" fill="#ffffff" {trait(2.5)}/>'
                    f'<path d="M {x} {y - 8} V {y + 12}" stroke="{ENCRE}" stroke-width="2"/></g>' for x, y, r in points)
@@ -107,7 +119,7 @@ def dessins_oie(nom):
             return (svg.eclat(118, 54, 44, fill="#b6f5a0") + _oie(o, (116, 56), ailes="levees", expr="etourdi")
                     + etoiles_etourdi(118, 30, 28) + _plumes([(40, 60, -30), (170, 100, 25), (60, 30, 15)]))
         if cle == "malus":
-            return _oie(o, (138, 86), ailes="menace", bec_ouvert=True, expr="fache")
+            return _oie(o, (138, 86), expr="doux") + _oison(160, 168)
         return (svg.eclat(138, 84, 40, fill="#ffb3b3") + _oie(o, (138, 90), ailes="menace", expr="aie")
                 + etoiles_etourdi(138, 64, 26) + _plumes([(40, 60, -30), (176, 136, 25)]))
     return dessins

@@ -113,14 +113,14 @@ def _nageur(n, cy, expr, bras=None, haut=0):
         if bras == "haut":
             d = f"M {75 + sgn * 30} {cy + 40} Q {75 + sgn * 52} {cy + 20} {75 + sgn * 56} {cy - 14}"
             fin = (75 + sgn * 56, cy - 18)
-        elif bras == "tape":
-            d = f"M {75 + sgn * 30} {cy + 40} Q {75 + sgn * 52} {cy + 30} {75 + sgn * 60} {surface - 2}"
-            fin = (75 + sgn * 60, surface - 4)
+        elif bras == "jointes":
+            d = f"M {75 + sgn * 30} {cy + 42} Q {75 + sgn * 26} {cy + 50} 75 {cy + 42}"
+            fin = None
         else:
             d = None
         if d:
             s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="17" stroke-linecap="round"/>'
-                     f'<path d="{d}" fill="none" stroke="{p}" stroke-width="10" stroke-linecap="round"/>' + main(fin[0], fin[1], 7.5, p))
+                     f'<path d="{d}" fill="none" stroke="{p}" stroke-width="10" stroke-linecap="round"/>' + (main(fin[0], fin[1], 7.5, p) if fin else ""))
             if n["brassards"]:
                 bx, by = 75 + sgn * 44, cy + (24 if bras == "haut" else 34)
                 s.append(f'<ellipse cx="{bx}" cy="{by}" rx="11" ry="9" fill="{n["brassards"]}" {trait(3.5)}/>')
@@ -128,10 +128,12 @@ def _nageur(n, cy, expr, bras=None, haut=0):
         s.append(_eau(surface, n["eau"]))
     else:
         s.append(_eau(surface + 14, n["eau"], rx=72))
+    if bras == "jointes":
+        s.append(mains_jointes(75, cy + 38, 8, p))
     chapeau = ("bonnetBain", n["bonnet"]) if n["bonnet"] else None
     s.append(tete(75, cy, 30, p, "chauve" if chapeau else n["cheveux"], n["cc"], expr, chapeau=chapeau,
                   lunettes=None))
-    if n["lunettes"] and expr in ("calme", "rieur", "fache"):
+    if n["lunettes"] and expr in ("calme", "rieur", "doux"):
         s.append(f'<g {trait(3)}><path d="M 45 {cy - 8} Q 75 {cy - 18} 105 {cy - 8}" fill="none" stroke="{n["lunettes"]}" stroke-width="5"/>'
                  f'<path d="M 45 {cy - 8} Q 75 {cy - 18} 105 {cy - 8}" fill="none" stroke-width="2"/></g>')
     if n.get("moustache"):
@@ -150,7 +152,7 @@ def dessins_nageur(nom):
         if cle == "bonusTouche":
             return svg.eclat(75, 62, 60, fill="#b6f5a0") + _nageur(n, 68, "etourdi", haut=8) + etoiles_etourdi(75, 30, 34)
         if cle == "malus":
-            return _nageur(n, 72, "fache", bras="tape", haut=4) + _eclaboussures([(14, 104, 1), (26, 96, 1), (136, 104, -1), (124, 96, -1)])
+            return _nageur(n, 66, "doux", bras="jointes", haut=8)
         return svg.eclat(75, 66, 58, fill="#ffb3b3") + _nageur(n, 72, "aie", haut=4) + etoiles_etourdi(75, 34, 32)
     return dessins
 

@@ -95,7 +95,7 @@ def _serviette(b):
     return s
 
 
-def _allonge(b, expr, poing=False):
+def _allonge(b, expr, jointes=False):
     """Lying on the towel, head to the left, face to the sky."""
     p = b["peau"]
     s = []
@@ -111,14 +111,17 @@ def _allonge(b, expr, poing=False):
     else:
         s.append(f'<path d="M 108 115 H 132 Q 137 134 132 153 H 108 Z" fill="{b["maillot"]}" {trait(4)}/>')
     # arms along the body, or a fist shaken at the sky
-    if poing:
-        s.append(f'<path d="M 76 118 L 92 92" stroke="{ENCRE}" stroke-width="17" stroke-linecap="round"/>'
-                 f'<path d="M 76 118 L 92 92" stroke="{p}" stroke-width="10" stroke-linecap="round"/>' + main(94, 88, 8, p))
+    if jointes:
+        for y0 in (114, 154):
+            s.append(f'<path d="M 74 {y0} Q 84 {y0 - 16 if y0 > 130 else y0 - 10} 92 104" stroke="{ENCRE}" stroke-width="16" fill="none" stroke-linecap="round"/>'
+                     f'<path d="M 74 {y0} Q 84 {y0 - 16 if y0 > 130 else y0 - 10} 92 104" stroke="{p}" stroke-width="9" fill="none" stroke-linecap="round"/>')
+        s.append(mains_jointes(94, 96, 8, p))
     else:
         s.append(f'<path d="M 74 112 H 108" stroke="{ENCRE}" stroke-width="16" stroke-linecap="round"/>'
                  f'<path d="M 74 112 H 108" stroke="{p}" stroke-width="9" stroke-linecap="round"/>' + main(112, 112, 7, p))
-    s.append(f'<path d="M 74 156 H 108" stroke="{ENCRE}" stroke-width="16" stroke-linecap="round"/>'
-             f'<path d="M 74 156 H 108" stroke="{p}" stroke-width="9" stroke-linecap="round"/>' + main(112, 156, 7, p))
+    if not jointes:
+        s.append(f'<path d="M 74 156 H 108" stroke="{ENCRE}" stroke-width="16" stroke-linecap="round"/>'
+                 f'<path d="M 74 156 H 108" stroke="{p}" stroke-width="9" stroke-linecap="round"/>' + main(112, 156, 7, p))
     s.append(tete(44, 134, 24, p, b["cheveux"], b["cc"], expr, lunettes=b["lunettes"] if expr in ("dort", "calme") else None,
                   barbe=b.get("barbe", False), chapeau=b["chapeau"] if expr == "dort" else None))
     return "".join(s)
@@ -146,7 +149,7 @@ def dessins_baigneur(nom):
             s.append(_debout(b, "etourdi", bras_g=-40, bras_d=40))
             s.append(bosse(112, 16, 9) + etoiles_etourdi(100, 12, 40))
         elif cle == "malus":
-            s.append(_allonge(b, "fache", poing=True))
+            s.append(_allonge(b, "doux", jointes=True))
         else:  # hit while lying
             s.insert(0, svg.eclat(52, 120, 56, fill="#ffb3b3"))
             s.append(_allonge(b, "aie"))

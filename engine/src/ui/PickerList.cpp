@@ -103,6 +103,10 @@ void PickerList::open() {
     auto popUp = std::make_unique<Container>();
     auto& backdrop = popUp->emplaceChild<Backdrop>();
     backdrop.setSize(s->stageWidth(), s->stageHeight());
+    // The screen behind dims, so that the list reads as the one thing to answer.
+    auto& dim = backdrop.emplaceChild<Quad>(s->stageWidth(), s->stageHeight(), 0x000000);
+    dim.setAlpha(0.5);
+    dim.setTouchable(false);
     backdrop.validate();
     backdrop.onTouch.connect([this, &backdrop](TouchEvent& e) {
         const Touch* t = e.touchWithin(backdrop);
@@ -116,7 +120,8 @@ void PickerList::open() {
     popUpItems_.clear();
     const double itemWidth = std::round(s->stageWidth() * 0.6);
     const double itemHeight = std::max(80.0, actualHeight());
-    const double padding = 12;
+    const double padding = 18;
+    const double gap = 8;
     if (popUpBackgroundFactory)
         if (auto background = popUpBackgroundFactory()) {
             background->setTouchable(false);
@@ -131,7 +136,7 @@ void PickerList::open() {
         else if (itemSkinFactory) item->setDefaultSkin(itemSkinFactory());
         item->setSize(itemWidth, itemHeight);
         item->setPosition(padding, y);
-        y += itemHeight;
+        y += itemHeight + (i + 1 < items_.size() ? gap : 0);
         const int index = static_cast<int>(i);
         item->onRelease.connect([this, index] {
             close();

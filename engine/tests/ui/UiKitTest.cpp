@@ -202,7 +202,7 @@ private:
 };
 
 TEST(UiScreenNavigator, ShowsInItsOrderAndDestroysTheOldScreenAtTheNextFrame) {
-    std::vector<std::string> journal;  // outlives the screens, which write to it when destroyed
+    std::vector<std::string> journal;  // outlives the screens, which log their end
     Scene s;
     auto& nav = s.stage.emplaceChild<ScreenNavigator>();
     Signal<> canal;
@@ -240,7 +240,7 @@ TEST(UiScreenNavigator, ShowsInItsOrderAndDestroysTheOldScreenAtTheNextFrame) {
 }
 
 TEST(UiScreenNavigator, TheScreensJugglerRunsOnTheUiClockOnlyWhileOnDisplay) {
-    std::vector<std::string> journal;  // outlives the screens, which write to it when destroyed
+    std::vector<std::string> journal;  // outlives the screens, which log their end
     Scene s;
     auto& nav = s.stage.emplaceChild<ScreenNavigator>();
     ScreenItem i;

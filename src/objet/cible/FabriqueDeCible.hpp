@@ -8,7 +8,7 @@ class DescriptionCible;
 // Makes each target of a level from its description, the kind from its "type".
 class FabriqueDeCible {
 public:
-    // Any type but the three other kinds' ("memory", "mouvante", "musicale") gives a standard
-    // target. Until those kinds exist, they are made standard too.
+    // "mouvante" gives a moving target, "memory" a memory card; any other type gives a standard
+    // target, "musicale" too until its kind exists.
     static std::unique_ptr<Cible> nouvelleCible(const DescriptionCible& description);
 };

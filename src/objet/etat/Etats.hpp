@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "objet/cible/etat/EtatsDeCibleMemory.hpp"
+#include "objet/cible/etat/EtatsDeCibleMouvante.hpp"
 #include "objet/cible/etat/EtatsDeCibleStandard.hpp"
 #include "objet/etat/EtatDefaut.hpp"
 #include "objet/lancePierre/etat/EtatsDeLancePierre.hpp"
@@ -18,4 +20,6 @@ public:
     static const EtatsDeLancePierre lancePierre;
     static inline const EtatsDeCibleStandard cibleStandard{};
     static inline const EtatsDeSurveillant surveillant{};
+    static inline const EtatsDeCibleMouvante cibleMouvante{};
+    static inline const EtatsDeCibleMemory cibleMemory{};
 };

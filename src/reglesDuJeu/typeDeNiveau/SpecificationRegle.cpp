@@ -1,11 +1,12 @@
 #include "reglesDuJeu/typeDeNiveau/SpecificationRegle.hpp"
 
+#include "objet/Direction.hpp"
 #include "objet/cible/Cible.hpp"
 #include "outils/Exceptions.hpp"
 
 std::unique_ptr<SpecificationRegle> SpecificationRegle::pour(const Regle& regle) {
     if (regle.type() == "etat") return std::make_unique<SpecificationRegleEtat>(regle);
-    // "direction" comes with the moving targets.
+    if (regle.type() == "direction") return std::make_unique<SpecificationRegleDirection>(regle);
     return nullptr;
 }
 
@@ -21,4 +22,8 @@ bool SpecificationRegleEtat::estSatisfaitePar(const Objet& objet) const {
         // A kind without bonus and malus states never meets a state rule.
         return false;
     }
+}
+
+bool SpecificationRegleDirection::estSatisfaitePar(const Objet& objet) const {
+    return objet.direction().egalA(Direction::pour(regle().nom().value_or("")));
 }

@@ -13,7 +13,7 @@ public:
     explicit SpecificationRegle(Regle regle) : regle_(std::move(regle)) {}
     virtual ~SpecificationRegle() = default;
 
-    // The test for the rule's "type" ("etat"); null for a type it does not know.
+    // The test for the rule's "type" ("etat", "direction"); null for a type it does not know.
     static std::unique_ptr<SpecificationRegle> pour(const Regle& regle);
 
     virtual bool estSatisfaitePar(const Objet& objet) const;
@@ -25,6 +25,13 @@ private:
 
 // Met by a target in its bonus state for a rule named "bonus", in its malus state for any other.
 class SpecificationRegleEtat : public SpecificationRegle {
+public:
+    using SpecificationRegle::SpecificationRegle;
+    bool estSatisfaitePar(const Objet& objet) const override;
+};
+
+// Met by an object facing the way the rule names ("droite"; any other name is left).
+class SpecificationRegleDirection : public SpecificationRegle {
 public:
     using SpecificationRegle::SpecificationRegle;
     bool estSatisfaitePar(const Objet& objet) const override;

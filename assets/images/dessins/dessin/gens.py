@@ -125,6 +125,11 @@ def tete(cx, cy, r, peau, cheveux="court", couleur_cheveux="#6b3b1f", expr="calm
     elif expr == "dort":
         yeux = "".join(f'<path d="M {x - ro * 1.3} {ey} Q {x} {ey + ro * 1.4} {x + ro * 1.3} {ey}" fill="none" stroke="{ENCRE}" stroke-width="{fine}" stroke-linecap="round"/>' for x in (ex, cx + r * 0.36))
         bouche = f'<path d="M {cx - r * 0.18} {cy + r * 0.5} Q {cx} {cy + r * 0.6} {cx + r * 0.18} {cy + r * 0.5}" fill="none" stroke="{ENCRE}" stroke-width="{fine}" stroke-linecap="round"/>'
+    elif expr == "doux":
+        yeux = "".join(f'<path d="M {x - ro * 1.3} {ey + ro * 0.4} Q {x} {ey - ro * 1.3} {x + ro * 1.3} {ey + ro * 0.4}" fill="none" stroke="{ENCRE}" stroke-width="{fine}" stroke-linecap="round"/>'
+                       f'<path d="M {x + ro * 1.1} {ey - ro * 0.2} l {ro * 0.7} {-ro * 0.5}" stroke="{ENCRE}" stroke-width="{fine * 0.7}" stroke-linecap="round"/>'
+                       for x in (ex, cx + r * 0.36))
+        bouche = f'<path d="M {cx - r * 0.2} {cy + r * 0.45} Q {cx} {cy + r * 0.66} {cx + r * 0.2} {cy + r * 0.45}" fill="#ff8fa0" stroke="{ENCRE}" stroke-width="{fine}" stroke-linecap="round"/>'
     elif expr == "rieur":
         yeux = "".join(f'<path d="M {x - ro * 1.4} {ey + ro * 0.6} Q {x} {ey - ro * 1.6} {x + ro * 1.4} {ey + ro * 0.6}" fill="none" stroke="{ENCRE}" stroke-width="{fine * 1.1}" stroke-linecap="round"/>' for x in (ex, cx + r * 0.36))
         bouche = (f'<path d="M {cx - r * 0.42} {cy + r * 0.32} Q {cx} {cy + r * 0.36} {cx + r * 0.42} {cy + r * 0.32} Q {cx + r * 0.36} {cy + r * 0.82} {cx} {cy + r * 0.82} Q {cx - r * 0.36} {cy + r * 0.82} {cx - r * 0.42} {cy + r * 0.32} Z" fill="#8a2a3a" {trait(fine)}/>'
@@ -156,8 +161,9 @@ def tete(cx, cy, r, peau, cheveux="court", couleur_cheveux="#6b3b1f", expr="calm
             bouche = f'<path d="M {cx - r * 0.22} {cy + r * 0.58} H {cx + r * 0.22}" stroke="{ENCRE}" stroke-width="{fine * 1.1}" stroke-linecap="round"/>'
         else:
             bouche = f'<ellipse cx="{cx}" cy="{cy + r * 0.58}" rx="{r * 0.13}" ry="{r * 0.16}" fill="#8a2a3a" {trait(fine)}/>'
+    kj = 1.5 if expr == "doux" else 1.0
     joues = "" if expr in ("fache",) else "".join(
-        f'<ellipse cx="{x}" cy="{cy + r * 0.38}" rx="{r * 0.16}" ry="{r * 0.1}" fill="#ff8fa0" opacity="0.7"/>' for x in (cx - r * 0.62, cx + r * 0.62))
+        f'<ellipse cx="{x}" cy="{cy + r * 0.38}" rx="{r * 0.16 * kj}" ry="{r * 0.1 * kj}" fill="#ff8fa0" opacity="0.7"/>' for x in (cx - r * 0.62, cx + r * 0.62))
     if expr == "fache":
         joues = f'<ellipse cx="{cx}" cy="{cy + r * 0.1}" rx="{r * 0.85}" ry="{r * 0.5}" fill="#ff3b3b" opacity="0.18"/>'
     parts += [joues, yeux, sourcils, bouche]
@@ -244,8 +250,15 @@ def main(x, y, r, peau):
     return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="{peau}" {trait(3.5)}/>'
 
 
+def mains_jointes(x, y, r, peau):
+    """Two hands pressed together, fingers up: the plea of a malus."""
+    return (f'<path d="M {x} {y + r * 1.2} Q {x - r * 1.3} {y + r} {x - r * 0.9} {y - r * 0.6} Q {x - r * 0.5} {y - r * 1.6} {x} {y - r * 1.5} '
+            f'Q {x + r * 0.5} {y - r * 1.6} {x + r * 0.9} {y - r * 0.6} Q {x + r * 1.3} {y + r} {x} {y + r * 1.2} Z" fill="{peau}" {trait(3.5)}/>'
+            f'<path d="M {x} {y - r * 1.4} V {y + r * 0.9}" stroke="{ENCRE}" stroke-width="3" stroke-linecap="round"/>')
+
+
 def corps_debout(cx, pieds, haut, peau, haut_col=None, bas_col="#3fa3ff", robe=False, bras_g=10, bras_d=-10,
-                 jambes="#ffd9b8", chaussures=ENCRE, largeur=None, dos=False, motif=None):
+                 jambes="#ffd9b8", chaussures=ENCRE, largeur=None, dos=False, motif=None, jointes=False):
     """A standing body from the neck (pieds - haut) to the feet; returns (svg, neck point, hands)."""
     L = largeur or haut * 0.42
     cou = pieds - haut
@@ -271,6 +284,18 @@ def corps_debout(cx, pieds, haut, peau, haut_col=None, bas_col="#3fa3ff", robe=F
                f'<path d="M {cx - L * 0.5} {taille + haut * 0.13} Q {cx - L * 0.5} {taille - 2} {cx - L * 0.3} {taille - 2} H {cx + L * 0.3} Q {cx + L * 0.5} {taille - 2} {cx + L * 0.5} {taille + haut * 0.13} '
                f'Q {cx + L * 0.3} {taille + haut * 0.18} {cx + L * 0.05} {taille + haut * 0.13} L {cx} {taille + haut * 0.08} L {cx - L * 0.05} {taille + haut * 0.13} Q {cx - L * 0.3} {taille + haut * 0.18} {cx - L * 0.5} {taille + haut * 0.13} Z" fill="{bas_col}" {trait(4)}/>'
                f'<path d="M {cx - L * 0.45} {taille + 4} Q {cx - L * 0.52} {epaule} {cx - L * 0.3} {epaule - 2} H {cx + L * 0.3} Q {cx + L * 0.52} {epaule} {cx + L * 0.45} {taille + 4} Z" fill="{torse_col}" {trait(4)}/>')
+    if jointes:
+        # the forearms come in front of the chest and the hands meet under the chin
+        s.append(tor)
+        if motif:
+            s.append(motif)
+        jy = epaule + haut * 0.12
+        for x0 in (cx - L * 0.46, cx + L * 0.46):
+            d = f"M {x0} {epaule + ep * 0.3} Q {x0} {jy + haut * 0.2} {cx} {jy + ep * 0.6}"
+            s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="{ep + 7}" stroke-linecap="round"/>'
+                     f'<path d="{d}" fill="none" stroke="{haut_col or peau}" stroke-width="{ep}" stroke-linecap="round"/>')
+        s.append(mains_jointes(cx, jy, ep * 0.75, peau))
+        return "".join(s), (cx, cou), ((cx, jy), (cx, jy))
     s.append(ga)
     s.append(da)
     s.append(tor)
@@ -323,9 +348,14 @@ def cle_de_surveillant(pose):
 
 def dessine_cible(dessins, ancre):
     """A drawing function for the shared helper from a function of the key pose:
-    dessins(key, pose) -> SVG; the hop squashes and stretches about ancre (the feet)."""
+    dessins(key, pose) -> SVG, or a pair (figure, front); the hop squashes and stretches about
+    ancre (the feet)."""
     def dessine(pose):
         cle, sx, sy = cle_de_cible(pose)
         corps = dessins(cle, pose)
-        return rebond(corps, sx, sy, *ancre) if (sx, sy) != (1.0, 1.0) else corps
+        if (sx, sy) == (1.0, 1.0):
+            return corps
+        if isinstance(corps, tuple):  # a figure and what stands in front of it
+            return tuple(rebond(c, sx, sy, *ancre) for c in corps)
+        return rebond(corps, sx, sy, *ancre)
     return dessine
