@@ -41,7 +41,8 @@ void StatsDisplay::recordFrame(double dt, double cpuMs) {
         cpuTotal_ += cpuMs;
         ++cpuFrames_;
     }
-    if (elapsed_ < kRefresh) return;
+    // Thirty frames of 1/60 s add up to a hair under half a second.
+    if (elapsed_ + 1e-9 < kRefresh) return;
     fps_ = elapsed_ > 0 ? frames_count_ / elapsed_ : 0;
     frameMs_ = cpuFrames_ ? cpuTotal_ / cpuFrames_ : 0;
     memory_ = residentMemory();

@@ -21,6 +21,9 @@
 
 namespace {
 ApparenceGpu* apparenceGpu(AvecApparence& element) { return dynamic_cast<ApparenceGpu*>(&element.apparence()); }
+
+// Readable at arm's length on a phone.
+constexpr int TAILLE_STATISTIQUES = 30;
 }  // namespace
 
 LanceurDeNiveauGpu::LanceurDeNiveauGpu(Jeu& jeu) : jeu_(jeu) {}
@@ -115,7 +118,7 @@ void LanceurDeNiveauGpu::basculeLesStatistiques() {
     if (!scene) return;
     if (!statistiques_) {
         try {
-            statistiques_ = std::make_unique<engine::StatsDisplay>(Polices::pourTaille(Polices::DEFAUT));
+            statistiques_ = std::make_unique<engine::StatsDisplay>(Polices::pourTaille(TAILLE_STATISTIQUES), TAILLE_STATISTIQUES);
         } catch (const std::exception& erreur) {
             engine::log::errorLine("LanceurDeNiveau") << "pas de statistiques : " << erreur.what();
             return;

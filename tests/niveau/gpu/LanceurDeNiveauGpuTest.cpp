@@ -183,11 +183,26 @@ TEST(LanceurDeNiveauGpu, OnADebuggingRuntimeFAndHSwitchTheStatisticsAndTheHitBox
         EXPECT_EQ(quad.color(), 0xFF0000u);
         EXPECT_EQ(quad.alpha(), 0.5);
         EXPECT_EQ(jeu.jeu()->numChildren(), avant + 1);
-        jeu.fais("wait 0.6");
+        jeu.fais("wait 0.6").fais("shot debogage.png");
+        garde(jeu, {"debogage.png"});
         EXPECT_NE(lanceur.statistiques()->text().find("i/s"), std::string::npos);
         EXPECT_GT(lanceur.statistiques()->framesPerSecond(), 0);
         jeu.fais("key H").fais("key F");
         EXPECT_EQ(jeu.jeu()->numChildren(), avant);
         EXPECT_FALSE(lanceur.statistiquesAffichees());
     }
+}
+
+TEST(LanceurDeNiveauGpu, ALevelLaunchedFromItsIdShowsItsDecorUnderEverything) {
+    JeuSansEcran jeu({"--screen", "720x1280"});
+    jeu.demarre();
+    jeu.lanceNiveau("pecheAuxCanards");
+    Jeu& racine = *jeu.jeu();
+    ASSERT_GT(racine.numChildren(), 6u);
+    const engine::DisplayObject& decor = racine.childAt(0);
+    EXPECT_EQ(decor.width(), 720);
+    EXPECT_EQ(decor.height(), 1280);
+    ASSERT_NE(Monde::courant()->lancePierre(), nullptr);
+    EXPECT_EQ(&racine.childAt(racine.numChildren() - 6), &affiche(*Monde::courant()->lancePierre()))
+        << "the slingshot and its own on top";
 }

@@ -159,3 +159,36 @@ TEST_F(CorrespondanceEtatGraphismeTest, AClipPlayedOnceOverItsDurationEndsOnItsL
     for (int i = 0; i < 20; ++i) BusDEvenement::instance()->evenementSurvenu(Evenement::LE_TEMPS_PASSE, Charge(0.05));
     EXPECT_EQ(clip->currentFrame(), 9u);
 }
+
+TEST(CorrespondanceEtatGraphisme, TheRegistriesStatesFindTheirWords) {
+    struct Cas {
+        std::unique_ptr<EtatDObjet> etat;
+        const char* mot;
+    };
+    Cas cas[] = {
+        {Etats::projectile.lance(), "lance"},
+        {Etats::projectile.lanceTermine(), "lanceTermine"},
+        {Etats::projectile.pretAEtreLance(), "defaut"},
+        {Etats::projectile.disparu(), "defaut"},
+        {Etats::lancePierre.sorti(), "defaut"},
+        {Etats::lancePierre.enTrainDEtreCache(), "defaut"},
+        {Etats::cibleStandard.defaut(), "defaut"},
+        {Etats::cibleStandard.transitionPourBonus(), "transitionPourBonus"},
+        {Etats::cibleStandard.transitionMalusVersDefaut(), "transitionMalusVersDefaut"},
+        {Etats::cibleStandard.bonus(), "bonus"},
+        {Etats::cibleStandard.malusTouche(), "malusTouche"},
+        {Etats::cibleStandard.transitionEnTrainDeSurveillerVersDefaut(), "transitionEnTrainDeSurveillerVersDefaut"},
+        {Etats::cibleStandard.enTrainDeSurveiller(), "enTrainDeSurveiller"},
+        {Etats::cibleMemory.transitionPourEtreDevoileeEnInitialisation(), "transitionPourEtreDevoilee"},
+        {Etats::cibleMemory.devoileeEnInitialisation(), "devoilee"},
+        {Etats::cibleMemory.transitionPourEtreCachee(), "transitionPourEtreCachee"},
+        {Etats::cibleMouvante.surPlace(), "surPlace"},
+        {Etats::cibleMouvante.changementDeDirection(), "changementDeDirection"},
+        {Etats::cibleMouvante.bonusTouche(), "bonusTouche"},
+        {Etats::surveillant.deDos(), "deDos"},
+        {Etats::surveillant.pretASurveiller(), "pretASurveiller"},
+        {Etats::surveillant.transitionPourSurveiller(), "transitionPourSurveiller"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(CorrespondanceEtatGraphisme::correspondancePour(c.etat->nom()).mot, c.mot) << c.etat->nom();
+}
