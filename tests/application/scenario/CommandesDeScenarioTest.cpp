@@ -13,6 +13,9 @@
 #include "monde/Monde.hpp"
 #include "objet/Touchable.hpp"
 #include "objet/etat/EtatDObjet.hpp"
+#include "objet/etat/Etats.hpp"
+#include "objet/lancePierre/LancePierre.hpp"
+#include "objet/surveillant/Surveillant.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "reglesDuJeu/modeDeJeu/Mode.hpp"
@@ -77,6 +80,7 @@ TEST_P(LeBusJoueParLeBot, ReachesTheSurvivalTargetAndTheProgressOutlivesTheRun) 
         garde(jeu, "bus-debut.png");
         bool milieu = false;
         bool touche = false;
+        bool surveille = false;
         for (int i = 0; i < 180 * 10 && !ApplicateurDesReglesDuJeu::instance()->mode().termine(); ++i) {
             jeu.fais("bot 0.1");
             if (difficulte != "normal") continue;
@@ -90,6 +94,13 @@ TEST_P(LeBusJoueParLeBot, ReachesTheSurvivalTargetAndTheProgressOutlivesTheRun) 
                 milieu = true;
                 jeu.fais("shot bus-bonus-et-malus.png");
                 garde(jeu, "bus-bonus-et-malus.png");
+            }
+            if (!surveille && Monde::courant()->surveillant()->etat().nom() == "en train de surveiller") {
+                surveille = true;
+                EXPECT_FALSE(Monde::courant()->lancePierre()->etat().egalA(*Etats::lancePierre.sorti()))
+                    << "the bot hid the slingshot in time";
+                jeu.fais("shot bus-surveillant.png");
+                garde(jeu, "bus-surveillant.png");
             }
             if (!touche && touchee) {
                 touche = true;

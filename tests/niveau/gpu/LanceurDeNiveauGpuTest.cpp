@@ -203,6 +203,9 @@ TEST(LanceurDeNiveauGpu, ALevelLaunchedFromItsIdShowsItsDecorUnderEverything) {
     EXPECT_EQ(decor.width(), 720);
     EXPECT_EQ(decor.height(), 1280);
     ASSERT_NE(Monde::courant()->lancePierre(), nullptr);
-    EXPECT_EQ(&racine.childAt(racine.numChildren() - 6), &affiche(*Monde::courant()->lancePierre()))
+    // The level's start brought the slingshot out, holding its first projectile over everything.
+    EXPECT_EQ(&racine.childAt(racine.numChildren() - 7), &affiche(*Monde::courant()->lancePierre()))
         << "the slingshot and its own on top";
+    ASSERT_NE(Monde::courant()->lancePierre()->projectile(), nullptr);
+    EXPECT_EQ(&racine.childAt(racine.numChildren() - 1), &affiche(*Monde::courant()->lancePierre()->projectile()));
 }
