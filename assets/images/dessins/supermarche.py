@@ -73,7 +73,7 @@ def _objet_porte(c, x, y):
     return ""
 
 
-def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True, jointes=False):
+def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True, jointes=False, bras_long=1.0):
     enfant = c["enfant"]
     pieds = 252
     r = 30 if enfant else 33
@@ -81,7 +81,8 @@ def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True, join
     cy = cou - r + 4
     corps, _, (mg, md) = corps_debout(85, pieds, pieds - cou, c["peau"], haut_col=c["haut"], bas_col=c["bas"], robe=c["robe"],
                                       bras_g=bras_g, bras_d=bras_d, jambes=c["bas"] if not c["robe"] else c["peau"],
-                                      chaussures="#3a3550", largeur=(62 if enfant else 84), jointes=jointes)
+                                      chaussures="#3a3550", largeur=(62 if enfant else 84), jointes=jointes,
+                                      bras_long=bras_long)
     s = [corps]
     chapeau = ("casquette", c["casquette"]) if c.get("casquette") else None
     s.append(tete(85, cy, r, c["peau"], c["cheveux"], c["cc"], expr, dos=dos, regard=regard, barbe=c.get("barbe", False) and not dos,
@@ -102,7 +103,11 @@ def dessins_client(nom):
         if cle == "defaut":
             return _client(c, True, "calme")
         if cle == "bonus":
-            return _client(c, False, "rieur", bras_g=-150, bras_d=12)
+            # thumbs at the ears, a wink and the tongue out
+            top = 116 if c["enfant"] else 64
+            ecart = 50 if c["enfant"] else 58
+            return (_client(c, False, "nargue", bras_g=-176, bras_d=176, porte=False, bras_long=0.62)
+                    + agite(85 - ecart, top, 12, -1) + agite(85 + ecart, top, 12, 1))
         if cle == "bonusTouche":
             top = 104 if c["enfant"] else 50
             return svg.eclat(85, top, 58, fill="#b6f5a0") + _client(c, False, "etourdi", bras_g=-35, bras_d=35, porte=False) + etoiles_etourdi(85, top - 40, 36)

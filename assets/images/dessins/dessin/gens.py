@@ -130,6 +130,14 @@ def tete(cx, cy, r, peau, cheveux="court", couleur_cheveux="#6b3b1f", expr="calm
                        f'<path d="M {x + ro * 1.1} {ey - ro * 0.2} l {ro * 0.7} {-ro * 0.5}" stroke="{ENCRE}" stroke-width="{fine * 0.7}" stroke-linecap="round"/>'
                        for x in (ex, cx + r * 0.36))
         bouche = f'<path d="M {cx - r * 0.2} {cy + r * 0.45} Q {cx} {cy + r * 0.66} {cx + r * 0.2} {cy + r * 0.45}" fill="#ff8fa0" stroke="{ENCRE}" stroke-width="{fine}" stroke-linecap="round"/>'
+    elif expr == "nargue":
+        # a wink and the tongue out: the cheek of a bonus
+        yeux = (f'<path d="M {ex - ro * 1.4} {ey + ro * 0.4} Q {ex} {ey - ro * 1.4} {ex + ro * 1.4} {ey + ro * 0.4}" fill="none" stroke="{ENCRE}" stroke-width="{fine * 1.1}" stroke-linecap="round"/>'
+                f'<ellipse cx="{cx + r * 0.36 + dx}" cy="{ey + dy}" rx="{ro * 0.9}" ry="{ro * 1.15}" fill="{ENCRE}"/>'
+                f'<circle cx="{cx + r * 0.36 + dx - ro * 0.3}" cy="{ey + dy - ro * 0.4}" r="{ro * 0.32}" fill="#ffffff"/>')
+        bouche = (f'<path d="M {cx - r * 0.34} {cy + r * 0.36} Q {cx} {cy + r * 0.44} {cx + r * 0.34} {cy + r * 0.36} Q {cx + r * 0.3} {cy + r * 0.72} {cx} {cy + r * 0.72} Q {cx - r * 0.3} {cy + r * 0.72} {cx - r * 0.34} {cy + r * 0.36} Z" fill="#8a2a3a" {trait(fine)}/>'
+                  f'<path d="M {cx - r * 0.16} {cy + r * 0.5} Q {cx - r * 0.16} {cy + r * 0.98} {cx + r * 0.02} {cy + r * 0.98} Q {cx + r * 0.2} {cy + r * 0.98} {cx + r * 0.18} {cy + r * 0.5} Z" fill="#ff7f9f" {trait(fine * 0.9)}/>'
+                  f'<path d="M {cx + r * 0.01} {cy + r * 0.62} V {cy + r * 0.85}" stroke="#d85a7a" stroke-width="{fine * 0.7}" stroke-linecap="round"/>')
     elif expr == "rieur":
         yeux = "".join(f'<path d="M {x - ro * 1.4} {ey + ro * 0.6} Q {x} {ey - ro * 1.6} {x + ro * 1.4} {ey + ro * 0.6}" fill="none" stroke="{ENCRE}" stroke-width="{fine * 1.1}" stroke-linecap="round"/>' for x in (ex, cx + r * 0.36))
         bouche = (f'<path d="M {cx - r * 0.42} {cy + r * 0.32} Q {cx} {cy + r * 0.36} {cx + r * 0.42} {cy + r * 0.32} Q {cx + r * 0.36} {cy + r * 0.82} {cx} {cy + r * 0.82} Q {cx - r * 0.36} {cy + r * 0.82} {cx - r * 0.42} {cy + r * 0.32} Z" fill="#8a2a3a" {trait(fine)}/>'
@@ -258,7 +266,7 @@ def mains_jointes(x, y, r, peau):
 
 
 def corps_debout(cx, pieds, haut, peau, haut_col=None, bas_col="#3fa3ff", robe=False, bras_g=10, bras_d=-10,
-                 jambes="#ffd9b8", chaussures=ENCRE, largeur=None, dos=False, motif=None, jointes=False):
+                 jambes="#ffd9b8", chaussures=ENCRE, largeur=None, dos=False, motif=None, jointes=False, bras_long=1.0):
     """A standing body from the neck (pieds - haut) to the feet; returns (svg, neck point, hands)."""
     L = largeur or haut * 0.42
     cou = pieds - haut
@@ -273,8 +281,8 @@ def corps_debout(cx, pieds, haut, peau, haut_col=None, bas_col="#3fa3ff", robe=F
                  f'<ellipse cx="{cx + dx * 1.15}" cy="{pieds - jl * 0.35}" rx="{jl * 0.95}" ry="{jl * 0.55}" fill="{chaussures}" {trait(3)}/>')
     # arms behind the torso outline
     ep = haut * 0.1
-    ga, mg = bras(cx - L * 0.46, epaule + ep * 0.3, bras_g, haut * 0.42, ep, peau, manche=haut_col if haut_col else None)
-    da, md = bras(cx + L * 0.46, epaule + ep * 0.3, bras_d, haut * 0.42, ep, peau, manche=haut_col if haut_col else None)
+    ga, mg = bras(cx - L * 0.46, epaule + ep * 0.3, bras_g, haut * 0.42 * bras_long, ep, peau, manche=haut_col if haut_col else None)
+    da, md = bras(cx + L * 0.46, epaule + ep * 0.3, bras_d, haut * 0.42 * bras_long, ep, peau, manche=haut_col if haut_col else None)
     torse_col = haut_col or peau
     if robe:
         tor = (f'<path d="M {cx - L * 0.45} {epaule} Q {cx} {epaule - haut * 0.05} {cx + L * 0.45} {epaule} L {cx + L * 0.7} {taille + haut * 0.22} '
@@ -304,6 +312,12 @@ def corps_debout(cx, pieds, haut, peau, haut_col=None, bas_col="#3fa3ff", robe=F
     s.append(main(mg[0], mg[1], ep * 0.62, peau))
     s.append(main(md[0], md[1], ep * 0.62, peau))
     return "".join(s), (cx, cou), (mg, md)
+
+
+def agite(x, y, taille, sens=1):
+    """Three short strokes beside a wiggling hand."""
+    return "".join(f'<path d="M {x + sens * taille * 0.6} {y + k * taille * 0.6} l {sens * taille * 0.6} {k * taille * 0.25}" '
+                   f'stroke="{ENCRE}" stroke-width="{max(2.5, taille / 5):.1f}" stroke-linecap="round"/>' for k in (-1, 0, 1))
 
 
 def zzz(x, y, taille):
