@@ -21,10 +21,15 @@ def decor():
              + '</g>')
     c.append('<g fill="#ffffff">' + "".join(f'<rect x="{x}" y="62" width="{w}" height="14" rx="7"/>'
                                               for x, w in [(240, 70), (330, 50), (400, 80)]) + '</g>')
-    # price posters on the back wall, behind the till
-    c.append(f'<g {trait(4)}>'
-             '<rect x="220" y="106" width="70" height="0" fill="none"/>'
-             '</g>')
+    # the offer of the day hangs over the till, two sale tags on the wall either side
+    c.append(f'<g {trait(4)}><path d="M 300 94 V 104 M 420 94 V 104" fill="none"/>'
+             '<rect x="280" y="102" width="160" height="34" rx="10" fill="#ff6a8a"/>'
+             '<path d="M 346 130 L 374 108" stroke="#ffffff" stroke-width="5"/>'
+             '<circle cx="346" cy="112" r="6" fill="#ffffff" stroke-width="3"/><circle cx="374" cy="126" r="6" fill="#ffffff" stroke-width="3"/>'
+             f'<path d="{etoile_d(304, 119, 11)}" fill="#ffd23f" stroke-width="3"/><path d="{etoile_d(416, 119, 11)}" fill="#ffd23f" stroke-width="3"/></g>')
+    c.append(f'<g {trait(4)}>' + "".join(
+        f'<path d="M {x} 200 l 20 -20 h 22 v 40 h -22 Z" fill="#ffffff"/><circle cx="{x + 10}" cy="200" r="4" fill="#ff6a8a"/>'
+        for x in (186, 496)) + '</g>')
     c.append(f'<path d="M -10 330 H 730" {trait(5)}/>')
     # the floor tiles, in a light checker
     tiles = []
