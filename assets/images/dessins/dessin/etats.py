@@ -51,7 +51,7 @@ def _lueur(ident, couleur, force, corps, largeur):
     return defs, svg.g(corps, filter=f"url(#{ident})", opacity=None)
 
 
-def _habille(nom, largeur, hauteur, pose, dessine, impact):
+def _habille(nom, largeur, hauteur, pose, dessine, impact, badge=None):
     """The drawing of one pose, with the shared marks of its state. dessine may give a pair
     (figure, front): the front (a seat back, a desk) is drawn over the figure, outside its glow."""
     corps = dessine(pose)
@@ -72,18 +72,19 @@ def _habille(nom, largeur, hauteur, pose, dessine, impact):
         corps += svg.etoile(x + r * 1.15, y - r * 0.6, r * 0.3, stroke_width=2.5)
     if pose.humeur and pose.tour >= 1:
         r = min(largeur, hauteur) * 0.12
-        corps += svg.badge(largeur - r - 3, r + 3, r, pose.humeur == "bonus")
+        x, y = badge(pose) if badge else (largeur - r - 3, r + 3)
+        corps += svg.badge(x, y, r, pose.humeur == "bonus")
     return defs, corps
 
 
-def _image(planche, atlas, nom, mot, largeur, hauteur, pose, dessine, impact, note):
-    defs, corps = _habille(nom, largeur, hauteur, pose, dessine, impact)
+def _image(planche, atlas, nom, mot, largeur, hauteur, pose, dessine, impact, note, badge=None):
+    defs, corps = _habille(nom, largeur, hauteur, pose, dessine, impact, badge)
     planche.atlas(atlas, f"{nom}_{mot}", _document(nom, largeur, hauteur, corps, defs, note))
 
 
-def _animation(planche, atlas, nom, mot, largeur, hauteur, poses, dessine, impact, note):
+def _animation(planche, atlas, nom, mot, largeur, hauteur, poses, dessine, impact, note, badge=None):
     for i, pose in enumerate(poses):
-        defs, corps = _habille(nom, largeur, hauteur, pose, dessine, impact)
+        defs, corps = _habille(nom, largeur, hauteur, pose, dessine, impact, badge)
         planche.atlas(atlas, f"{nom}_{mot}{_numero(i)}",
                       _document(nom, largeur, hauteur, corps, defs, f"{note}, frame {i + 1}"))
 
@@ -93,13 +94,14 @@ def _montee(n=IMAGES_TRANSITION):
 
 
 def cible_standard(planche, atlas, nom, largeur, hauteur, dessine, impact=None,
-                   surveille=False, images_defaut=1):
+                   surveille=False, images_defaut=1, badge=None):
     """Every picture of a standard target.
 
     dessine(pose) -> SVG body within (0, 0, largeur, hauteur).
     impact: (x, y, r), where a projectile strikes in the hit states (usually the head).
     surveille: the target may turn to watch after a hit (its level sets "peutSurveillerSiTouchee").
     images_defaut: frames of the idle loop (12 frames a second).
+    badge: pose -> (x, y), where the bonus or malus badge goes (default: the top right corner).
     """
     args = (largeur, hauteur)
     poses_defaut = [Pose(image=i) for i in range(images_defaut)]
@@ -110,14 +112,14 @@ def cible_standard(planche, atlas, nom, largeur, hauteur, dessine, impact=None,
     for humeur, mot in (("bonus", "Bonus"), ("malus", "Malus")):
         _animation(planche, atlas, nom, f"transitionPour{mot}", *args,
                    [Pose(tour=t, humeur=humeur) for t in _montee()], dessine, impact,
-                   f"turning {humeur}")
+                   f"turning {humeur}", badge)
         _image(planche, atlas, nom, humeur, *args, Pose(tour=1, humeur=humeur), dessine, impact,
-               humeur)
+               humeur, badge)
         _animation(planche, atlas, nom, f"transition{mot}VersDefaut", *args,
                    [Pose(tour=1 - t, humeur=humeur) for t in _montee()], dessine, impact,
                    f"{humeur} back to idle")
         _image(planche, atlas, nom, f"{humeur}Touche", *args,
-               Pose(tour=1, humeur=humeur, touche=True), dessine, impact, f"hit in {humeur}")
+               Pose(tour=1, humeur=humeur, touche=True), dessine, impact, f"hit in {humeur}", badge)
     if surveille:
         _image(planche, atlas, nom, "transitionPourSurveiller", *args,
                Pose(tour=0.5, surveille=True), dessine, impact, "turning to watch")
