@@ -62,7 +62,7 @@ SPECTATEURS = {
     "spectatrice1": dict(taille=(180, 200), peau=PEAUX[2], cheveux="long", cc="#2a1a2a", haut="#ffd23f", popcorn=False),
     "spectateur2": dict(taille=(180, 200), peau=PEAUX[1], cheveux="boucle", cc="#c8642a", haut="#9a7bff", popcorn=False),
     "spectatrice2": dict(taille=(200, 240), peau=PEAUX[4], cheveux="carre", cc="#ff8fc0", haut="#22b8b0", popcorn=True),
-    "spectateur3": dict(taille=(200, 240), peau=PEAUX[3], cheveux="chauve", cc="#d8d0c8", haut="#3f4f9a", popcorn=False, lunettes=True, barbe=True),
+    "spectateur3": dict(taille=(200, 240), peau=PEAUX[3], cheveux="court", cc="#e8e4ee", haut="#3f4f9a", popcorn=False, lunettes=True, barbe=True),
     "spectatrice3": dict(taille=(200, 240), peau=PEAUX[0], cheveux="queue", cc="#ffd04a", haut="#ff9a2e", popcorn=False),
 }
 

@@ -48,10 +48,10 @@ def decor():
 CLIENTS = {
     # name: skin, hair, hair colour, top, bottom, dress, shoes, child, carrying, extras
     "monsieur1": dict(peau=PEAUX[0], cheveux="court", cc="#6b3b1f", haut="#3fa3ff", bas="#5a5870", robe=False, enfant=False, porte="panier", barbe=True),
-    "monsieur2": dict(peau=PEAUX[3], cheveux="chauve", cc="#2a1a2a", haut="#ff9a2e", bas="#8a5a34", robe=False, enfant=False, porte="liste", lunettes=True),
+    "monsieur2": dict(peau=PEAUX[3], cheveux="court", cc="#2a1a2a", haut="#ff9a2e", bas="#8a5a34", robe=False, enfant=False, porte="liste", lunettes=True),
     "madame1": dict(peau=PEAUX[1], cheveux="long", cc="#ffd04a", haut="#9a7bff", bas="#9a7bff", robe=True, enfant=False, porte="sac"),
     "madame2": dict(peau=PEAUX[4], cheveux="chignon", cc="#c9c6d8", haut="#22b8b0", bas="#5a5870", robe=True, enfant=False, porte="panier", lunettes=True),
-    "garcon1": dict(peau=PEAUX[2], cheveux="court", cc="#2a1a2a", haut="#ffd23f", bas="#3f6fe6", robe=False, enfant=True, porte="sucette", casquette="#ff9a2e"),
+    "garcon1": dict(peau=PEAUX[2], cheveux="court", cc="#8a5a34", haut="#ffd23f", bas="#3f6fe6", robe=False, enfant=True, porte="sucette", casquette="#ff9a2e"),
     "fille1": dict(peau=PEAUX[0], cheveux="couettes", cc="#c8642a", haut="#ff8fc0", bas="#ff8fc0", robe=True, enfant=True, porte="doudou"),
 }
 

@@ -98,11 +98,15 @@ def tete(cx, cy, r, peau, cheveux="court", couleur_cheveux="#6b3b1f", expr="calm
     if dos:
         parts.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{peau}" {t}/>')
         if cheveux != "chauve":
-            parts.append(f'<path d="M {cx - r * 0.98} {cy + r * 0.25} A {r} {r} 0 1 1 {cx + r * 0.98} {cy + r * 0.25} Q {cx} {cy + r * 0.7} {cx - r * 0.98} {cy + r * 0.25} Z" fill="{couleur_cheveux}" {t}/>')
+            # hair down to the nape, so that a back never reads as a face
+            parts.append(f'<path d="M {cx - r * 0.93} {cy + r * 0.38} A {r} {r} 0 1 1 {cx + r * 0.93} {cy + r * 0.38} Q {cx} {cy + r * 1.02} {cx - r * 0.93} {cy + r * 0.38} Z" fill="{couleur_cheveux}" {t}/>')
+        else:
+            # a bald head from behind: only its shine
+            parts.append(f'<ellipse cx="{cx - r * 0.3}" cy="{cy - r * 0.45}" rx="{r * 0.22}" ry="{r * 0.12}" fill="#ffffff" opacity="0.45"/>')
         parts.append(f'<ellipse cx="{cx - r}" cy="{cy + r * 0.1}" rx="{r * 0.18}" ry="{r * 0.26}" fill="{peau}" {t}/>')
         parts.append(f'<ellipse cx="{cx + r}" cy="{cy + r * 0.1}" rx="{r * 0.18}" ry="{r * 0.26}" fill="{peau}" {t}/>')
         if chapeau:
-            parts.append(chapeau_svg(cx, cy, r, chapeau))
+            parts.append(chapeau_svg(cx, cy, r, chapeau, dos=True))
         return "".join(parts)
     parts.append(f'<ellipse cx="{cx - r * 0.98}" cy="{cy + r * 0.12}" rx="{r * 0.2}" ry="{r * 0.27}" fill="{peau}" {t}/>')
     parts.append(f'<ellipse cx="{cx + r * 0.98}" cy="{cy + r * 0.12}" rx="{r * 0.2}" ry="{r * 0.27}" fill="{peau}" {t}/>')
@@ -184,10 +188,18 @@ def tete(cx, cy, r, peau, cheveux="court", couleur_cheveux="#6b3b1f", expr="calm
     return "".join(parts)
 
 
-def chapeau_svg(cx, cy, r, chapeau):
-    """chapeau: (kind, colour) with kind casquette, bob, bonnetBain, visiere."""
+def chapeau_svg(cx, cy, r, chapeau, dos=False):
+    """chapeau: (kind, colour) with kind casquette, bob, bonnetBain, visiere; dos: seen from behind."""
     genre, col = chapeau
     t = trait(max(3, r / 9))
+    if genre == "casquette" and dos:
+        # the crown of the cap and its strap over the nape; the peak is out of sight
+        return (f'<path d="M {cx - r * 0.99} {cy + r * 0.25} Q {cx - r * 1.02} {cy - r * 1.15} {cx} {cy - r * 1.12} Q {cx + r * 1.02} {cy - r * 1.15} {cx + r * 0.99} {cy + r * 0.25} '
+                f'Q {cx} {cy + r * 0.05} {cx - r * 0.99} {cy + r * 0.25} Z" fill="{col}" {t}/>'
+                f'<rect x="{cx - r * 0.32}" y="{cy + r * 0.02}" width="{r * 0.64}" height="{r * 0.2}" rx="{r * 0.08}" fill="#ffffff" {trait(max(2.5, r / 12))}/>'
+                f'<circle cx="{cx}" cy="{cy - r * 1.1}" r="{r * 0.1}" fill="{col}" {t}/>')
+    if genre == "visiere" and dos:
+        return f'<path d="M {cx - r * 0.95} {cy - r * 0.3} Q {cx} {cy - r * 0.05} {cx + r * 0.95} {cy - r * 0.3}" fill="none" stroke="{col}" stroke-width="{r * 0.18}"/>'
     if genre == "casquette":
         return (f'<path d="M {cx - r * 0.95} {cy - r * 0.35} Q {cx - r} {cy - r * 1.15} {cx} {cy - r * 1.12} Q {cx + r} {cy - r * 1.15} {cx + r * 0.95} {cy - r * 0.35} Z" fill="{col}" {t}/>'
                 f'<path d="M {cx - r * 0.95} {cy - r * 0.35} Q {cx} {cy - r * 0.55} {cx + r * 1.5} {cy - r * 0.3} Q {cx + r * 1.2} {cy - r * 0.05} {cx - r * 0.95} {cy - r * 0.2} Z" fill="{col}" {t}/>')
