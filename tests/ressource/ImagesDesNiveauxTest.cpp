@@ -234,7 +234,9 @@ TEST(SonsDesNiveaux, EverySoundALevelNamesIsInThePackage) {
             if (cible.contains("note")) sons.push_back(cible["note"].value("nom", ""));
         }
         const json regles = niveau.value("reglesDuJeu", json::object());
-        for (const auto& [difficulte, morceaux] : regles.value("morceaux", json::object()).items())
+        // Kept in a local: items() of a temporary would outlive it in the loop.
+        const json morceauxParDifficulte = regles.value("morceaux", json::object());
+        for (const auto& [difficulte, morceaux] : morceauxParDifficulte.items())
             for (const json& morceau : morceaux) sons.push_back(morceau.value("nom", ""));
         for (const std::string& son : sons) EXPECT_TRUE(fs::is_regular_file(kPaquet / "son" / (son + ".mp3"))) << son;
     }

@@ -177,7 +177,7 @@ def dessine_maitre_nageur(pose):
     if cle in ("dos", "pret"):
         sway = -4 if image == 0 else 4
         corps, cou, mains = corps_debout(95, 322, 200, p, haut_col=haut, bas_col=short, bras_g=-8,
-                                         bras_d=8 if cle == "dos" else 168, jambes=p, chaussures="#3a3550", largeur=100,
+                                         bras_d=8 if cle == "dos" else 168, jambes=p, chaussures=p, largeur=100,
                                          motif=croix(95, 190, 16))
         s.append(_bouee_tube(38, 250 + sway, -10 + sway))
         s.append(corps)
@@ -186,7 +186,7 @@ def dessine_maitre_nageur(pose):
         return "".join(s)
     watch = cle == "face"
     corps, cou, mains = corps_debout(95, 322, 200, p, haut_col=haut, bas_col=short, bras_g=-8,
-                                     bras_d=-140 if watch else 8, jambes=p, chaussures="#3a3550", largeur=100,
+                                     bras_d=-140 if watch else 8, jambes=p, chaussures=p, largeur=100,
                                      motif=croix(95, 180, 14))
     s.append(_bouee_tube(38, 250, -10))
     s.append(corps)
