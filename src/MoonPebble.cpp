@@ -1,7 +1,5 @@
 #include "MoonPebble.hpp"
 
-#include <cstdio>
-
 #include "Jeu.hpp"
 #include "affichage/gpu/assets/FournisseurDUrlDImage.hpp"
 #include "affichage/gpu/assets/Images.hpp"
@@ -13,6 +11,7 @@
 #include "engine/Bitmap.hpp"
 #include "engine/Display.hpp"
 #include "engine/Image.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
 #include "engine/TextureLoader.hpp"
@@ -57,7 +56,7 @@ void MoonPebble::surAjoutALaScene() {
         ChargeurDeNiveau::initialise(ratio->dossierDesNiveaux());
         Images::initialise(FournisseurDUrlDImage(ratio->dossierDesImages()));
     } catch (const PaquetIncomplet& erreur) {
-        std::fprintf(stderr, "moonpebble: %s\n", erreur.what());
+        engine::log::error("MoonPebble", erreur.what());
         arreteLeDemarrage();
         return;
     }
@@ -72,7 +71,7 @@ void MoonPebble::surImageDeDemarrageChargee() {
         montreLImageDeDemarrage();
     } catch (const RessourceAbsente& erreur) {
         // A missing picture costs the picture, not the game.
-        std::fprintf(stderr, "moonpebble: start image not shown: %s\n", erreur.what());
+        engine::log::warningLine("MoonPebble") << "start image not shown: " << erreur.what();
     }
     ChargeurDeNiveau::instance().assureNiveauxEnCache([this] { surNiveauxCharges(); });
 }
@@ -99,7 +98,7 @@ void MoonPebble::surImagesDesMenusChargees() {
     try {
         Application::initialise(runtime_.applicationId());
     } catch (const std::invalid_argument& erreur) {
-        std::fprintf(stderr, "moonpebble: %s\n", erreur.what());
+        engine::log::error("MoonPebble", erreur.what());
         arreteLeDemarrage();
         return;
     }

@@ -1,6 +1,5 @@
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +10,7 @@
 
 #include "application/ExecutionDuJeu.hpp"
 #include "application/OptionsDeLancement.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Scenario.hpp"
 
@@ -36,7 +36,7 @@ std::unique_ptr<ExecutionDuJeu> executionPourScenario(const OptionsDeLancement& 
         try {
             return std::make_unique<ExecutionDuJeu>(options, dossierDuPaquet(options), false);
         } catch (const std::runtime_error& e) {
-            std::fprintf(stderr, "moonpebble: %s; running the scenario without a display\n", e.what());
+            engine::log::warningLine("ExecutionDuJeu") << e.what() << "; running the scenario without a display";
         }
     }
     return std::make_unique<ExecutionDuJeu>(options, dossierDuPaquet(options), true);
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     std::string erreur;
     auto options = OptionsDeLancement::lis(std::vector<std::string>(argv + 1, argv + argc), erreur);
     if (!options) {
-        std::fprintf(stderr, "moonpebble: %s\n%s\n", erreur.c_str(), OptionsDeLancement::usage());
+        engine::log::error("OptionsDeLancement", erreur + "\n" + OptionsDeLancement::usage());
         return 2;
     }
     try {
@@ -64,10 +64,11 @@ int main(int argc, char** argv) {
         std::cout << lecteur.summary() << std::endl;
         return execution->codeDeSortie();
     } catch (const engine::ScenarioError& e) {
-        std::fprintf(stderr, "moonpebble: %s: %s\n", options->scenario.c_str(), e.what());
+        // The file is the source, as a compiler names the file of a bad line.
+        engine::log::error(options->scenario, e.what());
         return 2;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "moonpebble: %s\n", e.what());
+        engine::log::error("ExecutionDuJeu", e.what());
         return 1;
     }
 }

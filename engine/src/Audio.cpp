@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iostream>
 #include <limits>
 #include <type_traits>
 
+#include "engine/Log.hpp"
 #include "engine/Sound.hpp"
 
 namespace engine {
@@ -89,7 +89,7 @@ void release(Slot& slot) {
 }
 
 void failOpen(const char* why) {
-    std::cerr << "Audio: no sound device (" << why << "); sounds are silent\n";
+    engine::log::warningLine("Audio") << "no sound device (" << why << "); sounds are silent";
     gState.failed = true;
 }
 
@@ -151,13 +151,13 @@ Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackList
     if (chunk && (chunk->alen == 0 || !open())) chunk = nullptr;
     int index = chunk ? freeSlot(0, kMixChannels) : -1;
     if (chunk && index < 0) {
-        if (!s.warnedBusy) std::cerr << "Audio: all " << kMixChannels << " channels are busy; a sound is played silent\n";
+        if (!s.warnedBusy) engine::log::warningLine("Audio") << "all " << kMixChannels << " channels are busy; a sound is played silent";
         s.warnedBusy = true;
         chunk = nullptr;
     }
     if (!chunk) index = freeSlot(kMixChannels, kSlots);
     if (index < 0) {
-        if (!s.warnedFull) std::cerr << "Audio: too many sounds at once; a sound is dropped\n";
+        if (!s.warnedFull) engine::log::warning("Audio", "too many sounds at once; a sound is dropped");
         s.warnedFull = true;
         return {};
     }
@@ -179,7 +179,7 @@ Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackList
         // Effects go when the channel ends; each play registers its own counter.
         Mix_RegisterEffect(index, &countMixed, nullptr, nullptr);
         if (Mix_PlayChannel(index, chunk, slot.loops) < 0) {
-            std::cerr << "Audio: a sound could not start (" << Mix_GetError() << "); it is played silent\n";
+            engine::log::warningLine("Audio") << "a sound could not start (" << Mix_GetError() << "); it is played silent";
             Mix_UnregisterAllEffects(index);
             slot.finished.store(false);
             slot.length = 0;

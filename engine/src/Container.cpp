@@ -1,7 +1,8 @@
 #include "engine/Container.hpp"
 
 #include <algorithm>
-#include <iostream>
+
+#include "engine/Log.hpp"
 
 namespace engine {
 
@@ -45,7 +46,7 @@ DisplayObject& Container::addChild(DisplayObject& child) {
 
 DisplayObject& Container::addChildAt(DisplayObject& child, std::size_t index) {
     if (&child == this || child.isAncestorOf(*this)) {
-        std::cerr << "Container::addChild: an object cannot be added to itself or to one of its descendants\n";
+        engine::log::warning("Container", "addChild: an object cannot be added to itself or to one of its descendants");
         return child;
     }
     if (child.parent_ == this) {
@@ -53,8 +54,8 @@ DisplayObject& Container::addChildAt(DisplayObject& child, std::size_t index) {
         return child;
     }
     if (index > children_.size()) {
-        std::cerr << "Container::addChildAt: index " << index << " is past the " << children_.size()
-                  << " children; the child is added on top\n";
+        engine::log::warningLine("Container") << "addChildAt: index " << index << " is past the " << children_.size()
+                  << " children; the child is added on top";
         index = children_.size();
     }
     std::unique_ptr<DisplayObject> ownership;
@@ -66,12 +67,12 @@ DisplayObject& Container::addChildAt(DisplayObject& child, std::size_t index) {
 
 void Container::adopt(std::unique_ptr<DisplayObject> child) {
     if (!child) {
-        std::cerr << "Container::adoptChild: no object given\n";
+        engine::log::warning("Container", "adoptChild: no object given");
         return;
     }
     DisplayObject& ref = *child;
     if (ref.isAncestorOf(*this)) {
-        std::cerr << "Container::adoptChild: an object cannot be adopted by one of its descendants\n";
+        engine::log::warning("Container", "adoptChild: an object cannot be adopted by one of its descendants");
         // Its real owner is further up the tree; destroying it here would pull the tree down.
         (void)child.release();
         return;
@@ -92,8 +93,8 @@ void Container::removeChild(DisplayObject& child) {
 
 void Container::removeChildAt(std::size_t index) {
     if (index >= children_.size()) {
-        std::cerr << "Container::removeChildAt: index " << index << " is past the " << children_.size()
-                  << " children\n";
+        engine::log::warningLine("Container") << "removeChildAt: index " << index << " is past the " << children_.size()
+                  << " children";
         return;
     }
     DisplayObject* child = children_[index];
@@ -122,7 +123,7 @@ int Container::childIndex(const DisplayObject& child) const {
 void Container::setChildIndex(DisplayObject& child, std::size_t index) {
     const int current = childIndex(child);
     if (current < 0) {
-        std::cerr << "Container::setChildIndex: the object is not a child of this container\n";
+        engine::log::warning("Container", "setChildIndex: the object is not a child of this container");
         return;
     }
     index = std::min(index, children_.size() - 1);

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "engine/DisplayObject.hpp"
+#include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
 
@@ -25,8 +25,8 @@ Display::Display(Runtime& runtime, RootFactory rootFactory, Rect viewport)
       stage_(viewport.width, viewport.height),
       touches_(stage_) {
     if (!validSize(viewport.width, viewport.height)) {
-        std::cerr << "Display: viewport " << viewport.width << " x " << viewport.height
-                  << " has no area; using the whole window\n";
+        engine::log::warningLine("Display") << "viewport " << viewport.width << " x " << viewport.height
+                  << " has no area; using the whole window";
         viewport_ = {0, 0, static_cast<double>(runtime.screenWidth()), static_cast<double>(runtime.screenHeight())};
         stage_.setStageSize(viewport_.width, viewport_.height);
     }
@@ -39,7 +39,7 @@ Display::~Display() {
 
 void Display::setViewport(const Rect& viewport) {
     if (!validSize(viewport.width, viewport.height)) {
-        std::cerr << "Display: viewport " << viewport.width << " x " << viewport.height << " ignored: it has no area\n";
+        engine::log::warningLine("Display") << "viewport " << viewport.width << " x " << viewport.height << " ignored: it has no area";
         return;
     }
     viewport_ = viewport;
@@ -47,7 +47,7 @@ void Display::setViewport(const Rect& viewport) {
 
 void Display::setStageSize(double width, double height) {
     if (!validSize(width, height)) {
-        std::cerr << "Display: stage size " << width << " x " << height << " ignored: it must be positive\n";
+        engine::log::warningLine("Display") << "stage size " << width << " x " << height << " ignored: it must be positive";
         return;
     }
     stage_.setStageSize(width, height);

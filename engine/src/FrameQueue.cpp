@@ -1,14 +1,15 @@
 #include "engine/FrameQueue.hpp"
 
-#include <iostream>
 #include <iterator>
 #include <utility>
+
+#include "engine/Log.hpp"
 
 namespace engine {
 
 void FrameQueue::post(std::function<void()> call) {
     if (!call) {
-        std::cerr << "FrameQueue::post: an empty call was given; it is ignored\n";
+        engine::log::warning("FrameQueue", "post: an empty call was given; it is ignored");
         return;
     }
     pending_.push_back(std::move(call));

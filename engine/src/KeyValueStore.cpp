@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <system_error>
+
+#include "engine/Log.hpp"
 
 namespace engine {
 
@@ -125,28 +126,28 @@ void KeyValueStore::open() {
     std::string problem;
     if (file == Read::Damaged) {
         const fs::path aside = moveAside(filePath());
-        problem = "KeyValueStore: " + quoted(filePath()) + " is damaged (" + reason + "); " +
+        problem = quoted(filePath()) + " is damaged (" + reason + "); " +
                   (aside.empty() ? "it could not be moved aside (" + systemError() + ")"
                                  : "moved aside to " + quoted(aside));
     } else if (file == Read::Unreadable) {
-        problem = "KeyValueStore: " + quoted(filePath()) + " " + reason;
+        problem = quoted(filePath()) + " " + reason;
     }
 
     std::string backupReason;
     const Read backup = readInto(backupPath(), read, backupReason);
     if (backup == Read::Good) {
         *values_ = std::move(read);
-        if (problem.empty()) problem = "KeyValueStore: " + quoted(filePath()) + " is missing";
-        std::cerr << problem << "; using the backup " << quoted(backupPath()) << '\n';
+        if (problem.empty()) problem = quoted(filePath()) + " is missing";
+        engine::log::warningLine("KeyValueStore") << problem << "; using the backup " << quoted(backupPath());
         return;
     }
-    if (!problem.empty()) std::cerr << problem << "; starting from empty values\n";
+    if (!problem.empty()) engine::log::warningLine("KeyValueStore") << problem << "; starting from empty values";
     if (backup == Read::Damaged) {
         const fs::path aside = moveAside(backupPath());
-        std::cerr << "KeyValueStore: the backup " << quoted(backupPath()) << " is damaged (" << backupReason << "); "
-                  << (aside.empty() ? "it could not be moved aside" : "moved aside to " + quoted(aside)) << '\n';
+        engine::log::warningLine("KeyValueStore") << "the backup " << quoted(backupPath()) << " is damaged (" << backupReason << "); "
+                  << (aside.empty() ? "it could not be moved aside" : "moved aside to " + quoted(aside));
     } else if (backup == Read::Unreadable) {
-        std::cerr << "KeyValueStore: the backup " << quoted(backupPath()) << " " << backupReason << '\n';
+        engine::log::warningLine("KeyValueStore") << "the backup " << quoted(backupPath()) << " " << backupReason;
     }
 }
 
@@ -169,8 +170,8 @@ bool KeyValueStore::flush() {
         dirty_ = false;
         return true;
     }
-    std::cerr << "KeyValueStore: could not write " << quoted(filePath()) << ": " << reason
-              << "; the values stay in memory and go with the next write\n";
+    engine::log::errorLine("KeyValueStore") << "could not write " << quoted(filePath()) << ": " << reason
+              << "; the values stay in memory and go with the next write";
     return false;
 }
 

@@ -11,8 +11,7 @@ bool verbose = false;
 
 void writeToStderr(const Entry& entry) {
     if (!verbose && (entry.level == Level::Info || entry.level == Level::Debug)) return;
-    std::string line = "moonpebble: ";
-    line.append(entry.source).append(": ").append(entry.message).append("\n");
+    const std::string line = format(entry) + "\n";
     std::fputs(line.c_str(), stderr);
 }
 
@@ -40,6 +39,12 @@ void write(Level level, std::string_view source, std::string_view message) {
         ~Guard() { writing = false; }
     } guard;
     current()(Entry{level, source, message});
+}
+
+std::string format(const Entry& entry) {
+    std::string line = "moonpebble: ";
+    line.append(entry.source).append(": ").append(entry.message);
+    return line;
 }
 
 const char* levelName(Level level) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
+
+#include "engine/Log.hpp"
 
 namespace engine {
 
@@ -15,11 +16,11 @@ constexpr double kFrameSlack = 1e-7;
 
 MovieClip::MovieClip(std::vector<Texture> frames, double fps)
     : Image(frames.empty() ? Texture{} : frames.front()), frames_(std::move(frames)) {
-    if (frames_.empty()) std::cerr << "MovieClip: a clip without frames shows nothing\n";
+    if (frames_.empty()) engine::log::warning("MovieClip", "a clip without frames shows nothing");
     if (fps > 0 && std::isfinite(fps)) {
         fps_ = fps;
     } else {
-        std::cerr << "MovieClip: frame rate " << fps << " is not positive; " << kDefaultFps << " is used\n";
+        engine::log::warningLine("MovieClip") << "frame rate " << fps << " is not positive; " << kDefaultFps << " is used";
     }
 }
 
@@ -31,8 +32,8 @@ void MovieClip::addFrame(Texture frame) {
 void MovieClip::setCurrentFrame(std::size_t frame) {
     if (frames_.empty()) return;
     if (frame >= frames_.size()) {
-        std::cerr << "MovieClip::setCurrentFrame: frame " << frame << " of " << frames_.size()
-                  << " frames; the last one is shown\n";
+        engine::log::warningLine("MovieClip") << "setCurrentFrame: frame " << frame << " of " << frames_.size()
+                  << " frames; the last one is shown";
         frame = frames_.size() - 1;
     }
     time_ = double(frame) / fps_;
@@ -41,7 +42,7 @@ void MovieClip::setCurrentFrame(std::size_t frame) {
 
 void MovieClip::setFps(double fps) {
     if (!(fps > 0) || !std::isfinite(fps)) {
-        std::cerr << "MovieClip::setFps: frame rate " << fps << " is not positive; it is left at " << fps_ << '\n';
+        engine::log::warningLine("MovieClip") << "setFps: frame rate " << fps << " is not positive; it is left at " << fps_;
         return;
     }
     time_ = time_ * fps_ / fps;
@@ -64,7 +65,7 @@ void MovieClip::stop() {
 
 void MovieClip::advanceTime(double seconds) {
     if (!std::isfinite(seconds)) {
-        std::cerr << "MovieClip::advanceTime: step " << seconds << " is not a time\n";
+        engine::log::warningLine("MovieClip") << "advanceTime: step " << seconds << " is not a time";
         return;
     }
     if (!playing_ || frames_.empty() || seconds <= 0 || isComplete()) return;

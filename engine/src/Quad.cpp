@@ -1,7 +1,6 @@
 #include "engine/Quad.hpp"
 
-#include <iostream>
-
+#include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 
 namespace engine {
@@ -12,7 +11,7 @@ Quad::Quad(double width, double height, unsigned rgb) : width_(0), height_(0), c
 
 void Quad::setSize(double width, double height) {
     if (!(width >= 0) || !(height >= 0)) {
-        std::cerr << "Quad: size " << width << "x" << height << " is not a size; 0x0 is used\n";
+        engine::log::warningLine("Quad") << "size " << width << "x" << height << " is not a size; 0x0 is used";
         width = height = 0;
     }
     width_ = width;

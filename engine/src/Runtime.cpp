@@ -1,15 +1,16 @@
 #include "engine/Runtime.hpp"
+#include "engine/Log.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
-#include <iostream>
 #include <stdexcept>
 
 #include "engine/Audio.hpp"
 #include "engine/Display.hpp"
+#include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Stage.hpp"
 
@@ -140,7 +141,7 @@ const std::string& Runtime::saveDir() const {
             saveDir_ = path;
             SDL_free(path);
         } else {
-            std::cerr << "Runtime: no folder for saved data: " << SDL_GetError() << '\n';
+            engine::log::warningLine("Runtime") << "no folder for saved data: " << SDL_GetError();
         }
     }
     return saveDir_;
@@ -153,15 +154,22 @@ void Runtime::keepAwake(bool on) {
         SDL_EnableScreenSaver();
 }
 
-bool Runtime::openUrl(const std::string& url) {
-    if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
-        std::cerr << "Runtime: refused to open \"" << url << "\": only http and https links are opened\n";
+bool Runtime::openUrl(const std::string& url, const std::vector<std::string>& schemes) {
+    bool allowed = false;
+    for (const std::string& scheme : schemes) {
+        if (!startsWithNoCase(url, (scheme + ":").c_str())) continue;
+        std::string_view rest = std::string_view(url).substr(scheme.size() + 1);
+        if (rest.substr(0, 2) == "//") rest.remove_prefix(2);
+        allowed = allowed || !rest.empty();  // a scheme with nothing to open is no link
+    }
+    if (!allowed) {
+        log::warningLine("Runtime") << "refused to open \"" << url << "\": not a scheme this game opens";
         return false;
     }
     lastUrl_ = url;
     if (headless_) return true;
     if (SDL_OpenURL(url.c_str()) != 0) {
-        std::cerr << "Runtime: could not open \"" << url << "\": " << SDL_GetError() << '\n';
+        engine::log::warningLine("Runtime") << "could not open \"" << url << "\": " << SDL_GetError();
         return false;
     }
     return true;
@@ -318,18 +326,18 @@ bool Runtime::saveScreenshot(const std::string& path) {
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0) {
-        std::cerr << "Runtime: no screenshot: " << SDL_GetError() << '\n';
+        engine::log::errorLine("Runtime") << "no screenshot: " << SDL_GetError();
         return false;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
-        std::cerr << "Runtime: no screenshot: " << SDL_GetError() << '\n';
+        engine::log::errorLine("Runtime") << "no screenshot: " << SDL_GetError();
         return false;
     }
     bool ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-    if (!ok) std::cerr << "Runtime: could not read the window's pixels: " << SDL_GetError() << '\n';
+    if (!ok) engine::log::errorLine("Runtime") << "could not read the window's pixels: " << SDL_GetError();
     if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
-        std::cerr << "Runtime: could not write \"" << path << "\": " << IMG_GetError() << '\n';
+        engine::log::errorLine("Runtime") << "could not write \"" << path << "\": " << IMG_GetError();
         ok = false;
     }
     SDL_FreeSurface(surface);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/Runtime.hpp"
@@ -64,7 +65,26 @@ constexpr Usage kUsages[] = {
     {"key", ScenarioStep::Kind::Key, 0, "key back | key NAME"},
     {"shot", ScenarioStep::Kind::Shot, 1, "shot NAME.png"},
 };
+
+std::map<std::string, ScenarioCommand, std::less<>>& commands() {
+    static std::map<std::string, ScenarioCommand, std::less<>> defined;
+    return defined;
+}
+
+std::string knownCommands() {
+    std::string names = "wait, down, move, up, tap, drag, key";
+    for (const auto& [name, command] : commands()) names += ", " + name;
+    return names + " or shot";
+}
 }  // namespace
+
+void Scenario::defineCommand(const std::string& name, ScenarioCommand command) {
+    for (const Usage& u : kUsages)
+        if (name == u.name) return;
+    commands()[name] = std::move(command);
+}
+
+void Scenario::undefineCommand(const std::string& name) { commands().erase(name); }
 
 ScenarioError::ScenarioError(int line, const std::string& message)
     : std::runtime_error(withLine(line, message)), line_(line) {}
@@ -76,9 +96,20 @@ bool Scenario::parseLine(const std::string& text, int lineNumber, ScenarioStep& 
     const Usage* usage = nullptr;
     for (const Usage& u : kUsages)
         if (w[0] == u.name) usage = &u;
-    if (!usage)
-        throw ScenarioError(lineNumber, "unknown command \"" + w[0] +
-                                            "\" (expected wait, down, move, up, tap, drag, key or shot)");
+    if (!usage) {
+        const auto defined = commands().find(w[0]);
+        if (defined == commands().end())
+            throw ScenarioError(lineNumber, "unknown command \"" + w[0] + "\" (expected " + knownCommands() + ")");
+        step = ScenarioStep{};
+        step.kind = ScenarioStep::Kind::Command;
+        step.line = lineNumber;
+        step.file = w[0];
+        step.arguments.assign(w.begin() + 1, w.end());
+        const std::string problem = defined->second.check ? defined->second.check(step.arguments) : std::string();
+        if (!problem.empty())
+            throw ScenarioError(lineNumber, problem + "; expected \"" + defined->second.form + "\"");
+        return true;
+    }
 
     step = ScenarioStep{};
     step.kind = usage->kind;
@@ -193,6 +224,21 @@ void ScenarioRunner::pushButton(bool down, double x, double y) {
     lastY_ = e.button.y;
 }
 
+void ScenarioRunner::press(double x, double y) {
+    pushButton(true, x, y);
+    frame();
+}
+
+void ScenarioRunner::moveTo(double x, double y) {
+    pushMotion(x, y);
+    frame();
+}
+
+void ScenarioRunner::release(double x, double y) {
+    pushButton(false, x, y);
+    frame();
+}
+
 void ScenarioRunner::pushMotion(double x, double y) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
@@ -265,6 +311,19 @@ void ScenarioRunner::runStep(const ScenarioStep& step) {
             pushKey(false, step.scancode);
             frame();
             break;
+        case Kind::Command: {
+            const auto defined = commands().find(step.file);
+            if (defined == commands().end() || !defined->second.run)
+                throw ScenarioError(step.line, "the command \"" + step.file + "\" is no longer defined");
+            try {
+                defined->second.run(*this, step.arguments);
+            } catch (const ScenarioError&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw ScenarioError(step.line, step.file + ": " + e.what());
+            }
+            break;
+        }
         case Kind::Shot: {
             std::error_code ec;
             std::filesystem::create_directories(outDir_, ec);

@@ -4,22 +4,23 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <system_error>
+
+#include "engine/Log.hpp"
 
 namespace engine {
 
 std::shared_ptr<const Sample> Sample::load(const std::string& path) {
     std::error_code error;
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
-        std::cerr << "Sound: no file \"" << path << "\"; the sound is silent\n";
+        engine::log::warningLine("Sound") << "no file \"" << path << "\"; the sound is silent";
         return nullptr;
     }
     // Decoding needs the device's format; without a device Audio has said so once already.
     if (!Audio::open()) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        std::cerr << "Sound: could not read \"" << path << "\" (" << Mix_GetError() << "); the sound is silent\n";
+        engine::log::warningLine("Sound") << "could not read \"" << path << "\" (" << Mix_GetError() << "); the sound is silent";
         return nullptr;
     }
     return std::make_shared<const Sample>(chunk);

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <iostream>
 
+#include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 
 namespace engine {
@@ -33,11 +33,11 @@ void TextureSource::adopt(SDL_Texture* t) {
 std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SDL_Surface* surface,
                                                           SurfaceMaker remake) {
     if (!surface) {
-        std::cerr << "TextureSource::fromSurface: no surface given\n";
+        engine::log::warning("TextureSource", "fromSurface: no surface given");
         return nullptr;
     }
     if (!renderer.sdl()) {
-        std::cerr << "TextureSource::fromSurface: the renderer has no SDL renderer\n";
+        engine::log::warning("TextureSource", "fromSurface: the renderer has no SDL renderer");
         SDL_FreeSurface(surface);
         return nullptr;
     }
@@ -46,8 +46,7 @@ std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SD
     const int h = surface->h;
     SDL_FreeSurface(surface);  // the pixels now live in the texture only
     if (!texture) {
-        std::cerr << "TextureSource::fromSurface: upload of a " << w << "x" << h << " surface failed: " << SDL_GetError()
-                  << '\n';
+        engine::log::errorLine("TextureSource") << "fromSurface: upload of a " << w << "x" << h << " surface failed: " << SDL_GetError();
         return nullptr;
     }
     auto source = std::make_shared<TextureSource>(Key{}, texture, w, h, std::move(remake));
@@ -57,7 +56,7 @@ std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SD
 
 std::shared_ptr<TextureSource> TextureSource::solid(Renderer& renderer, int width, int height, unsigned rgba) {
     if (width <= 0 || height <= 0) {
-        std::cerr << "TextureSource::solid: size " << width << "x" << height << " is not a texture size\n";
+        engine::log::warningLine("TextureSource") << "solid: size " << width << "x" << height << " is not a texture size";
         return nullptr;
     }
     SurfaceMaker maker = [width, height, rgba]() -> SDL_Surface* {
@@ -69,7 +68,7 @@ std::shared_ptr<TextureSource> TextureSource::solid(Renderer& renderer, int widt
     };
     SDL_Surface* first = maker();
     if (!first) {
-        std::cerr << "TextureSource::solid: no surface: " << SDL_GetError() << '\n';
+        engine::log::warningLine("TextureSource") << "solid: no surface: " << SDL_GetError();
         return nullptr;
     }
     return fromSurface(renderer, first, std::move(maker));
@@ -77,12 +76,12 @@ std::shared_ptr<TextureSource> TextureSource::solid(Renderer& renderer, int widt
 
 bool TextureSource::rebuild(SDL_Renderer* renderer) {
     if (!remake_) {
-        std::cerr << "TextureSource::rebuild: this texture has no way to make its pixels again\n";
+        engine::log::warning("TextureSource", "rebuild: this texture has no way to make its pixels again");
         return false;
     }
     SDL_Surface* surface = remake_();
     if (!surface) {
-        std::cerr << "TextureSource::rebuild: the surface could not be made again\n";
+        engine::log::warning("TextureSource", "rebuild: the surface could not be made again");
         return false;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
@@ -90,7 +89,7 @@ bool TextureSource::rebuild(SDL_Renderer* renderer) {
     const int h = surface->h;
     SDL_FreeSurface(surface);
     if (!texture) {
-        std::cerr << "TextureSource::rebuild: upload failed: " << SDL_GetError() << '\n';
+        engine::log::errorLine("TextureSource") << "rebuild: upload failed: " << SDL_GetError();
         return false;
     }
     if (texture_) SDL_DestroyTexture(texture_);
@@ -102,7 +101,7 @@ bool TextureSource::rebuild(SDL_Renderer* renderer) {
 
 Texture::Texture(std::shared_ptr<TextureSource> source, double scale) : source_(std::move(source)) {
     if (!(scale > 0)) {
-        std::cerr << "Texture: scale " << scale << " is not positive; 1 is used\n";
+        engine::log::warningLine("Texture") << "scale " << scale << " is not positive; 1 is used";
         scale = 1;
     }
     scale_ = scale;
@@ -111,7 +110,7 @@ Texture::Texture(std::shared_ptr<TextureSource> source, double scale) : source_(
 
 Texture Texture::sub(const Rect& region, std::optional<Rect> frame) const {
     if (!source_) {
-        std::cerr << "Texture::sub: the texture is empty\n";
+        engine::log::warning("Texture", "sub: the texture is empty");
         return {};
     }
     Rect px{region_.x + region.x * scale_, region_.y + region.y * scale_, region.width * scale_,
@@ -122,8 +121,8 @@ Texture Texture::sub(const Rect& region, std::optional<Rect> frame) const {
     const double b = std::clamp(px.bottom(), t, region_.bottom());
     const Rect fitted{l, t, r - l, b - t};
     if (!(fitted == px))
-        std::cerr << "Texture::sub: region " << region.x << "," << region.y << " " << region.width << "x"
-                  << region.height << " reaches outside its texture; it is cut to fit\n";
+        engine::log::warningLine("Texture") << "sub: region " << region.x << "," << region.y << " " << region.width << "x"
+                  << region.height << " reaches outside its texture; it is cut to fit";
     Texture result;
     result.source_ = source_;
     result.scale_ = scale_;

@@ -4,7 +4,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <iostream>
+
+#include "engine/Log.hpp"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ TextureAtlas::TextureAtlas(Texture texture, std::string imagePath)
 TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& description, std::string_view origin) {
     const pugi::xml_node root = description.document_element();
     if (std::string_view(root.name()) != "TextureAtlas") {
-        std::cerr << where(origin) << ": the root element is <" << root.name() << ">, not <TextureAtlas>; no regions\n";
+        engine::log::warningLine("TextureAtlas") << where(origin) << ": the root element is <" << root.name() << ">, not <TextureAtlas>; no regions";
         return TextureAtlas(std::move(texture));
     }
     TextureAtlas atlas(std::move(texture), root.attribute("imagePath").value());
@@ -42,7 +43,7 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
         ++index;
         const std::string name = sub.attribute("name").value();
         if (name.empty()) {
-            std::cerr << where(origin) << ": SubTexture " << index << " has no name; skipped\n";
+            engine::log::warningLine("TextureAtlas") << where(origin) << ": SubTexture " << index << " has no name; skipped";
             continue;
         }
         const auto x = number(sub, "x");
@@ -50,8 +51,8 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
         const auto w = number(sub, "width");
         const auto h = number(sub, "height");
         if (!x || !y || !w || !h || *w < 0 || *h < 0) {
-            std::cerr << where(origin) << ": SubTexture \"" << name
-                      << "\" needs numbers x, y and width, height of 0 or more; skipped\n";
+            engine::log::warningLine("TextureAtlas") << where(origin) << ": SubTexture \"" << name
+                      << "\" needs numbers x, y and width, height of 0 or more; skipped";
             continue;
         }
         std::optional<Rect> frame;
@@ -59,7 +60,7 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
         const auto fh = number(sub, "frameHeight");
         if (fw && fh && *fw > 0 && *fh > 0)
             frame = Rect{number(sub, "frameX").value_or(0), number(sub, "frameY").value_or(0), *fw, *fh};
-        if (atlas.has(name)) std::cerr << where(origin) << ": SubTexture \"" << name << "\" appears twice; the last one counts\n";
+        if (atlas.has(name)) engine::log::warningLine("TextureAtlas") << where(origin) << ": SubTexture \"" << name << "\" appears twice; the last one counts";
         atlas.addRegion(name, Rect{*x, *y, *w, *h}, frame);
     }
     return atlas;
@@ -69,8 +70,7 @@ std::optional<TextureAtlas> TextureAtlas::fromXmlText(Texture texture, std::stri
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) {
-        std::cerr << where(origin) << ": not valid XML at offset " << result.offset << ": " << result.description()
-                  << '\n';
+        engine::log::warningLine("TextureAtlas") << where(origin) << ": not valid XML at offset " << result.offset << ": " << result.description();
         return std::nullopt;
     }
     return fromXml(std::move(texture), document, origin);

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <iostream>
 #include <string>
 
 #include "engine/Bitmap.hpp"
+#include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 
 namespace engine {
@@ -14,7 +14,7 @@ namespace engine {
 TextureSource::SurfaceMaker TextureLoader::fileMaker(std::filesystem::path file) {
     return [file = std::move(file)]() -> SDL_Surface* {
         SDL_Surface* surface = IMG_Load(file.string().c_str());
-        if (!surface) std::cerr << "TextureLoader: cannot decode \"" << file.string() << "\" again: " << IMG_GetError() << '\n';
+        if (!surface) engine::log::warningLine("TextureLoader") << "cannot decode \"" << file.string() << "\" again: " << IMG_GetError();
         return surface;
     };
 }
@@ -23,7 +23,7 @@ std::shared_ptr<TextureSource> TextureLoader::fromFile(Renderer& renderer, const
     std::string error;
     auto bitmap = Bitmap::load(file, &error);
     if (!bitmap) {
-        std::cerr << "TextureLoader: " << error << '\n';
+        engine::log::warningLine("TextureLoader") << error;
         return nullptr;
     }
     return fromBitmap(renderer, *bitmap);
@@ -35,9 +35,9 @@ std::shared_ptr<TextureSource> TextureLoader::fromBitmap(Renderer& renderer, Bit
     SDL_Surface* surface = bitmap.takeSurface();
     if (!surface && remake) surface = remake();
     if (!surface) {
-        std::cerr << "TextureLoader: the bitmap"
+        engine::log::warningLine("TextureLoader") << "the bitmap"
                   << (bitmap.sourceFile().empty() ? std::string() : " of \"" + bitmap.sourceFile().string() + "\"")
-                  << " has no pixels left to upload\n";
+                  << " has no pixels left to upload";
         return nullptr;
     }
     return TextureSource::fromSurface(renderer, surface, std::move(remake));
@@ -49,18 +49,18 @@ std::shared_ptr<TextureSource> TextureLoader::copyOf(Renderer& renderer, const B
         if (!bitmap.sourceFile().empty()) {
             std::string error;
             if (auto loaded = Bitmap::load(bitmap.sourceFile(), &error)) again = std::move(*loaded);
-            else std::cerr << "TextureLoader: " << error << '\n';
+            else engine::log::warningLine("TextureLoader") << error;
         }
         if (!again.hasPixels()) {
-            std::cerr << "TextureLoader: the bitmap has no pixels to copy\n";
+            engine::log::warning("TextureLoader", "the bitmap has no pixels to copy");
             return nullptr;
         }
         return fromBitmap(renderer, again);
     }
     SDL_Surface* copy = SDL_DuplicateSurface(bitmap.surface());
     if (!copy) {
-        std::cerr << "TextureLoader: cannot copy a " << bitmap.width() << "x" << bitmap.height()
-                  << " bitmap: " << SDL_GetError() << '\n';
+        engine::log::warningLine("TextureLoader") << "cannot copy a " << bitmap.width() << "x" << bitmap.height()
+                  << " bitmap: " << SDL_GetError();
         return nullptr;
     }
     TextureSource::SurfaceMaker remake;

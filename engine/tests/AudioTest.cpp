@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "LogCapture.hpp"
 #include "SoundFiles.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Sound.hpp"
@@ -190,10 +191,10 @@ TEST_F(AudioTest, PlaysBeyondTheChannelsAreSilentWithOneLine) {
     std::vector<Playback> plays;
     for (int i = 0; i < Audio::kMixChannels; ++i) plays.push_back(Audio::play(sample.get(), 0.0f, 0, nullptr));
     Recorder recorder;
-    testing::internal::CaptureStderr();
+    enginetest::LogCapture logCapture;
     const Playback extra = Audio::play(sample.get(), 0.0f, 0, &recorder);
     Audio::play(sample.get(), 0.0f, 0, nullptr);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = logCapture.take();
     EXPECT_NE(err.find("busy"), std::string::npos);
     EXPECT_EQ(err.find("busy"), err.rfind("busy"));
     ASSERT_TRUE(extra.valid());
@@ -205,13 +206,13 @@ TEST_F(AudioTest, PlaysBeyondTheChannelsAreSilentWithOneLine) {
 TEST_F(AudioTest, WithoutADeviceEverySoundIsSilentAfterOneLine) {
     Audio::close();
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "aucunPilote", SDL_HINT_OVERRIDE);
-    testing::internal::CaptureStderr();
+    enginetest::LogCapture logCapture;
     EXPECT_FALSE(Audio::open());
     EXPECT_FALSE(Audio::open());
     const auto sample = engine::Sample::load(tone("court", 40));
     Recorder recorder;
     const Playback playback = Audio::play(sample.get(), 1.0f, 0, &recorder);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = logCapture.take();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     EXPECT_FALSE(sample);
     EXPECT_NE(err.find("no sound device"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HeadlessRuntime.hpp"
+#include "LogCapture.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
 
@@ -50,9 +51,9 @@ TEST(FrameQueueTest, ACallThatThrowsLeavesTheRestForTheNextDrain) {
 
 TEST(FrameQueueTest, EmptyCallsAreRefusedAndClearDropsEverything) {
     FrameQueue queue;
-    testing::internal::CaptureStderr();
+    enginetest::LogCapture logCapture;
     queue.post({});
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("empty call"), std::string::npos);
+    EXPECT_NE(logCapture.take().find("empty call"), std::string::npos);
     EXPECT_TRUE(queue.empty());
     bool ran = false;
     queue.post([&] { ran = true; });

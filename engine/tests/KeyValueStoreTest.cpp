@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HeadlessRuntime.hpp"
+#include "LogCapture.hpp"
 
 using engine::KeyValueStore;
 using nlohmann::json;
@@ -48,10 +49,10 @@ protected:
     }
     // Opens a fresh store on the folder and gives what it holds under "k", with its stderr.
     json reopen(std::string& err) {
-        testing::internal::CaptureStderr();
+        enginetest::LogCapture logCapture;
         KeyValueStore store(folder, kName);
         const json* value = store.get("k");
-        err = testing::internal::GetCapturedStderr();
+        err = logCapture.take();
         return value ? *value : json();
     }
 
@@ -166,13 +167,13 @@ TEST_F(KeyValueStoreTest, AMissingFileFallsBackToItsBackup) {
 TEST_F(KeyValueStoreTest, AfterARecoveryTheNextWriteKeepsTheGoodBackup) {
     writeFile(folder / (kName + ".json.bak"), R"({"k": 1})");
     writeFile(folder / (kName + ".json"), "{broken");
-    testing::internal::CaptureStderr();
+    enginetest::LogCapture logCapture;
     {
         KeyValueStore store(folder, kName);
         store.set("k", 5);
         EXPECT_TRUE(store.flush());
     }
-    testing::internal::GetCapturedStderr();
+    logCapture.take();
     EXPECT_EQ(json::parse(readFile(folder / (kName + ".json")))["k"], 5);
     EXPECT_EQ(json::parse(readFile(folder / (kName + ".json.bak")))["k"], 1);
 }
@@ -184,9 +185,9 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsReportedOnceAndRetriedByTheNextOne) {
     KeyValueStore store(blocker / "save", kName);
     store.set("k", "first");
 
-    testing::internal::CaptureStderr();
+    enginetest::LogCapture logCapture;
     EXPECT_FALSE(store.flush());
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = logCapture.take();
     EXPECT_EQ(lines(err), 1u) << err;
     EXPECT_NE(err.find("could not write"), std::string::npos) << err;
     EXPECT_TRUE(store.dirty());
@@ -204,9 +205,9 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsReportedOnceAndRetriedByTheNextOne) {
 TEST_F(KeyValueStoreTest, WithoutAFolderValuesLiveInMemoryOnly) {
     KeyValueStore store({}, kName);
     store.set("k", 3);
-    testing::internal::CaptureStderr();
+    enginetest::LogCapture logCapture;
     EXPECT_FALSE(store.flush());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("no save folder"), std::string::npos);
+    EXPECT_NE(logCapture.take().find("no save folder"), std::string::npos);
     EXPECT_EQ(*store.get("k"), 3);
 }
 

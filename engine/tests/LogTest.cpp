@@ -50,4 +50,8 @@ TEST_F(LogTest, AHandlerThatLogsDoesNotRecurseAndAThrowingOneLeavesTheLogWorking
     EXPECT_EQ(lines_[2].message, "after");
 }
 
+TEST(Log, TheDefaultLineNamesTheGameTheSourceAndTheMessage) {
+    EXPECT_EQ(engine::log::format({engine::log::Level::Warning, "Images", "no atlas"}), "moonpebble: Images: no atlas");
+}
+
 }  // namespace

@@ -216,3 +216,38 @@ TEST_F(ScenarioRunnerTest, BadLineGivenDirectlyThrowsWithItsCallNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenarioRunnerTest, AnApplicationCommandIsCheckedWhenReadAndDrivesTheRunner) {
+    std::vector<std::string> seen;
+    Scenario::defineCommand("press", {"press X Y",
+                                      [](const std::vector<std::string>& a) {
+                                          return a.size() == 2 ? std::string() : std::string("press takes two numbers");
+                                      },
+                                      [&](ScenarioRunner& r, const std::vector<std::string>& a) {
+                                          seen = a;
+                                          r.press(std::stod(a[0]), std::stod(a[1]));
+                                          r.release(std::stod(a[0]), std::stod(a[1]));
+                                      }});
+    Scenario::defineCommand("wait", {"wait forever", nullptr, nullptr});  // built-ins stay
+
+    try {
+        Scenario::parse("wait 1\npress 40");
+        ADD_FAILURE() << "a bad command line is refused when read";
+    } catch (const ScenarioError& e) {
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_NE(std::string(e.what()).find("expected \"press X Y\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Scenario::parse("wait 1").steps().front().kind, ScenarioStep::Kind::Wait);
+
+    runner.run(Scenario::parse("press 40 40"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"40", "40"}));
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_EQ(runner.framesRun(), 2u);
+
+    Scenario::undefineCommand("press");
+    EXPECT_THROW(Scenario::parse("press 40 40"), ScenarioError);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.hpp"
 #include "SoundFiles.hpp"
 
 using engine::Audio;
@@ -22,9 +23,9 @@ TEST_F(SoundTest, AMissingOrUnreadableFileGivesASilentSoundThatStillEnds) {
     { std::ofstream(bad) << "pas un fichier de son"; }
     for (const std::string& path : {(folder_ / "absent.mp3").string(), bad.string(), std::string()}) {
         SCOPED_TRACE(path);
-        testing::internal::CaptureStderr();
+        enginetest::LogCapture logCapture;
         Sound sound(path);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = logCapture.take();
         EXPECT_TRUE(sound.silent());
         EXPECT_NE(err.find("\"" + path + "\""), std::string::npos);
         int ends = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "LogCapture.hpp"
 #include "SoftwareCanvas.hpp"
 
 namespace {
@@ -80,9 +81,9 @@ TEST_F(TextureAtlasTest, BadEntriesAreSkippedWithALineNamingThem) {
         {R"(<Atlas><SubTexture name="a" x="0" y="0" width="1" height="1"/></Atlas>)", 0, "not <TextureAtlas>"},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStderr();
+        enginetest::LogCapture logCapture;
         auto atlas = TextureAtlas::fromXmlText(base, c.xml, "bad.xml");
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = logCapture.take();
         ASSERT_TRUE(atlas) << c.xml;
         EXPECT_EQ(atlas->size(), c.regions) << c.xml;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
@@ -91,9 +92,9 @@ TEST_F(TextureAtlasTest, BadEntriesAreSkippedWithALineNamingThem) {
 }
 
 TEST_F(TextureAtlasTest, TextThatIsNotXmlGivesNothing) {
-    testing::internal::CaptureStderr();
+    enginetest::LogCapture logCapture;
     EXPECT_FALSE(TextureAtlas::fromXmlText(base, "<TextureAtlas><SubTexture", "cut.xml"));
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = logCapture.take();
     EXPECT_NE(err.find("cut.xml"), std::string::npos) << err;
     EXPECT_NE(err.find("offset"), std::string::npos) << err;
 }

@@ -5,6 +5,7 @@
 
 #include "HeadlessRuntime.hpp"
 #include "ImageFiles.hpp"
+#include "LogCapture.hpp"
 #include "SoftwareCanvas.hpp"
 #include "engine/Bitmap.hpp"
 #include "engine/Image.hpp"
@@ -73,11 +74,11 @@ TEST_F(TextureLoaderTest, RebuildReadsTheFileAgain) {
 TEST_F(TextureLoaderTest, WhatCannotBeUploadedGivesNullAndALine) {
     enginetest::writeText(folder / "bad.png", "not a picture");
     Bitmap empty;
-    testing::internal::CaptureStderr();
+    enginetest::LogCapture logCapture;
     EXPECT_EQ(TextureLoader::fromFile(canvas.renderer(), folder / "bad.png"), nullptr);
     EXPECT_EQ(TextureLoader::fromBitmap(canvas.renderer(), empty), nullptr);
     EXPECT_EQ(TextureLoader::copyOf(canvas.renderer(), empty), nullptr);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = logCapture.take();
     EXPECT_NE(err.find((folder / "bad.png").string()), std::string::npos) << err;
     EXPECT_NE(err.find("no pixels"), std::string::npos) << err;
 }

@@ -1,12 +1,12 @@
 #include "application/Application.hpp"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "application/ApplicationAndroid.hpp"
 #include "application/ApplicationAndroidHd.hpp"
 #include "application/ApplicationIpad.hpp"
 #include "application/ApplicationIphone.hpp"
+#include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "niveau/Niveaux.hpp"
 #include "outils/Exceptions.hpp"
@@ -66,7 +66,7 @@ void Application::definisRuntimeDeDebogage(bool actif) { runtimeDeDebogage() = a
 void Application::demarre() {
     BusDEvenement* bus = BusDEvenement::instance();
     if (!bus) {
-        std::cerr << "moonpebble: the platform variant started before the event bus; quitting will not work\n";
+        engine::log::warning("Application", "the platform variant started before the event bus; quitting will not work");
         return;
     }
     bus->ajouteEcouteur(*this, Evenement::JEU_QUITTE);

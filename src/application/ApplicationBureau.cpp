@@ -1,11 +1,12 @@
 #include "application/ApplicationBureau.hpp"
 
-#include <iostream>
-
 #include "engine/Keyboard.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "extension/Son.hpp"
 #include "son/FabriqueDeSon.hpp"
+#include "son/natif/FabriqueDeSonNatif.hpp"
 #include "son/plateforme/FabriqueDeSonPlateforme.hpp"
 
 namespace {
@@ -18,7 +19,7 @@ void ApplicationBureau::demarre() {
     Application::demarre();
     engine::Runtime* runtime = engine::Runtime::instance();
     if (!runtime) {
-        std::cerr << "moonpebble: no runtime to hook the platform variant on\n";
+        engine::log::warning("ApplicationBureau", "no runtime to hook the platform variant on");
         return;
     }
     runtime->keepAwake(true);
@@ -46,8 +47,8 @@ void ApplicationBureau::surDesactivation() {
 }
 
 std::unique_ptr<FabriqueDeSon> ApplicationBureau::nouvelleFabriqueDeSon() {
-    // No native sound extension exists on these platforms (it never reports itself supported),
-    // so the runtime's playback plays every sound.
+    // The desktop registers no native sound extension, so there the runtime plays every sound.
+    if (extension::Son::supporte()) return std::make_unique<FabriqueDeSonNatif>();
     return std::make_unique<FabriqueDeSonPlateforme>();
 }
 

@@ -1,8 +1,7 @@
 #include "internationalisation/Langue.hpp"
 
-#include <iostream>
-
 #include "application/Application.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "outils/Exceptions.hpp"
 
@@ -60,8 +59,8 @@ const Langue& Langue::utilisateur() {
         try {
             codes = application->codesLanguesPreferees();
         } catch (const ErreurAImplementer&) {
-            std::cerr << "Langue : la variante de plateforme ne donne pas les langues de l'utilisateur, "
-                         "l'anglais est pris\n";
+            engine::log::warningLine("Langue") << "la variante de plateforme ne donne pas les langues de l'utilisateur, "
+                         "l'anglais est pris";
         }
     } else if (const engine::Runtime* runtime = engine::Runtime::instance()) {
         // Before the platform variant exists, the runtime's own list stands for it.

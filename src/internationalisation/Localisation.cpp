@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/Log.hpp"
 
 namespace {
 std::unique_ptr<Localisation>& courante() {
@@ -66,8 +67,8 @@ RecueilDeMessages Localisation::lis(std::string_view nom) const {
         ++fichiers;
     }
     if (fichiers == 0)
-        std::cerr << "Localisation : aucun fichier de textes dans « " << dossier.string()
-                  << " » ; les clés s'affichent telles quelles\n";
-    for (const std::string& e : erreurs) std::cerr << "Localisation : " << e << '\n';
+        engine::log::warningLine("Localisation") << "aucun fichier de textes dans « " << dossier.string()
+                  << " » ; les clés s'affichent telles quelles";
+    for (const std::string& e : erreurs) engine::log::warningLine("Localisation") << e;
     return recueil;
 }

@@ -1,6 +1,5 @@
 #include "niveau/ChargeurDeNiveau.hpp"
 
-#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/FileSystem.hpp"
+#include "engine/Log.hpp"
 #include "niveau/ControleDeDescription.hpp"
 #include "niveau/ErreurDeFormatDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
@@ -46,8 +46,8 @@ void ChargeurDeNiveau::verifieLesNiveaux() {
         try {
             DescriptionNiveau::depuisDocument(*fichier);
         } catch (const ErreurDeFormatDeNiveau& erreur) {
-            std::cerr << "ChargeurDeNiveau : « " << cheminCommun << " » : " << erreur.what()
-                      << " ; les niveaux sont lus sans lui\n";
+            engine::log::warningLine("ChargeurDeNiveau") << "« " << cheminCommun << " » : " << erreur.what()
+                      << " ; les niveaux sont lus sans lui";
             cache_.decharge({cheminCommun});
         }
     }
@@ -57,19 +57,19 @@ void ChargeurDeNiveau::verifieLesNiveaux() {
         if (!fichier) {
             // The cache has already said why (unreadable file, invalid JSON with its position).
             if (engine::FileSystem::isFile(VerificateurDeResourcesSupportees::dansLePaquet(chemin)))
-                std::cerr << "ChargeurDeNiveau : « " << chemin << " » n'a pas pu être lu ; le niveau « "
-                          << niveau->id << " » est indisponible\n";
+                engine::log::warningLine("ChargeurDeNiveau") << "« " << chemin << " » n'a pas pu être lu ; le niveau « "
+                          << niveau->id << " » est indisponible";
             continue;
         }
         try {
             DescriptionNiveau description = commun();
             description.avecDocument(*fichier);
             for (const auto& cle : ControleDeDescription::coordonneesNonNumeriques(description))
-                std::cerr << "ChargeurDeNiveau : niveau « " << niveau->id << " », « " << cle
-                          << " » n'est pas un nombre\n";
+                engine::log::warningLine("ChargeurDeNiveau") << "niveau « " << niveau->id << " », « " << cle
+                          << " » n'est pas un nombre";
         } catch (const ErreurDeFormatDeNiveau& erreur) {
-            std::cerr << "ChargeurDeNiveau : « " << chemin << " » : " << erreur.what() << " ; le niveau « "
-                      << niveau->id << " » est indisponible\n";
+            engine::log::warningLine("ChargeurDeNiveau") << "« " << chemin << " » : " << erreur.what() << " ; le niveau « "
+                      << niveau->id << " » est indisponible";
             cache_.decharge({chemin});
         }
     }
@@ -92,10 +92,10 @@ DescriptionNiveau ChargeurDeNiveau::charge(std::string_view id) const {
         if (fichier)
             description.avecDocument(*fichier);
         else
-            std::cerr << "ChargeurDeNiveau : le niveau « " << id << " » n'est pas en cache\n";
+            engine::log::warningLine("ChargeurDeNiveau") << "le niveau « " << id << " » n'est pas en cache";
         return description;
     } catch (const ErreurDeFormatDeNiveau& erreur) {
-        std::cerr << "ChargeurDeNiveau : niveau « " << id << " » : " << erreur.what() << '\n';
+        engine::log::warningLine("ChargeurDeNiveau") << "niveau « " << id << " » : " << erreur.what();
         return DescriptionNiveau();
     }
 }
@@ -104,9 +104,9 @@ DescriptionNiveau ChargeurDeNiveau::chargePartiellement(std::string_view id) con
     const nlohmann::json* fichier = document(id);
     try {
         if (fichier) return DescriptionNiveau::partielleDepuisDocument(*fichier);
-        std::cerr << "ChargeurDeNiveau : le niveau « " << id << " » n'est pas en cache\n";
+        engine::log::warningLine("ChargeurDeNiveau") << "le niveau « " << id << " » n'est pas en cache";
     } catch (const ErreurDeFormatDeNiveau& erreur) {
-        std::cerr << "ChargeurDeNiveau : niveau « " << id << " » : " << erreur.what() << '\n';
+        engine::log::warningLine("ChargeurDeNiveau") << "niveau « " << id << " » : " << erreur.what();
     }
     return DescriptionNiveau::partielle();
 }

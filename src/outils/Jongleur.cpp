@@ -1,8 +1,8 @@
 #include "outils/Jongleur.hpp"
 
-#include <iostream>
 #include <memory>
 
+#include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "evenement/Evenement.hpp"
 
@@ -29,7 +29,7 @@ void Jongleur::stoppe() {
 void Jongleur::demarre() {
     BusDEvenement* bus = BusDEvenement::instance();
     if (!bus) {
-        std::cerr << "Jongleur : aucun bus d'événements, le jongleur ne peut pas démarrer\n";
+        engine::log::warning("Jongleur", "aucun bus d'événements, le jongleur ne peut pas démarrer");
         return;
     }
     bus->ajouteEcouteur(*this, Evenement::LE_TEMPS_PASSE);
@@ -51,7 +51,7 @@ void Jongleur::evenementSurvenu(const Evenement& evenement, const Charge& charge
     if (!secondes) {
         // Once per clock: this would otherwise repeat on every frame.
         if (!chargeInvalideSignalee_)
-            std::cerr << "Jongleur : « le temps passe » reçu sans nombre de secondes, ignoré\n";
+            engine::log::warning("Jongleur", "« le temps passe » reçu sans nombre de secondes, ignoré");
         chargeInvalideSignalee_ = true;
         return;
     }

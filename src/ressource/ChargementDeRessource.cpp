@@ -1,6 +1,5 @@
 #include "ressource/ChargementDeRessource.hpp"
 
-#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/Bitmap.hpp"
 #include "engine/FileSystem.hpp"
 #include "engine/FrameQueue.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
 
@@ -27,35 +27,35 @@ void pourLaProchaineImage(std::function<void()> appel) {
     } else if (engine::Runtime* runtime = engine::Runtime::instance()) {
         runtime->callNextFrame(std::move(appel));
     } else {
-        std::cerr << "ChargementDeRessource: no runtime and no queue to load on; a file of this batch will never "
-                     "arrive\n";
+        engine::log::warningLine("ChargementDeRessource") << "no runtime and no queue to load on; a file of this batch will never "
+                     "arrive";
     }
 }
 
 // The file as the cache keeps it. A file that cannot be read or decoded gives nothing, with a
-// line on stderr naming it.
+// line on the log naming it.
 std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::path& fichier) {
     const auto type = ChargeurDeRessource::typePour(chemin);
     std::string erreur;
     if (type == ChargeurDeRessource::TypeDeFichier::Bitmap) {
         auto bitmap = engine::Bitmap::load(fichier, &erreur);
         if (!bitmap) {
-            std::cerr << "ChargementDeRessource: " << erreur << '\n';
+            engine::log::warningLine("ChargementDeRessource") << erreur;
             return std::nullopt;
         }
         return Ressource::depuisBitmap(std::make_shared<engine::Bitmap>(std::move(*bitmap)));
     }
     const auto texte = engine::FileSystem::readText(fichier, &erreur);
     if (!texte) {
-        std::cerr << "ChargementDeRessource: " << erreur << '\n';
+        engine::log::warningLine("ChargementDeRessource") << erreur;
         return std::nullopt;
     }
     if (type == ChargeurDeRessource::TypeDeFichier::Xml) {
         auto document = std::make_unique<pugi::xml_document>();
         const pugi::xml_parse_result resultat = document->load_buffer(texte->data(), texte->size());
         if (!resultat) {
-            std::cerr << "ChargementDeRessource: \"" << fichier.string() << "\" is not valid XML at offset "
-                      << resultat.offset << ": " << resultat.description() << '\n';
+            engine::log::warningLine("ChargementDeRessource") << "\"" << fichier.string() << "\" is not valid XML at offset "
+                      << resultat.offset << ": " << resultat.description();
             return std::nullopt;
         }
         return Ressource::depuisXml(std::move(document));
@@ -64,12 +64,12 @@ std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::p
         return Ressource::depuisJson(std::make_unique<nlohmann::json>(nlohmann::json::parse(*texte)));
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's text gives the line and column; the byte offset is for editors without them.
-        std::cerr << "ChargementDeRessource: \"" << fichier.string() << "\" is not valid JSON (byte " << e.byte
-                  << "): " << e.what() << '\n';
+        engine::log::warningLine("ChargementDeRessource") << "\"" << fichier.string() << "\" is not valid JSON (byte " << e.byte
+                  << "): " << e.what();
         return std::nullopt;
     } catch (const nlohmann::json::exception& e) {
         // A number too large for a double comes out as another kind of error.
-        std::cerr << "ChargementDeRessource: \"" << fichier.string() << "\" is not valid JSON: " << e.what() << '\n';
+        engine::log::warningLine("ChargementDeRessource") << "\"" << fichier.string() << "\" is not valid JSON: " << e.what();
         return std::nullopt;
     }
 }
@@ -87,8 +87,8 @@ void ChargementDeRessource::demarre(const std::vector<std::string>& chemins) {
     gardes.reserve(chemins.size());
     for (const auto& chemin : chemins) {
         if (!ChargeurDeRessource::cheminAcceptable(chemin)) {
-            std::cerr << "ChargementDeRessource: \"" << chemin
-                      << "\" refused: a package path is relative, without a backslash or a \"..\" part\n";
+            engine::log::warningLine("ChargementDeRessource") << "\"" << chemin
+                      << "\" refused: a package path is relative, without a backslash or a \"..\" part";
             continue;
         }
         auto fichier = VerificateurDeResourcesSupportees::dansLePaquet(chemin);

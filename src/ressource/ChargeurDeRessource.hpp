@@ -32,7 +32,7 @@ public:
     ChargeurDeRessource& operator=(const ChargeurDeRessource&) = delete;
 
     // Starts one batch and returns at once; the batch can be watched but is not needed. Files
-    // missing from the package are skipped; refused paths too, with a line on stderr.
+    // missing from the package are skipped; refused paths too, with a line on the log.
     std::shared_ptr<const ChargementDeRessource> charge(const std::vector<std::string>& chemins,
                                                         std::function<void()> chargementTermine = {});
     // Forgets the entries; a bitmap someone still holds stays alive with them.

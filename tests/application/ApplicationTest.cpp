@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "harness/JournalSurveille.hpp"
 #include "application/ApplicationAndroid.hpp"
 #include "application/ApplicationAndroidHd.hpp"
 #include "application/ApplicationIpad.hpp"
@@ -22,7 +23,9 @@
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
 #include "niveau/PaquetDeNiveaux.hpp"
 #include "outils/Exceptions.hpp"
+#include "extension/ExtensionSonFactice.hpp"
 #include "son/FabriqueDeSon.hpp"
+#include "son/natif/FabriqueDeSonNatif.hpp"
 #include "son/plateforme/FabriqueDeSonPlateforme.hpp"
 
 namespace {
@@ -124,24 +127,46 @@ TEST_F(ApplicationVariantes, DebugFollowsTheBuildOrTheCommandLine) {
     EXPECT_TRUE(Application::instance()->debug());
 }
 
-TEST_F(ApplicationVariantes, EverySoundFactoryIsANewRuntimePlaybackOne) {
-    // No native sound extension exists on these platforms.
+TEST_F(ApplicationVariantes, WithoutTheNativeExtensionEverySoundFactoryIsANewRuntimeOne) {
+    // The desktop registers no native sound extension.
+    ExtensionSonFactice absente(true, false);
     for (const Variante& v : VARIANTES) {
         Application::initialise(v.identifiant);
         auto premiere = Application::instance()->nouvelleFabriqueDeSon();
         auto seconde = Application::instance()->nouvelleFabriqueDeSon();
         ASSERT_NE(premiere, nullptr);
         EXPECT_NE(dynamic_cast<FabriqueDeSonPlateforme*>(premiere.get()), nullptr) << v.identifiant;
+        EXPECT_EQ(dynamic_cast<FabriqueDeSonNatif*>(premiere.get()), nullptr) << v.identifiant;
         EXPECT_NE(premiere.get(), seconde.get());
+    }
+    EXPECT_EQ(absente.traces, (std::vector<std::string>{"Extension : initialise appelee"}))
+        << "the runtime is asked once a run, and nothing is preloaded";
+}
+
+TEST_F(ApplicationVariantes, EveryEditionPlaysThroughTheNativeExtensionWhereItSaysItIsSupported) {
+    for (const Variante& v : VARIANTES) {
+        for (const bool supporte : {true, false}) {
+            ExtensionSonFactice extension(supporte);
+            Application::initialise(v.identifiant);
+            auto fabrique = Application::instance()->nouvelleFabriqueDeSon();
+            const bool natif = dynamic_cast<FabriqueDeSonNatif*>(fabrique.get()) != nullptr;
+            EXPECT_EQ(natif, supporte) << v.identifiant;
+            const auto& appels = extension.appels();
+            ASSERT_GE(appels.size(), 2u) << v.identifiant;
+            EXPECT_EQ(appels[0], "initialise");
+            EXPECT_EQ(appels[1], "supporte");
+            EXPECT_EQ(extension.appelsDe("charge").size(), supporte ? 23u : 0u) << v.identifiant;
+            EXPECT_EQ(appels.size(), supporte ? 25u : 2u) << v.identifiant;
+        }
     }
 }
 
 TEST_F(ApplicationVariantes, StartingWithoutABusOrARuntimeSaysSoAndGoesOn) {
     BusDEvenement::definisInstance(nullptr);
     Application::initialise(Application::ID_ANDROID);
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     Application::instance()->demarre();
-    const std::string erreurs = testing::internal::GetCapturedStderr();
+    const std::string erreurs = captureDuJournal.lis();
     EXPECT_NE(erreurs.find("bus"), std::string::npos) << erreurs;
     EXPECT_NE(erreurs.find("runtime"), std::string::npos) << erreurs;
     Application::instance()->jeuQuitte();  // nothing to quit: no crash
@@ -180,9 +205,9 @@ TEST_F(ApplicationVariantes, ALevelFileThatCannotBeReadDoesNotCount) {
     paquet.ecris("bus", R"({"id": "bus"})");
     paquet.ecris("cinema", R"({"id": "cinema"})");
     paquet.ecris("memory", "{ not json");
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
-    testing::internal::GetCapturedStderr();
+    captureDuJournal.lis();
     Application::initialise(Application::ID_ANDROID);
     EXPECT_TRUE(Application::instance()->lite());
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "harness/JournalSurveille.hpp"
 #include "configuration/PaquetTemporaire.hpp"
 
 namespace {
@@ -35,15 +36,14 @@ TEST(Localisation, MissingOrFaultyFilesAreReportedAndNeverStopTheGame) {
     ecris(paquet.racine() / "assetsLocaux" / "message" / "fr_FR.properties", "bon = oui\nmauvaise ligne\n");
     Localisation localisation;
 
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     EXPECT_EQ(*localisation.texte("message", "fr_FR", "bon"), "oui");
-    std::string erreurs = testing::internal::GetCapturedStderr();
+    std::string erreurs = captureDuJournal.lis();
     EXPECT_NE(erreurs.find("fr_FR.properties:2"), std::string::npos) << erreurs;
 
-    testing::internal::CaptureStderr();
     EXPECT_EQ(localisation.texte("absent", "fr_FR", "bon"), nullptr);
     EXPECT_EQ(localisation.texte("absent", "fr_FR", "bon"), nullptr);
-    erreurs = testing::internal::GetCapturedStderr();
+    erreurs = captureDuJournal.lis();
     EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << "reported once: " << erreurs;
 }
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "harness/JournalSurveille.hpp"
 #include "internationalisation/Langue.hpp"
 #include "jeu/sauvegarde/SauvegardeTemporaire.hpp"
 
@@ -70,9 +71,9 @@ TEST(ConfigurationDuJeu, StoredRecordsLoadFieldByFieldWithDefaults) {
         SauvegardeTemporaire::ecris(sauvegarde.fichier(),
                                     std::string(R"({"Configuration du jeu": )") + c.stocke + "}");
         sauvegarde.nouvelleExecution();
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         EXPECT_EQ(lus(), c.attendu) << c.stocke;
-        testing::internal::GetCapturedStderr();
+        captureDuJournal.lis();
     }
 }
 
@@ -135,9 +136,9 @@ Reglages redemarreSur(SauvegardeTemporaire& sauvegarde, const std::string& fichi
     SauvegardeTemporaire::ecris(sauvegarde.fichier(), fichier);
     if (secours) SauvegardeTemporaire::ecris(sauvegarde.secours(), *secours);
     sauvegarde.nouvelleExecution();
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     const Reglages r = lus();
-    erreurs = testing::internal::GetCapturedStderr();
+    erreurs = captureDuJournal.lis();
     return r;
 }
 
@@ -202,9 +203,9 @@ TEST(ConfigurationDuJeu, AFailedWriteIsReportedAndTheSettingsStayAsSet) {
 
     ConfigurationDuJeu& c = ConfigurationDuJeu::instance();
     c.musiqueActivee = false;
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     EXPECT_FALSE(c.sauvegardeToi());
-    const std::string erreurs = testing::internal::GetCapturedStderr();
+    const std::string erreurs = captureDuJournal.lis();
     EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << erreurs;
     EXPECT_NE(erreurs.find("JeuVidéo.json"), std::string::npos) << erreurs;
     EXPECT_FALSE(ConfigurationDuJeu::instance().musiqueActivee);

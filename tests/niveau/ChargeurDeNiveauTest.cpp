@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harness/JournalSurveille.hpp"
 #include "niveau/ErreurDeFormatDeNiveau.hpp"
 #include "niveau/PaquetDeNiveaux.hpp"
 
@@ -116,9 +117,9 @@ TEST(ChargeurDeNiveau, BrokenLevelFilesAreToldAndLeftOutWhileTheOthersLoad) {
     paquet.ecris("bus", BUS);
     for (const Cas& c : cas) paquet.ecris(c.id, c.texte);
 
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     const bool termine = paquet.charge();
-    const std::string journal = testing::internal::GetCapturedStderr();
+    const std::string journal = captureDuJournal.lis();
     ASSERT_TRUE(termine);
 
     EXPECT_TRUE(ChargeurDeNiveau::instance().peutCharger("bus"));
@@ -144,9 +145,9 @@ TEST(ChargeurDeNiveau, CoordinatesThatAreNotNumbersAreToldWithTheLevelAndTheKey)
         "cibles": [{"type": "mouvante", "positions": [{"x": 1, "y": 2}, {"y": 5}]},
                    {"type": "mouvante", "positions": [{"x": "dix", "y": "20"}]}]})");
 
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
-    const std::string journal = testing::internal::GetCapturedStderr();
+    const std::string journal = captureDuJournal.lis();
 
     for (const char* cle : {"cibles[0].positions[1].x", "cibles[1].positions[0].x"}) {
         EXPECT_NE(journal.find(std::string("« pecheAuxCanards », « ") + cle + " »"), std::string::npos)
@@ -163,9 +164,9 @@ TEST(ChargeurDeNiveau, ABrokenCommonFileIsToldAndTheLevelsReadWithoutIt) {
     paquet.ecris("commun", R"({"lancePierre": {"elastiques": 4}})");
     paquet.ecris("bus", BUS);
 
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
-    const std::string journal = testing::internal::GetCapturedStderr();
+    const std::string journal = captureDuJournal.lis();
 
     EXPECT_NE(journal.find("niveau1_77/commun.json"), std::string::npos) << journal;
     EXPECT_NE(journal.find("lancePierre.elastiques"), std::string::npos) << journal;
@@ -180,10 +181,10 @@ TEST(ChargeurDeNiveau, ALevelOutsideTheCacheGivesTheCommonFileAloneWithAMessage)
     paquet.ecris("commun", COMMUN);
     ASSERT_TRUE(paquet.charge());
 
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     const DescriptionNiveau complete = ChargeurDeNiveau::instance().charge("bus");
     const DescriptionNiveau partielle = ChargeurDeNiveau::instance().chargePartiellement("bus");
-    const std::string journal = testing::internal::GetCapturedStderr();
+    const std::string journal = captureDuJournal.lis();
 
     EXPECT_NE(journal.find("« bus »"), std::string::npos) << journal;
     EXPECT_TRUE(complete.lancePierre);
@@ -272,18 +273,18 @@ TEST(ChargeurDeNiveau, MutatedLevelFilesNeverCrashTheLoader) {
         paquet.ecris("bus", texte);
         ChargeurDeNiveau::initialise(PaquetDeNiveaux::DOSSIER);
 
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         const bool termine = paquet.charge();
-        const std::string journal = testing::internal::GetCapturedStderr();
+        const std::string journal = captureDuJournal.lis();
         ASSERT_TRUE(termine) << texte;
 
         ChargeurDeNiveau& chargeur = ChargeurDeNiveau::instance();
         if (chargeur.peutCharger("bus")) {
             ++lus;
-            testing::internal::CaptureStderr();
+            JournalSurveille captureDuJournal;
             const DescriptionNiveau complete = chargeur.charge("bus");
             const DescriptionNiveau partielle = chargeur.chargePartiellement("bus");
-            testing::internal::GetCapturedStderr();
+            captureDuJournal.lis();
             EXPECT_TRUE(partielle.reglesDuJeu.has_value());
         } else {
             ++refuses;

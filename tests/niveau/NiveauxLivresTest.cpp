@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harness/JournalSurveille.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/FrameQueue.hpp"
 #include "engine/Geometry.hpp"
@@ -101,10 +102,10 @@ struct Livraison {
         VerificateurDeResourcesSupportees::definisDossierDuPaquet(MOONPEBBLE_PACKAGE_DIR);
         engine::FrameQueue file;
         ChargementDeRessource::definisFileDAttente(&file);
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         chargeur.assureNiveauxEnCache([this] { termine = true; });
         for (int image = 0; image < 10 && !termine; ++image) file.drain();
-        plaintes = testing::internal::GetCapturedStderr();
+        plaintes = captureDuJournal.lis();
         ChargementDeRessource::definisFileDAttente(nullptr);
         VerificateurDeResourcesSupportees::definisDossierDuPaquet(paquetPrecedent);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "harness/JournalSurveille.hpp"
 #include "engine/DelayedCall.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "outils/AvecHorlogeDeNiveau.hpp"
@@ -55,19 +56,19 @@ TEST_F(JongleurTest, AdvancesOnlyOnLeTempsPasseByItsSeconds) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const double avant = jongleur().elapsedTime();
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         poste(c.evenement, c.charge);
-        testing::internal::GetCapturedStderr();
+        captureDuJournal.lis();
         EXPECT_DOUBLE_EQ(jongleur().elapsedTime() - avant, c.avance);
     }
 }
 
 TEST_F(JongleurTest, BadPayloadIsReportedOnceOnStderr) {
     jongleur().demarre();
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     poste(Evenement::LE_TEMPS_PASSE);
     poste(Evenement::LE_TEMPS_PASSE);
-    const std::string erreurs = testing::internal::GetCapturedStderr();
+    const std::string erreurs = captureDuJournal.lis();
     EXPECT_NE(erreurs.find("le temps passe"), std::string::npos);
     EXPECT_EQ(erreurs.find("le temps passe"), erreurs.rfind("le temps passe"));
 }
@@ -140,8 +141,8 @@ TEST_F(JongleurTest, NextClockMayBeMadeFromInsideTheOldOnesAdvance) {
 TEST(JongleurSansBus, StartingWithoutABusIsReported) {
     BusDEvenement::definisInstance(nullptr);
     Jongleur::initialise();
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     Jongleur::instance()->demarre();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("bus"), std::string::npos);
+    EXPECT_NE(captureDuJournal.lis().find("bus"), std::string::npos);
     Jongleur::stoppe();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/JournalSurveille.hpp"
 #include "configuration/PaquetTemporaire.hpp"
 #include "engine/FrameQueue.hpp"
 #include "engine/Runtime.hpp"
@@ -62,13 +63,14 @@ TEST_F(ChargementDeRessourceTest, BatchesWithNothingToLoadCompleteAtOnce) {
     const std::vector<std::vector<std::string>> lots = {{}, {"absent.png", "absent.json", "absent.xml"}, {"../a.json"}};
     for (const auto& chemins : lots) {
         terminaisons = 0;
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         auto lot = chargeur.charge(chemins, compte());
-        testing::internal::GetCapturedStderr();
+        captureDuJournal.lis();
         EXPECT_EQ(terminaisons, 1) << chemins.size();
         EXPECT_EQ(lot->nombreDeRessourcesTotal(), 0u);
         EXPECT_TRUE(file.empty());
         chargeur.charge(chemins);  // and without a completion, nothing to call
+        captureDuJournal.lis();
     }
 }
 
@@ -122,10 +124,10 @@ TEST_F(ChargementDeRessourceTest, FilesThatCannotBeReadCountAsArrivedWithoutAnEn
     for (const Cas& c : cas) {
         ecrisTexte(paquet.racine() / c.chemin, c.contenu);
         terminaisons = 0;
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         auto lot = chargeur.charge({c.chemin, "a.json"}, compte());
         file.drain();
-        const std::string erreurs = testing::internal::GetCapturedStderr();
+        const std::string erreurs = captureDuJournal.lis();
         EXPECT_EQ(terminaisons, 1) << c.chemin;
         EXPECT_EQ(lot->nombreDeRessourcesChargees(), 2u) << c.chemin;
         EXPECT_EQ(chargeur.ressourcePour(c.chemin), nullptr) << c.chemin;
@@ -140,9 +142,9 @@ TEST_F(ChargementDeRessourceTest, PathsLeavingThePackageAreRefusedEvenWhenTheFil
     for (const std::string& chemin : {dehors, std::string("x/../a.json"), std::string("a\\b.json"),
                                       (paquet.racine() / "a.json").string()}) {
         terminaisons = 0;
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         auto lot = chargeur.charge({chemin}, compte());
-        const std::string erreurs = testing::internal::GetCapturedStderr();
+        const std::string erreurs = captureDuJournal.lis();
         EXPECT_EQ(terminaisons, 1) << chemin;
         EXPECT_EQ(lot->nombreDeRessourcesTotal(), 0u) << chemin;
         EXPECT_NE(erreurs.find("\"" + chemin + "\" refused"), std::string::npos) << erreurs;

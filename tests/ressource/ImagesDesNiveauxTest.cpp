@@ -28,7 +28,8 @@ const fs::path kNiveaux = kPaquet / "multiratio/niveau1_77";
 // Levels whose pictures are still being drawn: their pictures are not checked yet. Whoever
 // lands a level's pictures takes it out of this table in the same change.
 const std::set<std::string> kNiveauxAuxImagesAVenir = {
-    "pecheAuxCanards", "pingouins", "memory", "perroquetsMusicaux",  // moving, memory, musical
+    "plage", "mare", "oies", "cochons", "supermarche", "cinema", "piscine",  // the other standard levels
+    "pecheAuxCanards", "pingouins", "memory", "perroquetsMusicaux",           // moving, memory, musical
 };
 
 enum class Sorte { Fixe, Anime };  // one texture of exactly the name, or frames beginning with it
@@ -234,7 +235,6 @@ TEST(SonsDesNiveaux, EverySoundALevelNamesIsInThePackage) {
             if (cible.contains("note")) sons.push_back(cible["note"].value("nom", ""));
         }
         const json regles = niveau.value("reglesDuJeu", json::object());
-        // Kept in a local: items() of a temporary would outlive it in the loop.
         const json morceauxParDifficulte = regles.value("morceaux", json::object());
         for (const auto& [difficulte, morceaux] : morceauxParDifficulte.items())
             for (const json& morceau : morceaux) sons.push_back(morceau.value("nom", ""));

@@ -31,7 +31,7 @@ protected:
 // channel of its own. The mixer's thread only notes a channel's end; the game thread hears of it
 // at the next pump(), which the runtime runs at the start of every frame.
 //
-// Without a device (none present, or it fails to open) there is one line on stderr for the run and
+// Without a device (none present, or it fails to open) there is one line on the log for the run and
 // every play is silent: it ends at the next pump, like a sound of no length.
 class Audio {
 public:
@@ -47,7 +47,7 @@ public:
     // Starts a play of the sample at the volume (0 to 1), passing `loops` more times over it (-1
     // forever). A null sample, no device or every channel busy gives a silent play: it ends at the
     // next pump, or, looping, stays silent until stopped. The listener may be null. An invalid
-    // handle comes back (with a line on stderr) only when far too many plays are under way.
+    // handle comes back (with a line on the log) only when far too many plays are under way.
     static Playback play(const Sample* sample, float volume, int loops, PlaybackListener* listener);
     // Keeps the play's position; resume() goes on from there.
     static void pause(Playback playback);

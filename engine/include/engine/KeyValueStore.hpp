@@ -22,7 +22,7 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Reads the file once; later calls do nothing. Problems go to stderr, one line each.
+    // Reads the file once; later calls do nothing. Problems go to the log, one line each.
     void open();
     bool isOpen() const { return open_; }
 
@@ -31,7 +31,7 @@ public:
     // In memory only, until flush().
     void set(std::string_view key, nlohmann::json value);
 
-    // Writes every value to the file. False, after one line on stderr, when it cannot: the values
+    // Writes every value to the file. False, after one line on the log, when it cannot: the values
     // in memory stay and the store stays dirty.
     bool flush();
     // Values changed since the last successful write.

@@ -19,6 +19,8 @@ public:
     // The device's back key (Escape on a desktop stands for it).
     bool isBack() const;
     bool isBackspace() const;
+    // The key of that letter, 'a' to 'z' in either case, whatever the layout's modifiers.
+    bool isLetter(char letter) const;
     void preventDefault() { prevented_ = true; }
     bool isDefaultPrevented() const { return prevented_; }
 

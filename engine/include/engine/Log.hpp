@@ -33,6 +33,8 @@ inline void info(std::string_view source, std::string_view message) { write(Leve
 inline void debug(std::string_view source, std::string_view message) { write(Level::Debug, source, message); }
 
 const char* levelName(Level level);
+// The line as the default handler prints it, without the newline: "moonpebble: <source>: <message>".
+std::string format(const Entry& entry);
 
 // Builds one line with <<, written when the statement ends:
 //   engine::log::Line(Level::Error, "Images") << "missing " << name;

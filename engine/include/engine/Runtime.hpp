@@ -66,8 +66,9 @@ public:
     // False between a deactivation and the next activation.
     bool active() const { return active_; }
     void keepAwake(bool on);
-    // Only http and https links are opened; headless runs record them instead.
-    bool openUrl(const std::string& url);
+    // Only links of the given schemes are opened (http and https unless told otherwise);
+    // headless runs record them instead.
+    bool openUrl(const std::string& url, const std::vector<std::string>& schemes = {"http", "https"});
     const std::string& lastOpenedUrl() const { return lastUrl_; }
 
     // One frame: pumps the events, sends the per-frame event of each running display with dt
@@ -79,7 +80,7 @@ public:
     void run();
     // Draws the current state (displays, then the native layer) without presenting it.
     void render();
-    // The whole window, letterbox bands included, as a PNG. False with a message on stderr.
+    // The whole window, letterbox bands included, as a PNG. False with a message on the log.
     bool saveScreenshot(const std::string& path);
 
     // CPU time of each step, drawing included, without the wait for the screen in present.

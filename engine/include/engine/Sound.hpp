@@ -14,7 +14,7 @@ namespace engine {
 // The decoded samples of one sound file, in the mixer's format, shared by all plays of it.
 class Sample {
 public:
-    // Decodes the whole file (WAV, MP3, OGG...). Null with a line on stderr when the file is missing
+    // Decodes the whole file (WAV, MP3, OGG...). Null with a line on the log when the file is missing
     // or unreadable; null without one when there is no sound device (Audio said so already).
     static std::shared_ptr<const Sample> load(const std::string& path);
 
@@ -33,10 +33,10 @@ private:
 // A sound file ready to play, any number of times at once. Destroying it stops its plays.
 class Sound final : private PlaybackListener {
 public:
-    // Loads the file now. A missing or unreadable file gives a silent sound (a line on stderr):
+    // Loads the file now. A missing or unreadable file gives a silent sound (a line on the log):
     // its plays end at the next frame, as if it had no length.
     explicit Sound(const std::string& path);
-    // A silent sound of no file, with nothing on stderr: for names the caller refused itself.
+    // A silent sound of no file, with nothing on the log: for names the caller refused itself.
     Sound() { plays_.reserve(4); }
     ~Sound();
     Sound(const Sound&) = delete;

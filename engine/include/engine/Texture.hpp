@@ -25,7 +25,7 @@ public:
     TextureSource& operator=(const TextureSource&) = delete;
 
     // Uploads the surface (which it frees); registers the source for rebuilds with the renderer.
-    // Returns null, with a message on stderr, if the upload fails.
+    // Returns null, with a message on the log, if the upload fails.
     static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
                                                       SurfaceMaker remake = {});
     // A texture of one colour (0xRRGGBBAA, white by default), handy for quads and tests; its
@@ -36,7 +36,7 @@ public:
     SDL_Texture* sdl() const { return texture_; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
-    // Called by the renderer after a device reset. False, with a message on stderr, when the
+    // Called by the renderer after a device reset. False, with a message on the log, when the
     // source has no way to make its surface again or the upload fails.
     bool rebuild(SDL_Renderer* renderer);
 

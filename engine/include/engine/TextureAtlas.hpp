@@ -39,7 +39,7 @@ public:
     explicit TextureAtlas(Texture texture, std::string imagePath = {});
 
     // Reads a parsed description; `origin` names it in messages. A root other than
-    // <TextureAtlas>, and sub-textures with a missing or bad attribute, are reported on stderr
+    // <TextureAtlas>, and sub-textures with a missing or bad attribute, are reported on the log
     // and give no regions.
     static TextureAtlas fromXml(Texture texture, const pugi::xml_document& description, std::string_view origin = {});
     // The same from the text; nothing, with a message giving the error's offset, when it does

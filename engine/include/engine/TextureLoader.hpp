@@ -12,7 +12,7 @@ class Renderer;
 
 // Makes GPU textures from image files and decoded bitmaps. Textures made from a file are read
 // from that file again when the renderer loses its textures, since their pixels are not kept.
-// Each returns null, with a message on stderr, when nothing could be uploaded.
+// Each returns null, with a message on the log, when nothing could be uploaded.
 class TextureLoader {
 public:
     // Decodes the file (PNG or JPG) and uploads it.

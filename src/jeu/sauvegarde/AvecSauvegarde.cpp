@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/Log.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "outils/Exceptions.hpp"
 
@@ -55,8 +55,8 @@ T AvecSauvegarde::lisValeur(const nlohmann::json& objet, std::string_view champ,
     const auto trouve = objet.find(champ);
     if (trouve == objet.end() || trouve->is_null()) return defaut;
     if (!duBonType<T>(*trouve)) {
-        std::cerr << "Sauvegarde : « " << champ << " » de « " << cle() << " » est de type " << trouve->type_name()
-                  << ", pas du type attendu ; sa valeur par défaut est prise\n";
+        engine::log::warningLine("Sauvegarde") << "« " << champ << " » de « " << cle() << " » est de type " << trouve->type_name()
+                  << ", pas du type attendu ; sa valeur par défaut est prise";
         return defaut;
     }
     if constexpr (std::is_same_v<T, int>) {

@@ -1,9 +1,9 @@
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "engine/KeyValueStore.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 
 namespace {
@@ -60,8 +60,8 @@ nlohmann::json GestionnaireDeSauvegarde::charge(std::string_view cle) {
     nlohmann::json valeur = faisChargement(cle);
     if (valeur.is_object()) return valeur;
     if (!valeur.is_null())
-        std::cerr << "Sauvegarde : « " << cle << " » contient " << valeur.type_name()
-                  << " au lieu d'un objet ; ses valeurs par défaut sont prises\n";
+        engine::log::warningLine("Sauvegarde") << "« " << cle << " » contient " << valeur.type_name()
+                  << " au lieu d'un objet ; ses valeurs par défaut sont prises";
     return nlohmann::json::object();
 }
 

@@ -12,7 +12,7 @@ class KeyValueStore;
 
 // The store "JeuVidéo" of the player's records on the device: a table from keys to plain objects.
 // It is one file in the save folder, opened at the first read or write and kept open; every
-// write is on the device when sauvegarde returns, or reported on stderr.
+// write is on the device when sauvegarde returns, or reported on the log.
 class GestionnaireDeSauvegarde {
 public:
     static constexpr std::string_view IDENTIFIANT_SAUVEGARDE = "JeuVidéo";

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
+#include "engine/Log.hpp"
 #include "outils/Jongleur.hpp"
 
 ChronometreGpu::ChronometreGpu(double duree, std::function<void()> tempsEcoule, bool repetable)
@@ -15,11 +15,11 @@ ChronometreGpu::ChronometreGpu(double duree, std::function<void()> tempsEcoule, 
 void ChronometreGpu::demarre() {
     Jongleur* jongleur = Jongleur::instance();
     if (!jongleur) {
-        std::cerr << "Chronometre : aucun jongleur de niveau, le chronomètre ne démarre pas\n";
+        engine::log::warning("ChronometreGpu", "aucun jongleur de niveau, le chronomètre ne démarre pas");
         return;
     }
     if (!std::isfinite(duree_) || duree_ < 0) {
-        std::cerr << "Chronometre : durée invalide (" << duree_ << " s), le chronomètre ne démarre pas\n";
+        engine::log::warningLine("ChronometreGpu") << "durée invalide (" << duree_ << " s), le chronomètre ne démarre pas";
         return;
     }
     arrete_ = false;

@@ -1,8 +1,7 @@
 #include "son/plateforme/Sons.hpp"
 
-#include <iostream>
-
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/Log.hpp"
 #include "engine/Sound.hpp"
 #include "outils/Chaine.hpp"
 
@@ -15,7 +14,7 @@ bool Sons::nomAccepte(std::string_view nom) {
 
 std::unique_ptr<engine::Sound> Sons::sonPour(std::string_view nom) {
     if (!nomAccepte(nom)) {
-        std::cerr << "Sons : le nom de son \"" << nom << "\" est refusé (ni \"/\", ni \"\\\", ni \"..\") ; le son est muet\n";
+        engine::log::warningLine("Sons") << "le nom de son \"" << nom << "\" est refusé (ni \"/\", ni \"\\\", ni \"..\") ; le son est muet";
         return std::make_unique<engine::Sound>();
     }
     return std::make_unique<engine::Sound>(VerificateurDeResourcesSupportees::dansLePaquet(urlSonPour(nom)).string());

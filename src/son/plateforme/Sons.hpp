@@ -19,6 +19,6 @@ public:
     // backslash or "..") is refused.
     static bool nomAccepte(std::string_view nom);
     // A new runtime sound of the name's file, loaded now. A refused name or a missing file gives
-    // a silent sound, with a line on stderr.
+    // a silent sound, with a line on the log.
     static std::unique_ptr<engine::Sound> sonPour(std::string_view nom);
 };

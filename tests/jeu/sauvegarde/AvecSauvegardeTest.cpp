@@ -5,6 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "harness/JournalSurveille.hpp"
 #include "jeu/sauvegarde/SauvegardeTemporaire.hpp"
 #include "outils/Exceptions.hpp"
 
@@ -62,11 +63,11 @@ TEST(AvecSauvegarde, LisValeurTakesValuesOfTheRightTypeOnly) {
     EXPECT_EQ(fiche.lis(json{{"v", {1, 2}}}, json()), (json{1, 2}));
 
     // Missing: silently the default.
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     EXPECT_EQ(fiche.lis(json::object(), true), true);
     EXPECT_EQ(fiche.lis(json{{"v", nullptr}}, 4), 4);
     EXPECT_EQ(fiche.lis(json("not an object"), 4), 4);
-    EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());
+    EXPECT_TRUE(captureDuJournal.lis().empty());
 
     // Of another type: the default, reported with the field and the record.
     struct Cas {
@@ -84,9 +85,9 @@ TEST(AvecSauvegarde, LisValeurTakesValuesOfTheRightTypeOnly) {
         {"a number for a text", [&] { return fiche.lis<std::string>(json{{"v", 12}}, "x") == "x"; }},
     };
     for (const Cas& c : cas) {
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         EXPECT_TRUE(c.defautPris()) << c.quoi;
-        const std::string erreur = testing::internal::GetCapturedStderr();
+        const std::string erreur = captureDuJournal.lis();
         EXPECT_NE(erreur.find("« v » de « Fiche »"), std::string::npos) << c.quoi << ": " << erreur;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harness/JournalSurveille.hpp"
 #include "jeu/sauvegarde/SauvegardeTemporaire.hpp"
 
 using nlohmann::json;
@@ -33,14 +34,13 @@ TEST(GestionnaireDeSauvegarde, NothingOrSomethingElseThanAnObjectLoadsAsAnEmptyO
     sauvegarde.nouvelleExecution();
     GestionnaireDeSauvegarde& store = GestionnaireDeSauvegarde::instance();
 
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     EXPECT_EQ(store.charge("absent"), json::object());
     EXPECT_EQ(store.charge(GestionnaireDeSauvegarde::PROGRESSION), json::object());
-    EXPECT_TRUE(testing::internal::GetCapturedStderr().empty()) << "nothing stored is no error";
+    EXPECT_TRUE(captureDuJournal.lis().empty()) << "nothing stored is no error";
 
-    testing::internal::CaptureStderr();
     EXPECT_EQ(store.charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU), json::object());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Configuration du jeu"), std::string::npos);
+    EXPECT_NE(captureDuJournal.lis().find("Configuration du jeu"), std::string::npos);
 }
 
 TEST(GestionnaireDeSauvegarde, ErasingOneKeyLeavesTheOtherAlone) {
@@ -73,18 +73,18 @@ TEST(GestionnaireDeSauvegarde, AnInstancePutInPlaceServesWithItsOwnRawRead) {
     GestionnaireDeSauvegarde::definisInstance(std::make_unique<GestionnaireEnMemoire>());
     EXPECT_EQ(GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU),
               (json{{"musiqueActivee", false}}));
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     EXPECT_EQ(GestionnaireDeSauvegarde::instance().charge("other"), json::object());
-    testing::internal::GetCapturedStderr();
+    captureDuJournal.lis();
 }
 
 TEST(GestionnaireDeSauvegarde, WithoutStartUpAndWithoutRuntimeItKeepsEverythingInMemory) {
     GestionnaireDeSauvegarde::stoppe();
     GestionnaireDeSauvegarde& store = GestionnaireDeSauvegarde::instance();
     EXPECT_TRUE(store.dossier().empty()) << "never the user's own folder from a test";
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     EXPECT_FALSE(store.sauvegarde("k", {{"a", 1}}));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("no save folder"), std::string::npos);
+    EXPECT_NE(captureDuJournal.lis().find("no save folder"), std::string::npos);
     EXPECT_EQ(store.charge("k"), (json{{"a", 1}}));
     GestionnaireDeSauvegarde::stoppe();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "harness/JournalSurveille.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "outils/AvecHorlogeDeNiveau.hpp"
 #include "outils/Jongleur.hpp"
@@ -193,9 +194,9 @@ TEST_F(ChronometreGpuTest, RefusesToStartWithABadDuration) {
         SCOPED_TRACE(c.nom);
         int appels = 0;
         ChronometreGpu chrono(c.duree, [&] { ++appels; });
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         chrono.demarre();
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.message), std::string::npos);
+        EXPECT_NE(captureDuJournal.lis().find(c.message), std::string::npos);
         leTempsPasse(1);
         EXPECT_EQ(appels, 0);
         EXPECT_EQ(Jongleur::instance()->size(), 0u);

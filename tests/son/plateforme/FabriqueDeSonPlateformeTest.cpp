@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harness/JournalSurveille.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Sound.hpp"
 #include "son/ConsoleDeMixage.hpp"
@@ -88,9 +89,9 @@ TEST_F(FabriqueDeSonPlateformeTest, LePaquetAUnSonPourChaqueNomQueLeJeuDemande) 
     }
     for (const std::string& nom : noms) {
         SCOPED_TRACE(nom);
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         const auto son = fabrique_.sonPour(nom);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(captureDuJournal.lis(), "");
         EXPECT_FALSE(plateforme(son).son().silent());
         EXPECT_GT(plateforme(son).son().durationMs(), 50);
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "harness/JournalSurveille.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Sound.hpp"
 #include "son/plateforme/FichiersDeSon.hpp"
@@ -34,9 +35,9 @@ TEST_F(SonsTest, LeFichierDUnNomEstDansLeDossierDesSons) {
 }
 
 TEST_F(SonsTest, UnFichierAbsentDonneUnSonMuetAvecUneLigne) {
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     const auto son = Sons::sonPour("inconnu");
-    const std::string erreur = testing::internal::GetCapturedStderr();
+    const std::string erreur = captureDuJournal.lis();
     EXPECT_TRUE(son->silent());
     EXPECT_NE(erreur.find("inconnu.mp3"), std::string::npos);
 }
@@ -49,9 +50,9 @@ TEST_F(SonsTest, UnNomQuiSortiraitDuDossierEstRefuse) {
     for (const std::string nom : {"../secret", "sous/x", "sous\\x", "..", "a..b", "/etc/passwd"}) {
         SCOPED_TRACE(nom);
         EXPECT_FALSE(Sons::nomAccepte(nom));
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         const auto son = Sons::sonPour(nom);
-        const std::string erreur = testing::internal::GetCapturedStderr();
+        const std::string erreur = captureDuJournal.lis();
         EXPECT_TRUE(son->silent());
         EXPECT_NE(erreur.find("\"" + nom + "\""), std::string::npos);
         EXPECT_NE(erreur.find("refusé"), std::string::npos);

@@ -162,8 +162,11 @@ TEST(PackerTest, SplitsWhatDoesNotFitOnePageKeepingEachObjectOnOnePage) {
             const std::string object = objectOf(item.name);
             EXPECT_EQ(pageOf.at(item.name), pageOf.at(object + "_etat0")) << item.name;
             // No earlier page holds a picture that the object's name begins.
-            for (const auto& [name, page] : pageOf)
-                if (name.rfind(object, 0) == 0) EXPECT_GE(page, pageOf.at(item.name)) << name;
+            for (const auto& [name, page] : pageOf) {
+                if (name.rfind(object, 0) == 0) {
+                    EXPECT_GE(page, pageOf.at(item.name)) << name;
+                }
+            }
         }
     }
 }

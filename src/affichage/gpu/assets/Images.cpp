@@ -1,12 +1,12 @@
 #include "affichage/gpu/assets/Images.hpp"
 
-#include <iostream>
 #include <map>
 #include <stdexcept>
 #include <utility>
 
 #include "configuration/Configuration.hpp"
 #include "engine/Image.hpp"
+#include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/TextureAtlas.hpp"
@@ -82,9 +82,9 @@ void Images::assureImagesEnCache(std::function<void()> chargementTermine, const 
     chemins.reserve(noms.size() * 3);
     for (const auto& nom : noms) {
         if (!FournisseurDUrlDImage::nomAcceptable(nom)) {
-            std::cerr << "Images: image name \"" << nom
+            engine::log::warningLine("Images") << "image name \"" << nom
                       << "\" refused: names may not hold \"/\", a backslash or \"..\"; it is skipped like a missing "
-                         "file\n";
+                         "file";
             continue;
         }
         chemins.push_back(fournisseur_.urlBitmapAtlasPour(nom));

@@ -45,7 +45,7 @@ public:
 
     // One batch over the names' files, three per name (atlas bitmap, atlas description, plain
     // bitmap), of which the existing ones load. A name holding "/", a backslash or ".." is
-    // refused with a line on stderr, as if it had no file.
+    // refused with a line on the log, as if it had no file.
     void assureImagesEnCache(std::function<void()> chargementTermine, const std::vector<std::string>& noms);
 
     // The following throw RessourceAbsente when the files they need are not in the file cache.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/JournalSurveille.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetTemporaire.hpp"
 #include "engine/Image.hpp"
@@ -158,10 +159,10 @@ TEST_F(ImagesTest, NamesThatWouldLeaveTheAssetSetAreRefusedLikeMissingFiles) {
     // This one would reach an existing file, fond.jpg, through "..".
     const std::vector<std::string> refuses = {"../taille720x1280/bitmap/fond", "a/b", "a\\b", ".."};
     for (const auto& nom : refuses) {
-        testing::internal::CaptureStderr();
+        JournalSurveille captureDuJournal;
         int terminaisons = 0;
         images().assureImagesEnCache([&] { ++terminaisons; }, {nom});
-        const std::string erreurs = testing::internal::GetCapturedStderr();
+        const std::string erreurs = captureDuJournal.lis();
         EXPECT_EQ(terminaisons, 1) << nom;
         EXPECT_NE(erreurs.find("\"" + nom + "\" refused"), std::string::npos) << erreurs;
         EXPECT_EQ(images().chargeur().nombreDEntrees(), 0u) << nom;
@@ -172,9 +173,9 @@ TEST_F(ImagesTest, NamesThatWouldLeaveTheAssetSetAreRefusedLikeMissingFiles) {
 TEST_F(ImagesTest, ACorruptPictureCountsAsArrivedAndLeavesNothingToDraw) {
     ecrisTexte(dossier() / "bitmapAtlas/casse.png", "\x89PNG\r\n\x1a\ncasse");
     ecrisTexte(dossier() / "atlas/casse.xml", "<TextureAtlas/>");
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     EXPECT_EQ(charge({"casse", "fond"}), 1);
-    const std::string erreurs = testing::internal::GetCapturedStderr();
+    const std::string erreurs = captureDuJournal.lis();
     EXPECT_NE(erreurs.find((dossier() / "bitmapAtlas/casse.png").string()), std::string::npos) << erreurs;
     EXPECT_THROW(images().atlasDeNom("casse"), RessourceAbsente);
     EXPECT_NO_THROW(images().creeImage("fond"));

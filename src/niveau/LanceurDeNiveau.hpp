@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+class ConfigurationDuJeu;
+class DescriptionNiveau;
+
+// The one way the presentation brings a level to life and takes it down: prepare (its pictures),
+// launch (build it, time still), start, pause and resume its time and commands, quit. Called in
+// that order, quitte once; a launcher serves one play of one level.
+class LanceurDeNiveau {
+public:
+    virtual ~LanceurDeNiveau() = default;
+
+    // pret runs once the level's pictures are in (also when some of them are missing).
+    virtual void prepareLancement(const DescriptionNiveau& niveau, std::function<void()> pret) = 0;
+    virtual void lance(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) = 0;
+    virtual void demarre() = 0;
+    virtual void pause() = 0;
+    virtual void reprends() = 0;
+    virtual void quitte() = 0;
+};
