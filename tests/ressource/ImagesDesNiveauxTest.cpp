@@ -28,8 +28,7 @@ const fs::path kNiveaux = kPaquet / "multiratio/niveau1_77";
 // Levels whose pictures are still being drawn: their pictures are not checked yet. Whoever
 // lands a level's pictures takes it out of this table in the same change.
 const std::set<std::string> kNiveauxAuxImagesAVenir = {
-    "plage", "mare", "oies", "cochons", "supermarche", "cinema", "piscine",  // the other standard levels
-    "pecheAuxCanards", "pingouins", "memory", "perroquetsMusicaux",           // moving, memory, musical
+    "pecheAuxCanards", "pingouins", "memory", "perroquetsMusicaux",  // moving, memory, musical
 };
 
 enum class Sorte { Fixe, Anime };  // one texture of exactly the name, or frames beginning with it
