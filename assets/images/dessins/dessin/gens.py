@@ -1,6 +1,7 @@
 """People and their faces, and the small pieces of decors, for the level scripts: one head with
 its hair, hats and expressions, bodies and arms, and the marks a pose adds itself (sleep, a
-bump, stars of a daze, a question bubble). Every function returns SVG text."""
+bump, stars of a daze, a watching eye), and the bridge from the shared state helper's poses to
+a drawing's key poses. Every function returns SVG text."""
 import math
 
 from .svg import TRAIT as ENCRE, VERT, ROUGE  # noqa: F401
@@ -13,12 +14,17 @@ def degrade_v(ident, *arrets):
 
 
 def degrade_r(ident, *arrets, cx=0.5, cy=0.5, r=0.5):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else '') + '/>'
-                for o, c, a in [(x + (None,))[:3] for x in arrets])
-    return f'<radialGradient id="{ident}" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
+    """A radial gradient: arrets are (offset, colour) or (offset, colour, opacity)."""
+    stops = []
+    for arret in arrets:
+        o, c = arret[:2]
+        opacite = f' stop-opacity="{arret[2]}"' if len(arret) > 2 else ""
+        stops.append(f'<stop offset="{o}" stop-color="{c}"{opacite}/>')
+    return f'<radialGradient id="{ident}" cx="{cx}" cy="{cy}" r="{r}">{"".join(stops)}</radialGradient>'
 
 
 def trait(l=4):
+    """The outline attributes of the house style, at a width."""
     return f'stroke="{ENCRE}" stroke-width="{l}" stroke-linejoin="round" stroke-linecap="round"'
 
 
