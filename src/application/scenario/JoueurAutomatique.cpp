@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "application/scenario/JoueurSpecial.hpp"
 #include "configuration/Configuration.hpp"
 #include "monde/Monde.hpp"
 #include "objet/HitBox.hpp"
@@ -11,6 +12,7 @@
 #include "objet/lancePierre/LancePierre.hpp"
 #include "objet/surveillant/Surveillant.hpp"
 #include "outils/BoiteEnglobante.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 
 namespace {
 
@@ -36,7 +38,32 @@ bool chevauche(const AvecNotionDEspace& a, double x, double y, double largeur, d
 
 JoueurAutomatique::JoueurAutomatique(Doigt& doigt) : doigt_(doigt) {}
 
+JoueurAutomatique::~JoueurAutomatique() = default;
+
+void JoueurAutomatique::trouveLeJoueurSpecial() {
+    const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
+    const TypeDeNiveau* type = regles ? &regles->typeDeNiveau() : nullptr;
+    if (type == specialPour_) return;
+    specialPour_ = type;
+    special_ = JoueurSpecial::pourLeNiveauEnCours();
+}
+
+bool JoueurAutomatique::tireEnSpecial(double maintenant) {
+    const LancePierre* lancePierre = Monde::courant()->lancePierre();
+    const std::optional<Balistique> balistique = Balistique::depuis(*lancePierre);
+    if (!balistique) return false;
+    const std::optional<JoueurSpecial::Choix> choix = special_->choisis(maintenant, *balistique);
+    if (!choix) return false;
+    depart_ = balistique->depart();
+    arrivee_ = choix->tir.lacher;
+    doigt_.pose(depart_);
+    geste_ = 1;
+    return true;
+}
+
 void JoueurAutomatique::regarde(double maintenant) {
+    trouveLeJoueurSpecial();
+    if (special_) special_->regarde(maintenant);
     Monde* monde = Monde::courant();
     if (!monde) return;
     for (const Touchable* cible : monde->touchables()) {
@@ -92,7 +119,7 @@ bool JoueurAutomatique::agis(double maintenant) {
         return true;
     }
     if (etat != "sorti") return false;
-    return vise(maintenant);
+    return special_ ? tireEnSpecial(maintenant) : vise(maintenant);
 }
 
 bool JoueurAutomatique::vise(double maintenant) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Geometry.hpp"
 
+class JoueurSpecial;
 class Touchable;
+class TypeDeNiveau;
 
 // A player made of code, for the scenarios and the tests. It plays only as a player can: with
 // the touches of a finger (a drag that begins on the projectile, the slingshot's hide/show
@@ -28,6 +31,7 @@ public:
     };
 
     explicit JoueurAutomatique(Doigt& doigt);
+    ~JoueurAutomatique();
 
     // One look at the current level and at most one action of the finger. False when there was
     // nothing to do: the caller then lets one frame go by itself. maintenant is the level's play
@@ -47,7 +51,13 @@ private:
     bool danger() const;
     bool vise(double maintenant);
 
+    // The levels with targets of their own kinds play through their own player.
+    void trouveLeJoueurSpecial();
+    bool tireEnSpecial(double maintenant);
+
     Doigt& doigt_;
+    std::unique_ptr<JoueurSpecial> special_;
+    const TypeDeNiveau* specialPour_ = nullptr;
     std::map<const Touchable*, Vu> vus_;
     // The gesture under way: 1 pressed, 2 moved; the release comes next.
     int geste_ = 0;
