@@ -43,7 +43,8 @@ JoueurAutomatique::~JoueurAutomatique() = default;
 void JoueurAutomatique::trouveLeJoueurSpecial() {
     const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
     const TypeDeNiveau* type = regles ? &regles->typeDeNiveau() : nullptr;
-    if (type == specialPour_) return;
+    // Chosen once per level, with the level's world in place.
+    if (type == specialPour_ || !Monde::courant()) return;
     specialPour_ = type;
     special_ = JoueurSpecial::pourLeNiveauEnCours();
 }

@@ -16,7 +16,7 @@ class TypeDeNiveau;
 // request), and from what a player sees: the targets' states, places and hit boxes, the watcher's
 // state. It aims by inverting the shot vector, leads a target by the flight time, shoots only at
 // targets in (or about to be in) their bonus state, and hides the slingshot while a watcher is
-// about to watch.
+// about to watch. The moving, memory and musical levels it plays through a JoueurSpecial.
 class JoueurAutomatique {
 public:
     // What the bot's finger does, in game units. Each call takes the finger's one frame.
