@@ -167,6 +167,7 @@ void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std:
         etat().joueur = std::make_unique<JoueurAutomatique>(*etat().doigt);
     }
     JoueurAutomatique& joueur = *etat().joueur;
+    const bool finiAvant = ApplicateurDesReglesDuJeu::instance()->mode().termine();
     const std::size_t fin = lecteur.framesRun() + static_cast<std::size_t>(std::llround(duree * 60));
     const auto maintenant = [&] { return static_cast<double>(lecteur.framesRun() - etat().debutDuNiveau) / 60.0; };
     while (lecteur.framesRun() < fin && lecteur.runtime().running()) {
@@ -176,7 +177,9 @@ void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std:
     }
     // Never left with the finger down.
     while (joueur.enGeste() && lecteur.runtime().running()) joueur.agis(maintenant());
-    rapporte(joueur, maintenant());
+    // Short lines in a row (a test's steps) report only the end of the play.
+    const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
+    if (duree >= 1 || (regles && regles->mode().termine() && !finiAvant)) rapporte(joueur, maintenant());
 }
 
 }  // namespace
