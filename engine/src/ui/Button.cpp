@@ -139,7 +139,9 @@ void Button::draw() {
     showSkin();
     for (State s : {State::Up, State::Down, State::Disabled})
         if (DisplayObject* skin = skinFor(s)) stretch(*skin, actualWidth(), actualHeight());
-    labelField_.setPosition(std::round((actualWidth() - text.width) / 2), std::round((actualHeight() - text.height) / 2));
+    // Centred between the paddings: a picker's label keeps clear of the icon on its right.
+    labelField_.setPosition(std::round(paddingLeft + (actualWidth() - paddingLeft - paddingRight - text.width) / 2),
+                            std::round((actualHeight() - text.height) / 2));
 }
 
 void Button::onTouched(TouchEvent& event) {

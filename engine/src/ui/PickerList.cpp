@@ -83,14 +83,14 @@ void PickerList::draw() {
             widest = std::max(widest, probe.boundsIn(&probe).width);
         }
     }
-    const double iconWidth = icon_ ? icon_->boundsIn(icon_.get()).width + 10 : 0;
-    button_.minWidth = std::max(button_.minWidth, widest + button_.paddingLeft + button_.paddingRight + iconWidth);
+    // The icon stands in the button's right padding, which the theme makes wide enough for it.
+    button_.minWidth = std::max(button_.minWidth, widest + button_.paddingLeft + button_.paddingRight);
     if (hasExplicitWidth()) button_.setWidth(explicitWidth());
     button_.validate();
     setActualSize(button_.actualWidth(), button_.actualHeight());
     if (icon_) {
         const Rect r = icon_->boundsIn(icon_.get());
-        icon_->setPosition(std::round(actualWidth() - button_.paddingRight - r.width),
+        icon_->setPosition(std::round(actualWidth() - (button_.paddingRight + r.width) / 2),
                            std::round((actualHeight() - r.height) / 2));
         setChildIndex(*icon_, numChildren() - 1);
     }

@@ -116,7 +116,14 @@ void Theme::pickerListInitializer(PickerList& picker) {
 
 void Theme::pickerListButtonInitializer(Button& button) {
     buttonInitializer(button);
-    button.paddingRight = 64 * scale_;
+    // Room for the picker's icon, which stands in this padding.
+    button.paddingRight = 80 * scale_;
+    if (!look_.pickerButtonUp) return;
+    const ThemeLook& l = look_;
+    button.setStateToSkinFunction([this, &l](Button::State state) {
+        return skin(state == Button::State::Down && l.pickerButtonDown ? l.pickerButtonDown : l.pickerButtonUp,
+                    state == Button::State::Down ? l.buttonDownColor : l.buttonColor);
+    });
 }
 
 void Theme::pickerListItemInitializer(Button& button) {

@@ -33,6 +33,8 @@ engine::ui::ThemeLook AzureThemePersonnalise::apparence() {
         look.switchTrackOff = menu->texture("interrupteurFondNon");
         look.switchThumb = menu->texture("interrupteurPoignee");
         look.pickerIcon = menu->texture("flecheListe");
+        look.pickerButtonUp = menu->texture("boutonListe");
+        look.pickerButtonDown = menu->texture("boutonListeAppuye");
         look.popUpBackground = menu->texture("fondListe");
         look.listItem = menu->texture("elementListe");
         look.listItemSelected = menu->texture("elementListeChoisi");

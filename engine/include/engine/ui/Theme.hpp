@@ -31,6 +31,8 @@ struct ThemeLook {
     Texture buttonUp, buttonDown, buttonDisabled;
     Texture switchTrackOn, switchTrackOff, switchThumb;
     Texture pickerIcon;
+    // The picker's own button, shorter than a menu button; the button's look when not given.
+    Texture pickerButtonUp, pickerButtonDown;
     Texture popUpBackground, listItem, listItemSelected;
     unsigned buttonColor = 0x3A4750, buttonDownColor = 0x2B353C, textColor = 0xF2F2F2;
     long scrollBarColor = 0x9AA5AD;
