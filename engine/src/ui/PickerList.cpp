@@ -147,13 +147,7 @@ void PickerList::open() {
     }
     panel.setSize(itemWidth + 2 * padding, y + padding);
     if (panel.numChildren() > items_.size()) {
-        DisplayObject& background = panel.childAt(0);
-        if (auto* quad = dynamic_cast<Quad*>(&background)) quad->setSize(itemWidth + 2 * padding, y + padding);
-        else {
-            const Rect r = background.boundsIn(&background);
-            if (r.width > 0) background.setScaleX((itemWidth + 2 * padding) / r.width);
-            if (r.height > 0) background.setScaleY((y + padding) / r.height);
-        }
+        stretchSkin(panel.childAt(0), itemWidth + 2 * padding, y + padding);
     }
     panel.setPosition(std::round((s->stageWidth() - itemWidth - 2 * padding) / 2),
                       std::round((s->stageHeight() - y - padding) / 2));

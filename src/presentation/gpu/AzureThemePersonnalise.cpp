@@ -38,6 +38,9 @@ engine::ui::ThemeLook AzureThemePersonnalise::apparence() {
         look.popUpBackground = menu->texture("fondListe");
         look.listItem = menu->texture("elementListe");
         look.listItemSelected = menu->texture("elementListeChoisi");
+        // The rounded corners and outlines of those pictures, which stay as drawn.
+        look.popUpSlice = 30;
+        look.listItemSlice = 24;
     } catch (const RessourceAbsente& erreur) {
         engine::log::error("AzureThemePersonnalise", erreur.what());
     }
