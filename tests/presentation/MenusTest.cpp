@@ -164,6 +164,9 @@ TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
 
     jeu.fais(kOptions).fais("wait 0.1");
     auto& encore = ecranAffiche<ScreenOptions>();
+    jeu.fais(tapSur(*encore.interrupteurBruitages()));
+    EXPECT_TRUE(ConfigurationDuJeu::instance().bruitagesActives);
+    EXPECT_NE(contenu(fichier), avant);  // written at once
     jeu.fais(tapSur(*encore.interrupteurMusique()));
     EXPECT_FALSE(ConfigurationDuJeu::instance().musiqueActivee);
     jeu.fais(tapSur(*encore.comboLangues())).fais("wait 0.05");
@@ -173,9 +176,17 @@ TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
     const nlohmann::json stocke = GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU);
     EXPECT_EQ(stocke.value("langue", ""), "es_ES");
     EXPECT_FALSE(stocke.value("musiqueActivee", true));
-    EXPECT_FALSE(stocke.value("bruitagesActives", true));
-    auto& accueil = ecranAffiche<ScreenAccueil>();
-    (void)accueil;
+    EXPECT_TRUE(stocke.value("bruitagesActives", false));
+    // The next screens show what was chosen, in the new language.
+    jeu.fais(kOptions).fais("wait 0.1");
+    auto& suivant = ecranAffiche<ScreenOptions>();
+    EXPECT_TRUE(suivant.interrupteurBruitages()->isSelected());
+    EXPECT_FALSE(suivant.interrupteurMusique()->isSelected());
+    EXPECT_EQ(suivant.comboLangues()->selectedItem()->label, "Español");
+    EXPECT_EQ(suivant.interrupteurMusique()->offText(), "no");
+    const std::string apres = contenu(fichier);
+    jeu.fais("key back").fais("wait 0.1");
+    EXPECT_EQ(contenu(fichier), apres);
     jeu.fais(kJouer).fais("wait 0.1");
     const auto& colonne = ecranAffiche<BaseScreen>().controles();
     ASSERT_EQ(colonne.size(), 3u);
