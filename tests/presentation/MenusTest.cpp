@@ -141,6 +141,22 @@ TEST(Menus, TheBuyLinkOpensTheStorePageAndHomeStays) {
     EXPECT_EQ(quitter.fois, 1);
 }
 
+// However long its text in a language, the buy link stands between the quit and credits buttons.
+TEST(Menus, TheBuyLinkKeepsClearOfTheCornerButtons) {
+    for (const char* langue : {"fr", "en", "es"}) {
+        JeuSansEcran jeu({"--app-id", "com.korvu.moonpebbleandroidlite", "--lang", langue},
+                         std::string(MOONPEBBLE_PACKAGE_DIR) + "/lite");
+        jeu.demarre().fais("wait 0.05");
+        auto& accueil = ecranAffiche<ScreenAccueil>();
+        const engine::Rect lien = accueil.boutonAcheter()->boundsIn(nullptr);
+        const engine::Rect quitter = accueil.boutonQuitter()->boundsIn(nullptr);
+        EXPECT_GT(lien.x, quitter.right()) << langue;
+        EXPECT_LT(lien.right(), 720 - quitter.right()) << langue;
+        EXPECT_NEAR(lien.x + lien.width / 2, 360, 1) << langue;
+        EXPECT_NEAR(lien.bottom(), 1280 - 0.03 * 720, 1) << langue;
+    }
+}
+
 // Opening and closing options leaves the settings file as it was, to the byte; a switch changed
 // by the player is stored at once; the new language shows on the next screen.
 TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
