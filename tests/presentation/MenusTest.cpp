@@ -10,6 +10,7 @@
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "presentation/Menus.hpp"
+#include "presentation/gpu/controle/Ligne.hpp"
 #include "presentation/gpu/screen/ScreenAccueil.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
 #include "presentation/gpu/screen/ScreenOptions.hpp"
@@ -154,6 +155,28 @@ TEST(Menus, TheBuyLinkKeepsClearOfTheCornerButtons) {
         EXPECT_LT(lien.right(), 720 - quitter.right()) << langue;
         EXPECT_NEAR(lien.x + lien.width / 2, 360, 1) << langue;
         EXPECT_NEAR(lien.bottom(), 1280 - 0.03 * 720, 1) << langue;
+    }
+}
+
+// In every language the options read as a form on the screen: the three controls begin on one
+// line, right of every label.
+TEST(Menus, TheOptionsLineUpInEveryLanguage) {
+    for (const char* langue : {"fr", "en", "es"}) {
+        JeuSansEcran jeu({"--lang", langue});
+        jeu.demarre().fais("wait 0.05").fais(kOptions).fais("wait 0.1");
+        auto& options = ecranAffiche<ScreenOptions>();
+        const engine::ui::Control* controles[] = {options.interrupteurBruitages(), options.interrupteurMusique(),
+                                                  options.comboLangues()};
+        const double x = controles[0]->boundsIn(nullptr).x;
+        for (const auto* c : controles) {
+            const engine::Rect r = c->boundsIn(nullptr);
+            EXPECT_DOUBLE_EQ(r.x, x) << langue;
+            EXPECT_LE(r.right(), 720) << langue;
+            const auto& rang = static_cast<const Ligne&>(*c->parent()->parent());
+            const engine::Rect libelle = rang.controles().front()->boundsIn(nullptr);
+            EXPECT_GE(libelle.x, 0) << langue;
+            EXPECT_LE(libelle.right(), x) << langue;
+        }
     }
 }
 
