@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Geometry.hpp"
+#include "evenement/EcouteurDEvenement.hpp"
 
 class Touchable;
 
@@ -12,8 +13,8 @@ class Touchable;
 // the touches of a finger (a drag that begins on the projectile, the slingshot's hide/show
 // request), and from what a player sees: the targets' states, places and hit boxes, the watcher's
 // state. It aims by inverting the shot vector, leads a target by the flight time, shoots only at
-// targets in (or about to be in) their bonus state, and hides the slingshot while a watcher is
-// about to watch.
+// targets in (or about to be in) the state that scores (bonus, or the state the last announcement
+// names), and hides the slingshot while a watcher is about to watch.
 class JoueurAutomatique {
 public:
     // What the bot's finger does, in game units. Each call takes the finger's one frame.
@@ -28,6 +29,9 @@ public:
     };
 
     explicit JoueurAutomatique(Doigt& doigt);
+    ~JoueurAutomatique();
+    JoueurAutomatique(const JoueurAutomatique&) = delete;
+    JoueurAutomatique& operator=(const JoueurAutomatique&) = delete;
 
     // One look at the current level and at most one action of the finger. False when there was
     // nothing to do: the caller then lets one frame go by itself. maintenant is the level's play
@@ -43,11 +47,25 @@ private:
         std::string etat;
         double depuis = 0;
     };
+    // The announcements heard, as a player hears each one even when it repeats the rule.
+    class Annonces : public EcouteurDEvenement {
+    public:
+        void evenementSurvenu(const Evenement&, const Charge&) override { ++entendues; }
+        int entendues = 0;
+    };
+
     void regarde(double maintenant);
     bool danger() const;
     bool vise(double maintenant);
+    // The state of a standard target that scores if the shot lands at that time ("bonus" or
+    // "malus"); empty when the bot cannot tell (an announced rule that may have changed by then).
+    std::string etatQuiCompte(double atterrissage) const;
 
     Doigt& doigt_;
+    Annonces annonces_;
+    int annoncesVues_ = 0;
+    // When the rule in force was announced; unknown (never) until the bot hears an announcement.
+    double annonceeA_ = -1e9;
     std::map<const Touchable*, Vu> vus_;
     // The gesture under way: 1 pressed, 2 moved; the release comes next.
     int geste_ = 0;
