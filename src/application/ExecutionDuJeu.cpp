@@ -19,6 +19,7 @@
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "outils/Jongleur.hpp"
+#include "outils/Services.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"
 
@@ -66,21 +67,6 @@ int ExecutionDuJeu::joue() {
     return codeDeSortie();
 }
 
-void ExecutionDuJeu::oublieLesServices() {
-    arreteLesSons();
-    ConfigurationDuJeu::stoppe();
-    GestionnaireDeSauvegarde::stoppe();
-    Localisation::stoppe();
-    Application::stoppe();
-    FabriqueDeSon::definisInstance(nullptr);
-    PropagateurSaisieUtilisateurVersBus::stoppe();
-    Jongleur::stoppe();
-    FabriqueDeChronometre::definisInstance(nullptr);
-    BusDEvenement::definisInstance(nullptr);
-    Configuration::reinitialise();
-    Polices::stoppe();
-    Images::stoppe();
-    Niveaux::definisInstance(nullptr);
-}
+void ExecutionDuJeu::oublieLesServices() { Services::stoppeTout(); }
 
 int ExecutionDuJeu::codeDeSortie() const { return moonPebble_->codeDErreur().value_or(0); }

@@ -2,19 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-std::unique_ptr<BusDEvenement>& instanceCourante() {
-    static std::unique_ptr<BusDEvenement> bus;
-    return bus;
-}
-}  // namespace
-
-BusDEvenement* BusDEvenement::instance() { return instanceCourante().get(); }
-
-void BusDEvenement::definisInstance(std::unique_ptr<BusDEvenement> bus) { instanceCourante() = std::move(bus); }
-
-void BusDEvenement::initialise() { instanceCourante() = std::make_unique<BusDEvenement>(); }
-
 void BusDEvenement::ajouteEcouteur(EcouteurDEvenement& ecouteur, const Evenement& evenement) {
     auto& liste = listes_[evenement.indice()];
     if (!liste) liste = std::make_shared<Liste>();

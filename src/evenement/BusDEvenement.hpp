@@ -7,19 +7,14 @@
 #include "evenement/Charge.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
 #include "evenement/Evenement.hpp"
+#include "outils/Service.hpp"
 
 // Delivers each posted event, synchronously and in registration order, to the listeners of that
 // event. A posting walks the list that was current when it began; a removal replaces lists
 // instead of changing them, so it only affects later postings.
-class BusDEvenement {
+// A service: null until initialise(), which makes a new, empty bus the instance.
+class BusDEvenement : public Service<BusDEvenement> {
 public:
-    // Null until initialise().
-    static BusDEvenement* instance();
-    // Puts another bus in place (or none).
-    static void definisInstance(std::unique_ptr<BusDEvenement> bus);
-    // A new, empty bus becomes the instance.
-    static void initialise();
-
     void ajouteEcouteur(EcouteurDEvenement& ecouteur, const Evenement& evenement);
     // From one event, or from every event when none is given.
     void supprimeEcouteur(EcouteurDEvenement& ecouteur, const Evenement* evenement = nullptr);

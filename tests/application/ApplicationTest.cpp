@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "harness/AvecServices.hpp"
 #include "harness/JournalSurveille.hpp"
 #include "application/ApplicationAndroid.hpp"
 #include "application/ApplicationAndroidHd.hpp"
@@ -28,12 +29,11 @@
 
 namespace {
 
-class SansApplication : public testing::Test {
+class SansApplication : public AvecServices {
 protected:
     void TearDown() override {
-        Application::stoppe();
+        AvecServices::TearDown();
         Application::definisRuntimeDeDebogage(false);
-        Configuration::reinitialise();
     }
 };
 
@@ -224,6 +224,7 @@ private:
 class ApplicationSurLeRuntime : public SansApplication {
 protected:
     void SetUp() override {
+        SansApplication::SetUp();
         engine::RuntimeOptions options;
         options.headless = true;
         options.preferredLanguages = {"de-DE", "fr-FR"};
@@ -234,9 +235,7 @@ protected:
             BusDEvenement::instance()->ajouteEcouteur(journal, *e);
     }
     void TearDown() override {
-        PropagateurSaisieUtilisateurVersBus::stoppe();
         SansApplication::TearDown();
-        BusDEvenement::definisInstance(nullptr);
         runtime.reset();
     }
 

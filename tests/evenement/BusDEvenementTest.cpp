@@ -1,4 +1,5 @@
 #include "evenement/BusDEvenement.hpp"
+#include "harness/AvecServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,12 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class BusDEvenementTest : public testing::Test {
+class BusDEvenementTest : public AvecServices {
 protected:
     void SetUp() override {
-        BusDEvenement::initialise();
-        bus = BusDEvenement::instance();
+        AvecServices::SetUp();
+        bus = &BusDEvenement::initialise();
     }
-    void TearDown() override { BusDEvenement::definisInstance(nullptr); }
 
     BusDEvenement* bus = nullptr;
     std::vector<std::string> journal;

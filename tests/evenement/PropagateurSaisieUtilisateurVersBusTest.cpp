@@ -10,6 +10,7 @@
 #include "engine/Stage.hpp"
 #include "engine/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "harness/AvecServices.hpp"
 
 namespace {
 
@@ -30,9 +31,10 @@ public:
     std::vector<Recu> recus;
 };
 
-class PropagateurTest : public testing::Test {
+class PropagateurTest : public AvecServices {
 protected:
     void SetUp() override {
+        AvecServices::SetUp();
         BusDEvenement::initialise();
         for (const Evenement* e : {&Evenement::TOUCHE_COMMENCE, &Evenement::TOUCHE_DEPLACE,
                                    &Evenement::TOUCHE_TERMINE, &Evenement::RETOUR_DEMANDE})
@@ -41,10 +43,6 @@ protected:
         jeu.setScale(2);  // the container's space is what the points are given in
         jeu.addChild(projectile);
         PropagateurSaisieUtilisateurVersBus::initialise(jeu);
-    }
-    void TearDown() override {
-        PropagateurSaisieUtilisateurVersBus::stoppe();
-        BusDEvenement::definisInstance(nullptr);
     }
 
     void detecte(std::vector<Touch>& touches) {

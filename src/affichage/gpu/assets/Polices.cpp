@@ -11,6 +11,7 @@
 #include "configuration/Configuration.hpp"
 #include "engine/BitmapFont.hpp"
 #include "outils/Collections.hpp"
+#include "outils/Service.hpp"
 
 namespace {
 
@@ -33,10 +34,12 @@ const std::map<int, PoliceEmbarquee>& tableDesTailles() {
     return table;
 }
 
-std::map<int, std::shared_ptr<const engine::BitmapFont>>& cache() {
-    static std::map<int, std::shared_ptr<const engine::BitmapFont>> polices;
-    return polices;
-}
+// A service of its own, so that the end of a run drops the fonts with the rest.
+struct CacheDePolices : Service<CacheDePolices, Presence::Toujours> {
+    std::map<int, std::shared_ptr<const engine::BitmapFont>> polices;
+};
+
+std::map<int, std::shared_ptr<const engine::BitmapFont>>& cache() { return CacheDePolices::instance().polices; }
 
 // A font whose texture went with an earlier renderer (a run ended and another began) draws
 // nothing: it is made again.
@@ -95,4 +98,4 @@ bool Polices::estEnCache(int taille) { return cache().contains(taille); }
 
 std::size_t Polices::nombreDePolices() { return cache().size(); }
 
-void Polices::stoppe() { cache().clear(); }
+void Polices::stoppe() { CacheDePolices::stoppe(); }
