@@ -1,5 +1,7 @@
 #include "engine/FileSystem.hpp"
 
+#include <SDL.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -7,6 +9,13 @@
 #include <system_error>
 
 namespace engine {
+
+std::filesystem::path FileSystem::executableFolder() {
+    char* base = SDL_GetBasePath();
+    std::filesystem::path folder = base ? base : ".";
+    SDL_free(base);
+    return folder;
+}
 
 bool FileSystem::isFile(const std::filesystem::path& file) {
     std::error_code error;

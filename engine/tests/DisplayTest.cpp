@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRuntime.hpp"
+#include "SdlEvents.hpp"
 #include "engine/Quad.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRuntime.hpp"
+#include "SdlEvents.hpp"
 #include "LogCapture.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"

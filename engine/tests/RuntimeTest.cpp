@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRuntime.hpp"
+#include "SdlEvents.hpp"
 #include "engine/Display.hpp"
 #include "engine/Quad.hpp"
 #include "engine/Stage.hpp"
@@ -65,7 +65,7 @@ TEST_F(RuntimeTest, BackKeyQuitsUnlessAListenerPreventsIt) {
     bool prevent = true;
     std::vector<int> downs;
     runtime.onKeyDown.connect([&](KeyboardEvent& e) {
-        downs.push_back(e.scancode());
+        downs.push_back(static_cast<int>(e.key()));
         if (prevent) e.preventDefault();
     });
     pushKey(true, SDL_SCANCODE_AC_BACK);
@@ -87,6 +87,21 @@ TEST_F(RuntimeTest, BackKeyQuitsUnlessAListenerPreventsIt) {
     runtime.step(1 / 60.0);
     EXPECT_FALSE(runtime.running());
     EXPECT_EQ(downs, (std::vector<int>{SDL_SCANCODE_AC_BACK, SDL_SCANCODE_F, SDL_SCANCODE_ESCAPE}));
+}
+
+// Some devices give their back key a key code and no scancode.
+TEST_F(RuntimeTest, ABackKeyCodeWithoutAScancodeIsTheBackKey) {
+    std::vector<Key> downs;
+    runtime.onKeyDown.connect([&](KeyboardEvent& e) { downs.push_back(e.key()); });
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = SDL_SCANCODE_UNKNOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&e);
+    runtime.step(1 / 60.0);
+    EXPECT_EQ(downs, (std::vector<Key>{Key::Back}));
+    EXPECT_FALSE(runtime.running());
 }
 
 TEST_F(RuntimeTest, KeyUpsHaveTheirOwnSignal) {

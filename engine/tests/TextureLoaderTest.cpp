@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "HeadlessRuntime.hpp"
+#include "SdlEvents.hpp"
 #include "ImageFiles.hpp"
 #include "LogCapture.hpp"
 #include "SoftwareCanvas.hpp"

@@ -42,6 +42,9 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     reglages.screenHeight = options.hauteurEcran;
     reglages.applicationId = options.identifiantApplication;
     reglages.saveDir = options.dossierDeSauvegarde;
+    reglages.preferenceOrganisation = ORGANISATION;
+    reglages.preferenceApplication = NOM_DE_DOSSIER;
+    reglages.title = TITRE;
     reglages.preferredLanguages = options.langues;
     reglages.headless = sansEcran;
     runtime_ = std::make_unique<engine::Runtime>(std::move(reglages));

@@ -12,20 +12,20 @@
 #include "engine/FrameQueue.hpp"
 #include "engine/Runtime.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
-#include "ressource/FichiersDeTest.hpp"
+#include "ImageFiles.hpp"
 
 namespace {
 
-using fichiersdetest::ecrisImage;
-using fichiersdetest::ecrisTexte;
+using enginetest::writeImage;
+using enginetest::writeText;
 
 // A package of three good files; arrivals go to a queue the test drains by hand.
 class ChargementDeRessourceTest : public testing::Test {
 protected:
     ChargementDeRessourceTest() {
-        ecrisTexte(paquet.racine() / "a.json", R"({"nom": "a"})");
-        ecrisTexte(paquet.racine() / "b.xml", "<racine/>");
-        ecrisImage(paquet.racine() / "c.png", 4, 2);
+        writeText(paquet.racine() / "a.json", R"({"nom": "a"})");
+        writeText(paquet.racine() / "b.xml", "<racine/>");
+        writeImage(paquet.racine() / "c.png", 4, 2);
         ChargementDeRessource::definisFileDAttente(&file);
     }
     ~ChargementDeRessourceTest() override { ChargementDeRessource::definisFileDAttente(nullptr); }
@@ -84,7 +84,7 @@ TEST_F(ChargementDeRessourceTest, ABatchWithoutCompletionStillStoresItsFiles) {
 TEST_F(ChargementDeRessourceTest, ThePathTwiceCountsTwiceAndALaterLoadReplacesTheEntry) {
     chargeur.charge({"a.json"});
     file.drain();
-    ecrisTexte(paquet.racine() / "a.json", R"({"nom": "a2"})");
+    writeText(paquet.racine() / "a.json", R"({"nom": "a2"})");
     auto lot = chargeur.charge({"a.json", "a.json"}, compte());
     EXPECT_EQ(lot->nombreDeRessourcesTotal(), 2u);
     file.drain();
@@ -122,7 +122,7 @@ TEST_F(ChargementDeRessourceTest, FilesThatCannotBeReadCountAsArrivedWithoutAnEn
         {"mauvais.xml", "<a><b></a>", "not valid XML at offset"},
     };
     for (const Cas& c : cas) {
-        ecrisTexte(paquet.racine() / c.chemin, c.contenu);
+        writeText(paquet.racine() / c.chemin, c.contenu);
         terminaisons = 0;
         JournalSurveille captureDuJournal;
         auto lot = chargeur.charge({c.chemin, "a.json"}, compte());
@@ -137,7 +137,7 @@ TEST_F(ChargementDeRessourceTest, FilesThatCannotBeReadCountAsArrivedWithoutAnEn
 }
 
 TEST_F(ChargementDeRessourceTest, PathsLeavingThePackageAreRefusedEvenWhenTheFileExists) {
-    ecrisTexte(paquet.racine().parent_path() / (paquet.racine().filename().string() + "-dehors.json"), "{}");
+    writeText(paquet.racine().parent_path() / (paquet.racine().filename().string() + "-dehors.json"), "{}");
     const std::string dehors = "../" + paquet.racine().filename().string() + "-dehors.json";
     for (const std::string& chemin : {dehors, std::string("x/../a.json"), std::string("a\\b.json"),
                                       (paquet.racine() / "a.json").string()}) {
@@ -162,7 +162,7 @@ TEST_F(ChargementDeRessourceTest, ABatchOfACacheThatIsGoneIsDropped) {
 
 TEST(ChargementDeRessourceSurLeRuntime, FilesArriveAtTheRuntimesNextStep) {
     PaquetTemporaire paquet;
-    ecrisTexte(paquet.racine() / "niveau.json", "[1, 2]");
+    writeText(paquet.racine() / "niveau.json", "[1, 2]");
     engine::RuntimeOptions options;
     options.headless = true;
     options.screenWidth = 100;

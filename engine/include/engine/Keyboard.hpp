@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "engine/Key.hpp"
 
 namespace engine {
 
@@ -9,23 +9,20 @@ namespace engine {
 class KeyboardEvent {
 public:
     enum class Type { Down, Up };
-    // scancode is an SDL_Scancode; keycode an SDL_Keycode.
-    KeyboardEvent(Type type, int scancode, int keycode) : type_(type), scancode_(scancode), keycode_(keycode) {}
+    KeyboardEvent(Type type, Key key) : type_(type), key_(key) {}
 
     Type type() const { return type_; }
     bool isDown() const { return type_ == Type::Down; }
-    int scancode() const { return scancode_; }
-    int keycode() const { return keycode_; }
+    Key key() const { return key_; }
     // The device's back key (Escape on a desktop stands for it).
-    bool isBack() const;
-    bool isBackspace() const;
+    bool isBack() const { return key_ == Key::Back || key_ == Key::Escape; }
+    bool isBackspace() const { return key_ == Key::Backspace; }
     void preventDefault() { prevented_ = true; }
     bool isDefaultPrevented() const { return prevented_; }
 
 private:
     Type type_;
-    int scancode_;
-    int keycode_;
+    Key key_;
     bool prevented_ = false;
 };
 

@@ -25,13 +25,17 @@ struct RuntimeOptions {
     int screenWidth = 0;
     int screenHeight = 0;
     std::string applicationId;
-    // Empty: SDL's per-user preference folder, made on first use.
+    // Empty: the per-user preference folder of preferenceOrganisation / preferenceApplication,
+    // made on first use.
     std::string saveDir;
+    std::string preferenceOrganisation;
+    std::string preferenceApplication;
     // Most preferred first, such as "fr-FR"; empty: the system's.
     std::vector<std::string> preferredLanguages;
     // No real display: SDL's dummy video driver, and URLs are only recorded.
     bool headless = false;
-    std::string title = "Moon Pebble";
+    // The window's title on a desktop.
+    std::string title;
 };
 
 // The application runtime on SDL2: one portrait window standing for the device's screen, the

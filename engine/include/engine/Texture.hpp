@@ -34,6 +34,9 @@ public:
                                                 unsigned rgba = 0xFFFFFFFFu);
 
     SDL_Texture* sdl() const { return texture_; }
+    // False once the renderer that held it went away (a runtime ended): it draws nothing and its
+    // users make a new one.
+    bool isLive() const { return texture_ != nullptr; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     // Called by the renderer after a device reset. False, with a message on the log, when the
@@ -76,6 +79,8 @@ public:
     Texture sub(const Rect& region, std::optional<Rect> frame = std::nullopt) const;
 
     explicit operator bool() const { return static_cast<bool>(source_); }
+    // A source whose GPU texture still exists.
+    bool isLive() const { return source_ && source_->isLive(); }
     const TextureSource* source() const { return source_.get(); }
     double scale() const { return scale_; }
     // Size the texture stands for (the frame's size when trimmed), in game units.

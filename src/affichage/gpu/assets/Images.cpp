@@ -38,7 +38,7 @@ engine::Texture aLEchelle(std::shared_ptr<engine::TextureSource> source, const s
 
 // A texture whose renderer went away (a runtime ended and another began) draws nothing: it is
 // made again rather than served.
-bool perimee(const engine::Texture& texture) { return !texture.source() || !texture.source()->sdl(); }
+bool perimee(const engine::Texture& texture) { return !texture.isLive(); }
 
 template <class Table>
 const typename Table::mapped_type* valide(Table& table, std::string_view cle, auto texture) {

@@ -44,7 +44,7 @@ std::map<int, std::shared_ptr<const engine::BitmapFont>>& cache() { return Cache
 // A font whose texture went with an earlier renderer (a run ended and another began) draws
 // nothing: it is made again.
 bool perimee(const engine::BitmapFont& police) {
-    return police.pages().empty() || !police.pages().front().source() || !police.pages().front().source()->sdl();
+    return police.pages().empty() || !police.pages().front().isLive();
 }
 
 std::shared_ptr<const engine::BitmapFont> creePolice(int taille) {
