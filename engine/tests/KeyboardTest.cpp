@@ -50,7 +50,9 @@ TEST(KeyboardTest, KeysAreScancodesReadByTheirNames) {
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(c.key), static_cast<int>(c.scancode)) << c.name;
         EXPECT_EQ(engine::keyFromName(c.name), c.key) << c.name;
-        if (c.key != Key::Unknown) EXPECT_EQ(engine::keyFromName(engine::keyName(c.key)), c.key) << c.name;
+        if (c.key != Key::Unknown) {
+            EXPECT_EQ(engine::keyFromName(engine::keyName(c.key)), c.key) << c.name;
+        }
     }
 }
 

@@ -49,8 +49,8 @@ struct RuntimeTest : ::testing::Test {
     std::vector<std::string> log;
 
     RuntimeTest() {
-        runtime.onActivate.connect([this] { log.push_back("activate"); });
-        runtime.onDeactivate.connect([this] { log.push_back("deactivate"); });
+        (void)runtime.onActivate.connect([this] { log.push_back("activate"); });
+        (void)runtime.onDeactivate.connect([this] { log.push_back("deactivate"); });
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(RuntimeTest, WindowCloseQuits) {
 TEST_F(RuntimeTest, BackKeyQuitsUnlessAListenerPreventsIt) {
     bool prevent = true;
     std::vector<int> downs;
-    runtime.onKeyDown.connect([&](KeyboardEvent& e) {
+    (void)runtime.onKeyDown.connect([&](KeyboardEvent& e) {
         downs.push_back(static_cast<int>(e.key()));
         if (prevent) e.preventDefault();
     });
@@ -92,7 +92,7 @@ TEST_F(RuntimeTest, BackKeyQuitsUnlessAListenerPreventsIt) {
 // Some devices give their back key a key code and no scancode.
 TEST_F(RuntimeTest, ABackKeyCodeWithoutAScancodeIsTheBackKey) {
     std::vector<Key> downs;
-    runtime.onKeyDown.connect([&](KeyboardEvent& e) { downs.push_back(e.key()); });
+    (void)runtime.onKeyDown.connect([&](KeyboardEvent& e) { downs.push_back(e.key()); });
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.state = SDL_PRESSED;
@@ -106,7 +106,7 @@ TEST_F(RuntimeTest, ABackKeyCodeWithoutAScancodeIsTheBackKey) {
 
 TEST_F(RuntimeTest, KeyUpsHaveTheirOwnSignal) {
     std::vector<bool> ups;
-    runtime.onKeyUp.connect([&](KeyboardEvent& e) { ups.push_back(e.isDown()); });
+    (void)runtime.onKeyUp.connect([&](KeyboardEvent& e) { ups.push_back(e.isDown()); });
     pushKey(true, SDL_SCANCODE_BACKSPACE);
     pushKey(false, SDL_SCANCODE_BACKSPACE);
     runtime.step(1 / 60.0);
@@ -147,7 +147,7 @@ TEST_F(RuntimeTest, FrameStatisticsCountEveryStep) {
 
 TEST_F(RuntimeTest, NativeLayerGetsFramesEvenWithoutDisplays) {
     double total = 0;
-    runtime.nativeStage().onEnterFrame.connect([&](double dt) { total += dt; });
+    (void)runtime.nativeStage().onEnterFrame.connect([&](double dt) { total += dt; });
     runtime.step(0.25);
     runtime.step(0.5);
     EXPECT_DOUBLE_EQ(total, 0.75);
@@ -158,7 +158,7 @@ TEST_F(RuntimeTest, RealTimeLoopKeepsNearSixtyFramesASecondWithRealSteps) {
     std::vector<double> steps;
     steps.reserve(4096);
     double total = 0;
-    runtime.nativeStage().onEnterFrame.connect([&](double dt) {
+    (void)runtime.nativeStage().onEnterFrame.connect([&](double dt) {
         steps.push_back(dt);
         total += dt;
         if (total >= 0.25) runtime.quit();

@@ -120,7 +120,7 @@ struct ScenarioRunnerTest : ::testing::Test {
     ScenarioRunnerTest() {
         display.setStageSize(100, 150);
         quad.setPosition(10, 10);
-        quad.onTouch.connect([this](TouchEvent& e) {
+        (void)quad.onTouch.connect([this](TouchEvent& e) {
             phases.push_back(e.touches()[0].phase());
             last = e.touches()[0].location(display.stage());
         });
@@ -158,7 +158,7 @@ TEST_F(ScenarioRunnerTest, DownMoveUpAndHover) {
 
 TEST_F(ScenarioRunnerTest, KeysReachTheRuntimeAndBackQuitsSkippingTheRest) {
     std::vector<int> keys;
-    runtime.onKeyDown.connect([&](KeyboardEvent& e) { keys.push_back(static_cast<int>(e.key())); });
+    (void)runtime.onKeyDown.connect([&](KeyboardEvent& e) { keys.push_back(static_cast<int>(e.key())); });
     runner.run(Scenario::parse(std::string("key F\nkey back\nwait 1\ntap 40 40\n")));
     EXPECT_EQ(keys, (std::vector<int>{SDL_SCANCODE_F, SDL_SCANCODE_AC_BACK}));
     EXPECT_FALSE(runtime.running());

@@ -91,7 +91,7 @@ TEST_F(TextureLoaderTest, ADeviceResetThroughTheRuntimeRemakesFileTextures) {
     engine::Image image{Texture(source)};
     runtime.nativeStage().addChild(image);
     int remade = -1;
-    runtime.onDeviceReset.connect([&](int n) { remade = n; });
+    (void)runtime.onDeviceReset.connect([&](int n) { remade = n; });
     SDL_Texture* before = source->sdl();
     enginetest::pushType(SDL_RENDER_DEVICE_RESET);
     runtime.step(1 / 60.0);

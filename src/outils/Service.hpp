@@ -74,7 +74,7 @@ protected:
 
     // The set-up of an initialise: the new instance replaces the current one.
     static T& installe(std::unique_ptr<T> nouvelle) {
-        constexpr bool remplacable = [] {
+        [[maybe_unused]] constexpr bool remplacable = [] {
             if constexpr (requires { T::REMPLACABLE; }) return T::REMPLACABLE;
             return false;
         }();

@@ -84,7 +84,7 @@ public:
     // Draws the current state (displays, then the native layer) without presenting it.
     void render();
     // The whole window, letterbox bands included, as a PNG. False with a message on the log.
-    bool saveScreenshot(const std::string& path);
+    [[nodiscard]] bool saveScreenshot(const std::string& path);
 
     // CPU time of each step, drawing included, without the wait for the screen in present.
     const FrameStats& frameStats() const { return stats_; }

@@ -26,11 +26,11 @@ public:
 
     // Uploads the surface (which it frees); registers the source for rebuilds with the renderer.
     // Returns null, with a message on the log, if the upload fails.
-    static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
+    [[nodiscard]] static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
                                                       SurfaceMaker remake = {});
     // A texture of one colour (0xRRGGBBAA, white by default), handy for quads and tests; its
     // maker paints it again after a device reset.
-    static std::shared_ptr<TextureSource> solid(Renderer& renderer, int width, int height,
+    [[nodiscard]] static std::shared_ptr<TextureSource> solid(Renderer& renderer, int width, int height,
                                                 unsigned rgba = 0xFFFFFFFFu);
 
     SDL_Texture* sdl() const { return texture_; }
@@ -41,7 +41,7 @@ public:
     int pixelHeight() const { return height_; }
     // Called by the renderer after a device reset. False, with a message on the log, when the
     // source has no way to make its surface again or the upload fails.
-    bool rebuild(SDL_Renderer* renderer);
+    [[nodiscard]] bool rebuild(SDL_Renderer* renderer);
 
 private:
     struct Key {};  // only the factories above make sources

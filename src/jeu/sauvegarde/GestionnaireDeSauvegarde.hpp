@@ -38,7 +38,7 @@ public:
 
     // Replaces what the key holds and writes the store to the device at once. False when the write
     // failed: it was reported, the value stays in memory and goes with the next write.
-    bool sauvegarde(std::string_view cle, const nlohmann::json& valeur);
+    [[nodiscard]] bool sauvegarde(std::string_view cle, const nlohmann::json& valeur);
     // The object stored under the key; an empty object when nothing, or something that is not an
     // object, is stored there.
     nlohmann::json charge(std::string_view cle);

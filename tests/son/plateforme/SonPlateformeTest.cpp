@@ -53,7 +53,7 @@ TEST_F(SonPlateformeTest, LeVolumeNeVautQuAuProchainDepart) {
 TEST_F(SonPlateformeTest, JoueDeuxFoisChaqueLectureTermineAParSoi) {
     auto s = son("court", 300);
     std::vector<Son::Lecture> terminees;
-    s->onTermine().connect([&](Son&, Son::Lecture lecture) { terminees.push_back(lecture); });
+    (void)s->onTermine().connect([&](Son&, Son::Lecture lecture) { terminees.push_back(lecture); });
     const auto premiere = s->joue();
     enginetest::sleepMs(150);
     const auto seconde = s->joue();
@@ -68,7 +68,7 @@ TEST_F(SonPlateformeTest, JoueDeuxFoisChaqueLectureTermineAParSoi) {
 TEST_F(SonPlateformeTest, PauseEtStoppeTouchentToutesSesLectures) {
     auto s = son("long", 2000);
     int terminees = 0;
-    s->onTermine().connect([&](Son&, Son::Lecture) { ++terminees; });
+    (void)s->onTermine().connect([&](Son&, Son::Lecture) { ++terminees; });
     s->joue();
     s->joue(true);
     s->pause();
@@ -85,7 +85,7 @@ TEST_F(SonPlateformeTest, PauseEtStoppeTouchentToutesSesLectures) {
 TEST_F(SonPlateformeTest, EnBoucleChaquePassageSignaleSaFinEtPrendLeVolume) {
     auto s = son("boucle", 60);
     std::vector<Son::Lecture> terminees;
-    s->onTermine().connect([&](Son&, Son::Lecture lecture) { terminees.push_back(lecture); });
+    (void)s->onTermine().connect([&](Son&, Son::Lecture lecture) { terminees.push_back(lecture); });
     const auto lecture = s->joue(true);
     EXPECT_TRUE(s->enBoucle());
     s->volume(0.25);

@@ -200,7 +200,7 @@ TEST_F(ImagesTest, EmbeddedBitmapsGiveOneTextureMadeAgainAfterADeviceReset) {
     EXPECT_EQ(images().creeTexture(police).source(), texture.source());
     EXPECT_EQ(fabrications, 1);
     EXPECT_EQ(texture.width(), 8);
-    runtime.renderer().rebuildTextures();
+    EXPECT_EQ(runtime.renderer().rebuildTextures(), 1);
     EXPECT_EQ(fabrications, 2);
 }
 
@@ -211,7 +211,7 @@ TEST_F(ImagesTest, ALostDeviceGetsEveryTextureBackFromItsFile) {
     const void* fondAvant = enginetest::gpuTexture(image->texture());
     const void* menuAvant = enginetest::gpuTexture(atlas->baseTexture());
     int refaites = -1;
-    runtime.onDeviceReset.connect([&](int n) { refaites = n; });
+    (void)runtime.onDeviceReset.connect([&](int n) { refaites = n; });
 
     enginetest::pushDeviceReset();
     runtime.step(1 / 60.0);
