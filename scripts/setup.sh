@@ -7,7 +7,9 @@ MOONPEBBLE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin fonts-dejavu-core libfreetype-dev fonts-comic-neue lame
+  librsvg2-bin fonts-dejavu-core libfreetype-dev fonts-comic-neue lame python3
+  # The fuzz preset: Debian's clang, and libFuzzer's runtime, which clang only recommends.
+  clang libclang-rt-14-dev
 )
 
 moonpebble_install_missing() {

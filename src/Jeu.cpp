@@ -2,20 +2,31 @@
 
 #include <cmath>
 
+#include "affichage/FabriqueDApparence.hpp"
+#include "affichage/gpu/apparence/FabriqueDApparenceGpu.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "configuration/Configuration.hpp"
+#include "deplacement/FabriqueDeDeplacement.hpp"
+#include "deplacement/gpu/FabriqueDeDeplacementGpu.hpp"
 #include "engine/Stage.hpp"
 #include "engine/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/gpu/FabriqueDeChronometreGpu.hpp"
-#include "presentation/gpu/AccueilProvisoire.hpp"
+#include "FabriquePresentation.hpp"
+#include "presentation/gpu/AzureThemePersonnalise.hpp"
+#include "reglesDuJeu/SauvegardeDeLaProgression.hpp"
 #include "son/FabriqueDeSon.hpp"
 
 Jeu::Jeu() {
     ajout_ = onAddedToStage.connectOnce([this] { installeToi(); });
+}
+
+Jeu::~Jeu() {
+    // The screens go before the theme and the bus they rely on.
+    FabriquePresentation::stoppe();
 }
 
 void Jeu::installeToi() {
@@ -27,26 +38,32 @@ void Jeu::installeToi() {
         Polices::assurePoliceEnCache(static_cast<int>(std::lround(taille)));
 
     BusDEvenement::initialise();
+    sauvegardeDeLaProgression_ = std::make_unique<SauvegardeDeLaProgression>(*BusDEvenement::instance());
 
     Application::instance()->demarre();
 
-    // Still to come here: the appearance and movement factories get their back-ends.
+    FabriqueDApparence::definisInstance(std::make_unique<FabriqueDApparenceGpu>());
+    FabriqueDeDeplacement::definisInstance(std::make_unique<FabriqueDeDeplacementGpu>());
     FabriqueDeChronometre::definisInstance(std::make_unique<FabriqueDeChronometreGpu>());
     FabriqueDeSon::definisInstance(Application::instance()->nouvelleFabriqueDeSon());
 
     PropagateurSaisieUtilisateurVersBus::initialise(scene);
 
-    // Still to come here: the presentation's wiring, given this root.
+    FabriquePresentation::initialise(*this);
 
     image_ = scene.onEnterFrame.connect([this](double secondes) { surImage(secondes); });
     toucher_ = onTouch.connect([this](engine::TouchEvent& evenement) { surToucher(evenement); });
 
-    // Still to come here: the theme on the stage, the screen navigator added to the stage, and
-    // the home screen shown; until then a still picture of it stands in.
-    scene.emplaceChild<AccueilProvisoire>();
+    // Sizes in the game's own units: no density scaling.
+    theme_ = std::make_unique<AzureThemePersonnalise>(scene, false);
+    FabriquePresentation& presentation = *FabriquePresentation::instance();
+    scene.addChild(presentation.navigateur());
+    presentation.accueil()->affiche();
 }
 
 void Jeu::surImage(double secondes) {
+    // Presenters that handed over during the last frame are done with their handlers by now.
+    if (FabriquePresentation* presentation = FabriquePresentation::instance()) presentation->liberePresentateursRetires();
     BusDEvenement::instance()->evenementSurvenu(Evenement::LE_TEMPS_PASSE, secondes);
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Container.hpp"
 #include "engine/Signal.hpp"
+
+class SauvegardeDeLaProgression;
 
 namespace engine {
 class TouchEvent;
@@ -10,15 +14,20 @@ class TouchEvent;
 // The root of the GPU scene. Once on the GPU stage it wires the shell's services, then feeds the
 // frame clock and the touches that reach it into the bus. The level's elements are put on it;
 // the screens lie above it, on the stage.
+class AzureThemePersonnalise;
+
 class Jeu : public engine::Container {
 public:
     Jeu();
+    ~Jeu() override;
 
 private:
     void installeToi();
     void surImage(double secondes);
     void surToucher(engine::TouchEvent& evenement);
 
+    std::unique_ptr<SauvegardeDeLaProgression> sauvegardeDeLaProgression_;
+    std::unique_ptr<AzureThemePersonnalise> theme_;
     engine::ScopedConnection ajout_;
     engine::ScopedConnection image_;
     engine::ScopedConnection toucher_;

@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "FabriquePresentation.hpp"
 #include "HeadlessRuntime.hpp"
 #include "ImageFiles.hpp"
 #include "Jeu.hpp"
+#include "presentation/gpu/screen/ScreenAccueil.hpp"
 #include "MoonPebble.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/Display.hpp"
@@ -180,18 +182,28 @@ TEST(Demarrage, ALostContextComesBackWithoutRedoingStartUp) {
     jeu.fais("shot apres-perte.png");
 }
 
-// Keys reach the bus through the variant; the back key becomes "retour demandé" and the game
-// stays open, since the input bridge prevents the platform's own handling.
-TEST(Demarrage, TheBackKeyAsksForBackAndKeepsTheGameOpen) {
+// Keys reach the bus through the variant; the back key becomes "retour demandé": away from home
+// it steps back one screen and the game stays open, since the input bridge prevents the
+// platform's own handling; on the home screen it quits.
+TEST(Demarrage, TheBackKeyStepsBackAndQuitsFromHome) {
     JeuSansEcran jeu;
     jeu.demarre();
     Journal journal;
     BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::SAISIE_CLAVIER);
     BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::RETOUR_DEMANDE);
-    jeu.fais("key back").fais("key Backspace").fais("key F");
-    EXPECT_EQ(journal.combien(Evenement::RETOUR_DEMANDE), 2u);
-    EXPECT_EQ(journal.combien(Evenement::SAISIE_CLAVIER), 3u);
+    BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::JEU_QUITTE);
+    engine::ui::ScreenNavigator& navigateur = FabriquePresentation::instance()->navigateur();
+    jeu.fais("tap 440 385").fais("wait 0.1");  // play
+    ASSERT_EQ(navigateur.activeScreenId(), "ChoixDifficulte");
+    jeu.fais("key F").fais("key Backspace");
+    EXPECT_EQ(navigateur.activeScreenId(), "Accueil");
+    EXPECT_EQ(journal.combien(Evenement::RETOUR_DEMANDE), 1u);
+    EXPECT_EQ(journal.combien(Evenement::JEU_QUITTE), 0u);
     EXPECT_TRUE(jeu.runtime().running());
+    jeu.fais("key back");
+    EXPECT_EQ(journal.combien(Evenement::JEU_QUITTE), 1u);
+    EXPECT_EQ(journal.combien(Evenement::SAISIE_CLAVIER), 3u);
+    EXPECT_FALSE(jeu.runtime().running());
 }
 
 // Going to the background pauses the game and stops the display; coming back restarts it.
@@ -217,19 +229,19 @@ TEST(Demarrage, TheDisplayStopsInTheBackgroundAndRestartsInFront) {
     EXPECT_GT(journal.combien(Evenement::LE_TEMPS_PASSE), imagesEnArrierePlan);
 }
 
-// Until the home screen exists, a still picture of it shows the text in the game's bitmap font.
+// The home screen's first frame shows its play button's text in the game's bitmap font.
 TEST(Demarrage, TheFirstFrameShowsTextInTheBitmapFont) {
     JeuSansEcran jeu({"--lang", "es-ES"});
-    jeu.demarre();
-    const engine::TextField* texte = nullptr;
-    engine::Stage& scene = jeu.affichage()->stage();
-    for (std::size_t i = 0; i < scene.numChildren() && !texte; ++i)
-        if (auto* accueil = dynamic_cast<engine::Container*>(&scene.childAt(i)))
-            for (std::size_t j = 0; j < accueil->numChildren() && !texte; ++j)
-                texte = dynamic_cast<const engine::TextField*>(&accueil->childAt(j));
+    jeu.demarre().fais("wait 0.05");
+    auto* accueil = dynamic_cast<ScreenAccueil*>(FabriquePresentation::instance()->navigateur().activeScreen());
+    ASSERT_NE(accueil, nullptr);
+    const engine::ui::Label* texte = nullptr;
+    for (std::size_t i = 0; i < accueil->numChildren() && !texte; ++i)
+        if (auto* bouton = dynamic_cast<BoutonTextureGpu*>(&accueil->childAt(i))) texte = bouton->libelle();
     ASSERT_NE(texte, nullptr);
     EXPECT_EQ(texte->text(), "Jugar");
-    EXPECT_GT(texte->textBounds().width, 0);
+    EXPECT_GT(texte->field().textBounds().width, 0);
+    EXPECT_EQ(texte->field().font(), Polices::pourTaille(80).get());
 }
 
 TEST(Demarrage, AShotHoldsTheWholeWindowWithItsBands) {

@@ -13,4 +13,10 @@ Key keyFromName(std::string_view name) {
 
 const char* keyName(Key key) { return SDL_GetScancodeName(static_cast<SDL_Scancode>(key)); }
 
+bool KeyboardEvent::isLetter(char letter) const {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    if (letter < 'a' || letter > 'z') return false;
+    return letter_ == letter;
+}
+
 }  // namespace engine

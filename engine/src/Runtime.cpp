@@ -1,4 +1,5 @@
 #include "engine/Runtime.hpp"
+#include "engine/Log.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -156,9 +157,16 @@ void Runtime::keepAwake(bool on) {
         SDL_EnableScreenSaver();
 }
 
-bool Runtime::openUrl(const std::string& url) {
-    if (!startsWithNoCase(url, "http://") && !startsWithNoCase(url, "https://")) {
-        engine::log::warningLine("Runtime") << "refused to open \"" << url << "\": only http and https links are opened";
+bool Runtime::openUrl(const std::string& url, const std::vector<std::string>& schemes) {
+    bool allowed = false;
+    for (const std::string& scheme : schemes) {
+        if (!startsWithNoCase(url, (scheme + ":").c_str())) continue;
+        std::string_view rest = std::string_view(url).substr(scheme.size() + 1);
+        if (rest.substr(0, 2) == "//") rest.remove_prefix(2);
+        allowed = allowed || !rest.empty();  // a scheme with nothing to open is no link
+    }
+    if (!allowed) {
+        log::warningLine("Runtime") << "refused to open \"" << url << "\": not a scheme this game opens";
         return false;
     }
     lastUrl_ = url;
@@ -210,7 +218,10 @@ void Runtime::handleKey(const SDL_Event& event) {
     const bool down = event.type == SDL_KEYDOWN;
     // Some devices report their back key by its key code alone.
     const Key which = event.key.keysym.sym == SDLK_AC_BACK ? Key::Back : static_cast<Key>(event.key.keysym.scancode);
-    KeyboardEvent key(down ? KeyboardEvent::Type::Down : KeyboardEvent::Type::Up, which);
+    // Letter key codes are the lower-case characters themselves, as the layout places them.
+    const SDL_Keycode sym = event.key.keysym.sym;
+    const char letter = sym >= 'a' && sym <= 'z' ? static_cast<char>(sym) : '\0';
+    KeyboardEvent key(down ? KeyboardEvent::Type::Down : KeyboardEvent::Type::Up, which, letter);
     (down ? onKeyDown : onKeyUp).emit(key);
     if (down && !key.isDefaultPrevented() && key.isBack()) quit();
 }
@@ -262,12 +273,26 @@ void Runtime::pumpEvents() {
 }
 
 void Runtime::render() {
+    // One full-window clear a frame: in the colour of a display whose stage colour covers the
+    // whole window (which then has nothing to fill), else black, behind the letterbox bands.
+    int windowW = 0;
+    int windowH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &windowW, &windowH);
+    const Display* fillsTheWindow = nullptr;
+    // Only the first display that draws can stand for the clear: a later one's fill covers what
+    // the earlier ones drew.
+    for (const Display* d : displays_) {
+        if (!d || !d->isStarted() || !d->contextReady()) continue;
+        if (d->drawsItsStageColourOver(Rect{0, 0, double(windowW), double(windowH)})) fillsTheWindow = d;
+        break;
+    }
+    const unsigned long rgb = fillsTheWindow ? static_cast<unsigned long>(fillsTheWindow->stage().color()) : 0;
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 0xFF);
+    SDL_SetRenderDrawColor(sdlRenderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
     SDL_RenderClear(sdlRenderer_);
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)
-        if (Display* d = displays_[i]) d->render(*renderer_);
+        if (Display* d = displays_[i]) d->render(*renderer_, d == fillsTheWindow);
     --walking_;
     compactDisplays();
     nativeStage_->render(*renderer_, Matrix::identity(), 1.0);

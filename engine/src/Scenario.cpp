@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "engine/FileSystem.hpp"
 #include "engine/Runtime.hpp"
 
 namespace engine {
@@ -64,7 +66,26 @@ constexpr Usage kUsages[] = {
     {"key", ScenarioStep::Kind::Key, 0, "key back | key NAME"},
     {"shot", ScenarioStep::Kind::Shot, 1, "shot NAME.png"},
 };
+
+std::map<std::string, ScenarioCommand, std::less<>>& commands() {
+    static std::map<std::string, ScenarioCommand, std::less<>> defined;
+    return defined;
+}
+
+std::string knownCommands() {
+    std::string names = "wait, down, move, up, tap, drag, key";
+    for (const auto& [name, command] : commands()) names += ", " + name;
+    return names + " or shot";
+}
 }  // namespace
+
+void Scenario::defineCommand(const std::string& name, ScenarioCommand command) {
+    for (const Usage& u : kUsages)
+        if (name == u.name) return;
+    commands()[name] = std::move(command);
+}
+
+void Scenario::undefineCommand(const std::string& name) { commands().erase(name); }
 
 ScenarioError::ScenarioError(int line, const std::string& message)
     : std::runtime_error(withLine(line, message)), line_(line) {}
@@ -76,9 +97,20 @@ bool Scenario::parseLine(const std::string& text, int lineNumber, ScenarioStep& 
     const Usage* usage = nullptr;
     for (const Usage& u : kUsages)
         if (w[0] == u.name) usage = &u;
-    if (!usage)
-        throw ScenarioError(lineNumber, "unknown command \"" + w[0] +
-                                            "\" (expected wait, down, move, up, tap, drag, key or shot)");
+    if (!usage) {
+        const auto defined = commands().find(w[0]);
+        if (defined == commands().end())
+            throw ScenarioError(lineNumber, "unknown command \"" + w[0] + "\" (expected " + knownCommands() + ")");
+        step = ScenarioStep{};
+        step.kind = ScenarioStep::Kind::Command;
+        step.line = lineNumber;
+        step.file = w[0];
+        step.arguments.assign(w.begin() + 1, w.end());
+        const std::string problem = defined->second.check ? defined->second.check(step.arguments) : std::string();
+        if (!problem.empty())
+            throw ScenarioError(lineNumber, problem + "; expected \"" + defined->second.form + "\"");
+        return true;
+    }
 
     step = ScenarioStep{};
     step.kind = usage->kind;
@@ -145,6 +177,8 @@ Scenario Scenario::parse(std::istream& in) {
     ScenarioStep step;
     while (std::getline(in, text)) {
         ++line;
+        // Editors on some systems start a UTF-8 file with a byte-order mark; it is not a command.
+        if (line == 1 && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
         if (parseLine(text, line, step)) scenario.steps_.push_back(step);
     }
     return scenario;
@@ -156,9 +190,11 @@ Scenario Scenario::parse(const std::string& text) {
 }
 
 Scenario Scenario::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ScenarioError(0, "cannot read \"" + file.string() + "\"");
-    return parse(in);
+    // A folder or a FIFO in place of the file is refused rather than read as nothing or waited on.
+    std::string error;
+    const auto text = FileSystem::readText(file, &error);
+    if (!text) throw ScenarioError(0, error);
+    return parse(*text);
 }
 
 ScenarioRunner::ScenarioRunner(Runtime& runtime, std::filesystem::path outDir)
@@ -191,6 +227,21 @@ void ScenarioRunner::pushButton(bool down, double x, double y) {
     buttonDown_ = down;
     lastX_ = e.button.x;
     lastY_ = e.button.y;
+}
+
+void ScenarioRunner::press(double x, double y) {
+    pushButton(true, x, y);
+    frame();
+}
+
+void ScenarioRunner::moveTo(double x, double y) {
+    pushMotion(x, y);
+    frame();
+}
+
+void ScenarioRunner::release(double x, double y) {
+    pushButton(false, x, y);
+    frame();
 }
 
 void ScenarioRunner::pushMotion(double x, double y) {
@@ -265,6 +316,19 @@ void ScenarioRunner::runStep(const ScenarioStep& step) {
             pushKey(false, step.key);
             frame();
             break;
+        case Kind::Command: {
+            const auto defined = commands().find(step.file);
+            if (defined == commands().end() || !defined->second.run)
+                throw ScenarioError(step.line, "the command \"" + step.file + "\" is no longer defined");
+            try {
+                defined->second.run(*this, step.arguments);
+            } catch (const ScenarioError&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw ScenarioError(step.line, step.file + ": " + e.what());
+            }
+            break;
+        }
         case Kind::Shot: {
             std::error_code ec;
             std::filesystem::create_directories(outDir_, ec);

@@ -25,6 +25,20 @@ TEST(KeyboardTest, BackAndBackspaceKeys) {
     }
 }
 
+// A letter is the one the layout gives the key when the device says so, else the key's place.
+TEST(KeyboardTest, LettersFollowTheLayoutElseThePlace) {
+    const KeyboardEvent placed(KeyboardEvent::Type::Down, Key::F);
+    EXPECT_TRUE(placed.isLetter('f'));
+    EXPECT_TRUE(placed.isLetter('F'));
+    EXPECT_FALSE(placed.isLetter('h'));
+    // On a French layout the key in the place of Q types 'a'.
+    const KeyboardEvent azerty(KeyboardEvent::Type::Down, Key::Q, 'a');
+    EXPECT_TRUE(azerty.isLetter('a'));
+    EXPECT_FALSE(azerty.isLetter('q'));
+    const KeyboardEvent none(KeyboardEvent::Type::Down, Key::Escape);
+    for (char c : {'a', 'z', '1', '\0'}) EXPECT_FALSE(none.isLetter(c)) << c;
+}
+
 // A key is its place on the keyboard: SDL's scancode, read from the names SDL prints.
 TEST(KeyboardTest, KeysAreScancodesReadByTheirNames) {
     struct Case {

@@ -133,6 +133,11 @@ TEST_F(RuntimeTest, OnlyWebLinksAreOpened) {
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "", "https://", "ftp://example.org"})
         EXPECT_FALSE(runtime.openUrl(bad)) << bad;
     EXPECT_EQ(runtime.lastOpenedUrl(), "HTTP://example.org");
+    // A caller may allow its own store scheme, and then only what it names.
+    const std::vector<std::string> magasin{"https", "market"};
+    EXPECT_TRUE(runtime.openUrl("market://details?id=a.b", magasin));
+    for (const char* bad : {"http://example.org", "market:", "marketx://a"})
+        EXPECT_FALSE(runtime.openUrl(bad, magasin)) << bad;
 }
 
 TEST_F(RuntimeTest, FrameStatisticsCountEveryStep) {

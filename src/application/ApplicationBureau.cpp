@@ -4,7 +4,9 @@
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "extension/Son.hpp"
 #include "son/FabriqueDeSon.hpp"
+#include "son/natif/FabriqueDeSonNatif.hpp"
 #include "son/plateforme/FabriqueDeSonPlateforme.hpp"
 
 namespace {
@@ -45,8 +47,8 @@ void ApplicationBureau::surDesactivation() {
 }
 
 std::unique_ptr<FabriqueDeSon> ApplicationBureau::nouvelleFabriqueDeSon() {
-    // No native sound extension exists on these platforms (it never reports itself supported),
-    // so the runtime's playback plays every sound.
+    // The desktop registers no native sound extension, so there the runtime plays every sound.
+    if (extension::Son::supporte()) return std::make_unique<FabriqueDeSonNatif>();
     return std::make_unique<FabriqueDeSonPlateforme>();
 }
 

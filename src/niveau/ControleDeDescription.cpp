@@ -34,3 +34,9 @@ std::vector<std::string> ControleDeDescription::coordonneesNonNumeriques(const D
     if (description.surveillant) controle(description.surveillant->positions, "surveillant.positions", fautes);
     return fautes;
 }
+
+bool ControleDeDescription::lancePierreAuDessusDuBas(const DescriptionNiveau& description, double hauteurDuJeu) {
+    if (!description.lancePierre) return true;
+    const double y0 = description.lancePierre->y + description.lancePierre->positionProjectile.y;
+    return hauteurDuJeu - y0 > 0;
+}

@@ -11,4 +11,7 @@ public:
     // The keys of the coordinates that read not-a-number (absent, or a text that is not a
     // number), such as "cibles[2].positions[0].x", in file order.
     static std::vector<std::string> coordonneesNonNumeriques(const DescriptionNiveau& description);
+    // Whether the slingshot's default projectile point lies above the bottom edge of a game of
+    // that height: the shot's scale divides by the room between them. True without a slingshot.
+    static bool lancePierreAuDessusDuBas(const DescriptionNiveau& description, double hauteurDuJeu);
 };

@@ -24,7 +24,9 @@
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
 #include "niveau/PaquetDeNiveaux.hpp"
 #include "outils/Exceptions.hpp"
+#include "extension/ExtensionSonFactice.hpp"
 #include "son/FabriqueDeSon.hpp"
+#include "son/natif/FabriqueDeSonNatif.hpp"
 #include "son/plateforme/FabriqueDeSonPlateforme.hpp"
 
 namespace {
@@ -125,15 +127,37 @@ TEST_F(ApplicationVariantes, DebugFollowsTheBuildOrTheCommandLine) {
     EXPECT_TRUE(Application::instance()->debug());
 }
 
-TEST_F(ApplicationVariantes, EverySoundFactoryIsANewRuntimePlaybackOne) {
-    // No native sound extension exists on these platforms.
+TEST_F(ApplicationVariantes, WithoutTheNativeExtensionEverySoundFactoryIsANewRuntimeOne) {
+    // The desktop registers no native sound extension.
+    ExtensionSonFactice absente(true, false);
     for (const Variante& v : VARIANTES) {
         Application::initialise(v.identifiant);
         auto premiere = Application::instance()->nouvelleFabriqueDeSon();
         auto seconde = Application::instance()->nouvelleFabriqueDeSon();
         ASSERT_NE(premiere, nullptr);
         EXPECT_NE(dynamic_cast<FabriqueDeSonPlateforme*>(premiere.get()), nullptr) << v.identifiant;
+        EXPECT_EQ(dynamic_cast<FabriqueDeSonNatif*>(premiere.get()), nullptr) << v.identifiant;
         EXPECT_NE(premiere.get(), seconde.get());
+    }
+    EXPECT_EQ(absente.traces, (std::vector<std::string>{"Extension : initialise appelee"}))
+        << "the runtime is asked once a run, and nothing is preloaded";
+}
+
+TEST_F(ApplicationVariantes, EveryEditionPlaysThroughTheNativeExtensionWhereItSaysItIsSupported) {
+    for (const Variante& v : VARIANTES) {
+        for (const bool supporte : {true, false}) {
+            ExtensionSonFactice extension(supporte);
+            Application::initialise(v.identifiant);
+            auto fabrique = Application::instance()->nouvelleFabriqueDeSon();
+            const bool natif = dynamic_cast<FabriqueDeSonNatif*>(fabrique.get()) != nullptr;
+            EXPECT_EQ(natif, supporte) << v.identifiant;
+            const auto& appels = extension.appels();
+            ASSERT_GE(appels.size(), 2u) << v.identifiant;
+            EXPECT_EQ(appels[0], "initialise");
+            EXPECT_EQ(appels[1], "supporte");
+            EXPECT_EQ(extension.appelsDe("charge").size(), supporte ? 23u : 0u) << v.identifiant;
+            EXPECT_EQ(appels.size(), supporte ? 25u : 2u) << v.identifiant;
+        }
     }
 }
 

@@ -52,12 +52,33 @@ TEST(LigneDeCommande, AScenarioRunsToItsEndAndReportsItsFrames) {
     EXPECT_TRUE(fs::exists(d / "fin.png"));
 }
 
+// The menus walked by taps to the level list, then back one step at a time: the back key on
+// the home screen ends the run, cleanly.
+TEST(LigneDeCommande, TheBackKeyOnTheHomeScreenEndsTheRun) {
+    const fs::path d = dossierTemporaire("menus");
+    const fs::path scenario = ecris(d, "s.txt",
+                                    "wait 0.2\ntap 440 385\nwait 0.1\ntap 360 525\nwait 0.1\ntap 360 385\nwait 0.1\n"
+                                    "shot liste.png\nkey back\nkey back\nkey back\nwait 0.1\nshot accueil.png\n"
+                                    "key back\nwait 0.5\nshot jamais.png\n");
+    const Resultat r = lance(MOONPEBBLE_BINARY, "--save-dir '" + (d / "save").string() + "' --scenario '" +
+                                                    scenario.string() + "' --out '" + d.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_TRUE(fs::exists(d / "liste.png"));
+    EXPECT_TRUE(fs::exists(d / "accueil.png"));
+    EXPECT_FALSE(fs::exists(d / "jamais.png"));
+}
+
 TEST(LigneDeCommande, BadLinesAndOptionsExitWithTwo) {
     const fs::path d = dossierTemporaire("mauvais");
     const fs::path scenario = ecris(d, "s.txt", "wait 1\n\ntap 10\n");
     Resultat r = lance(MOONPEBBLE_BINARY, "--scenario '" + scenario.string() + "'");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.sortie.find("line 3"), std::string::npos) << r.sortie;
+
+    // A folder named as the scenario runs nothing: it is as bad as a missing file.
+    r = lance(MOONPEBBLE_BINARY, "--scenario '" + d.string() + "'");
+    EXPECT_EQ(r.code, 2) << r.sortie;
+    EXPECT_NE(r.sortie.find("it is a folder"), std::string::npos) << r.sortie;
 
     r = lance(MOONPEBBLE_BINARY, "--fullscreen");
     EXPECT_EQ(r.code, 2);

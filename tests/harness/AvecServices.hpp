@@ -6,8 +6,14 @@
 
 // The fixture of a test that sets services up: it starts with none in place and, whatever the
 // test set up or replaced, drops them all at its end, the last set up first.
+//
+// The first drop is in the constructor, not in SetUp: a derived fixture's members (a temporary
+// save folder, a package) are built after this base and may set services up themselves, which a
+// drop in SetUp would take away again. The last is in the destructor too, for what those members
+// set up as they go.
 class AvecServices : public ::testing::Test {
 protected:
-    void SetUp() override { Services::stoppeTout(); }
+    AvecServices() { Services::stoppeTout(); }
+    ~AvecServices() override { Services::stoppeTout(); }
     void TearDown() override { Services::stoppeTout(); }
 };

@@ -12,7 +12,9 @@
 namespace engine {
 class Display;
 }
+class DescriptionNiveau;
 class Jeu;
+class LanceurDeNiveauGpu;
 
 // The real game, run in-process under SDL's dummy video driver with no real time: tests feed
 // it scenario lines (touches in screen pixels, keys, waits) and may save frames as PNG.
@@ -33,6 +35,16 @@ public:
     engine::Display* affichage();
     Jeu* jeu();
     engine::ScenarioRunner& lecteur() { return *lecteur_; }
+    // Launches a level as the level presenter will: prepares it and, once its pictures are in,
+    // launches it with the player's settings, starts it and posts "niveau prêt". From its
+    // identifier (the loaded level, "commun" included) or from a description written in a test.
+    // The game must have started.
+    LanceurDeNiveauGpu& lanceNiveau(const std::string& id);
+    LanceurDeNiveauGpu& lanceNiveau(const DescriptionNiveau& description);
+    // Quits the level launched here, if any.
+    void quitteNiveau();
+    LanceurDeNiveauGpu* lanceur() { return lanceur_.get(); }
+
     // Where shots are saved.
     const std::filesystem::path& dossierDeSortie() const { return sortie_; }
 
@@ -40,4 +52,5 @@ private:
     std::filesystem::path sortie_;
     std::unique_ptr<ExecutionDuJeu> execution_;
     std::unique_ptr<engine::ScenarioRunner> lecteur_;
+    std::unique_ptr<LanceurDeNiveauGpu> lanceur_;
 };

@@ -173,6 +173,73 @@ inline Page pack(const std::vector<Item>& items, int padding, int maxSide = 4096
     return *best;
 }
 
+// The object a sprite belongs to: its name up to the first "_", or the whole name without one
+// ("garcon1_bonus" and "garcon1_defaut0002" belong to "garcon1").
+inline std::string objectOf(const std::string& spriteName) {
+    return spriteName.substr(0, spriteName.find('_'));
+}
+
+// Packs the items on as few pages as it takes, up to maxPages, each within maxSide². The game takes
+// every picture of an object from one atlas, the first of the family holding a picture whose name
+// begins with the object's name: so the sprites of one object stay on one page, and so do objects
+// whose names begin with another's ("cible1" and "cible10"), which could otherwise find each
+// other's page first. Objects fill the pages in name order. Throws std::invalid_argument for bad
+// items, for an object too big for one page, or when maxPages are not enough.
+inline std::vector<Page> packOnPages(const std::vector<Item>& items, int padding, int maxSide,
+                                     int maxPages) {
+    detail::checkItems(items, padding);
+    if (items.empty()) return {};
+    try {
+        return {pack(items, padding, maxSide)};
+    } catch (const std::invalid_argument&) {
+        // too much for one page: split below
+    }
+    std::vector<Item> sorted = items;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Item& a, const Item& b) { return a.name < b.name; });
+    // Units of whatever must share a page. In byte order every name that begins with a given
+    // object's name follows that name at once, so one scan finds them.
+    std::vector<std::vector<Item>> units;
+    std::string root;
+    for (const Item& item : sorted) {
+        const std::string object = objectOf(item.name);
+        if (units.empty() || object.compare(0, root.size(), root) != 0) {
+            units.emplace_back();
+            root = object;
+        }
+        units.back().push_back(item);
+    }
+    const auto fits = [&](const std::vector<Item>& set) {
+        try {
+            pack(set, padding, maxSide);
+            return true;
+        } catch (const std::invalid_argument&) {
+            return false;
+        }
+    };
+    std::vector<std::vector<Item>> pages(1);
+    for (const std::vector<Item>& unit : units) {
+        std::vector<Item> tried = pages.back();
+        tried.insert(tried.end(), unit.begin(), unit.end());
+        if (fits(tried)) {
+            pages.back() = std::move(tried);
+            continue;
+        }
+        if (!fits(unit))
+            throw std::invalid_argument("the pictures of \"" + objectOf(unit.front().name) +
+                                        "\" do not fit in one page of " + std::to_string(maxSide) +
+                                        " × " + std::to_string(maxSide));
+        if (static_cast<int>(pages.size()) == maxPages)
+            throw std::invalid_argument("the sprites do not fit in " + std::to_string(maxPages) +
+                                        " pages of " + std::to_string(maxSide) + " × " +
+                                        std::to_string(maxSide));
+        pages.push_back(unit);
+    }
+    std::vector<Page> result;
+    for (const std::vector<Item>& page : pages) result.push_back(pack(page, padding, maxSide));
+    return result;
+}
+
 // The smallest box that holds every pixel whose alpha is above 0. alphaAt(x, y) gives a pixel's
 // alpha. A fully transparent picture keeps one pixel, so that its sub-texture is never empty.
 template <class AlphaAt>

@@ -1,9 +1,10 @@
 // Build-time tool of the picture pipeline.
 //
-//   atlaspacker atlas [--padding N] [--max-side N] <out.xml> <out.png> <sprite.png>...
-//       trims and packs the sprites into one atlas bitmap and writes its description; each sprite
-//       is named after its file name without the extension. The page stays within max-side
-//       (2048 by default, a size every device takes); what does not fit goes in a second atlas.
+//   atlaspacker atlas [--padding N] [--max-side N] [--max-pages N] <out.xml> <out.png> <sprite.png>...
+//       trims and packs the sprites into an atlas bitmap and writes its description; each sprite
+//       is named after its file name without the extension. A page stays within max-side (2048 by
+//       default, a size every device takes); what does not fit goes on the pages <name>2, then
+//       <name>3 (max-pages, 3 by default, is as many as the game loads), next to the first.
 //   atlaspacker jpg [--size WxH] [--quality Q] [--overlay <png> <x|centre> <y>]... <in.png> <out.jpg>
 //       flattens a rendered picture (and the overlays drawn over it, in order) into a JPG.
 //
@@ -66,44 +67,8 @@ struct Sprite {
     atlaspacker::Box trim;
 };
 
-int runAtlas(std::vector<std::string> args) {
-    int padding = 2;
-    int maxSide = 2048;
-    while (args.size() >= 2 && (args[0] == "--padding" || args[0] == "--max-side")) {
-        const int value = parseInt(args[1], args[0]);
-        if (args[0] == "--padding") {
-            if (value < 0) throw Usage("--padding must not be negative");
-            padding = value;
-        } else {
-            if (value < 1) throw Usage("--max-side must be positive");
-            maxSide = value;
-        }
-        args.erase(args.begin(), args.begin() + 2);
-    }
-    if (args.size() < 3) throw Usage("atlas needs <out.xml> <out.png> and at least one sprite");
-    const fs::path xmlPath = args[0];
-    const fs::path pngPath = args[1];
-
-    std::vector<Sprite> sprites;
-    std::vector<atlaspacker::Item> items;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        Sprite sprite;
-        sprite.name = fs::path(args[i]).stem().string();
-        sprite.pixels = loadRgba(args[i]);
-        const SDL_Surface& s = *sprite.pixels;
-        sprite.trim = atlaspacker::opaqueBounds(s.w, s.h,
-                                                [&](int x, int y) { return alphaAt(s, x, y); });
-        items.push_back({sprite.name, sprite.trim.width, sprite.trim.height});
-        sprites.push_back(std::move(sprite));
-    }
-
-    atlaspacker::Page page;
-    try {
-        page = atlaspacker::pack(items, padding, maxSide);
-    } catch (const std::invalid_argument& e) {
-        throw Failure(xmlPath.stem().string() + ": " + e.what());
-    }
-
+void writePage(const atlaspacker::Page& page, const std::vector<Sprite>& sprites,
+               const fs::path& xmlPath, const fs::path& pngPath) {
     Surface atlas = newRgba(page.width, page.height);
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("TextureAtlas");
@@ -140,6 +105,67 @@ int runAtlas(std::vector<std::string> args) {
         throw Failure("cannot write " + pngPath.string() + ": " + IMG_GetError());
     if (!doc.save_file(xmlPath.string().c_str(), "  ", pugi::format_default, pugi::encoding_utf8))
         throw Failure("cannot write " + xmlPath.string());
+}
+
+int runAtlas(std::vector<std::string> args) {
+    int padding = 2;
+    int maxSide = 2048;
+    int maxPages = 3;
+    while (args.size() >= 2 &&
+           (args[0] == "--padding" || args[0] == "--max-side" || args[0] == "--max-pages")) {
+        const int value = parseInt(args[1], args[0]);
+        if (args[0] == "--padding") {
+            if (value < 0) throw Usage("--padding must not be negative");
+            padding = value;
+        } else if (args[0] == "--max-side") {
+            if (value < 1) throw Usage("--max-side must be positive");
+            maxSide = value;
+        } else {
+            if (value < 1) throw Usage("--max-pages must be positive");
+            maxPages = value;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() < 3) throw Usage("atlas needs <out.xml> <out.png> and at least one sprite");
+    const fs::path xmlPath = args[0];
+    const fs::path pngPath = args[1];
+
+    std::vector<Sprite> sprites;
+    std::vector<atlaspacker::Item> items;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        Sprite sprite;
+        sprite.name = fs::path(args[i]).stem().string();
+        sprite.pixels = loadRgba(args[i]);
+        const SDL_Surface& s = *sprite.pixels;
+        sprite.trim = atlaspacker::opaqueBounds(s.w, s.h,
+                                                [&](int x, int y) { return alphaAt(s, x, y); });
+        items.push_back({sprite.name, sprite.trim.width, sprite.trim.height});
+        sprites.push_back(std::move(sprite));
+    }
+
+    std::vector<atlaspacker::Page> pages;
+    try {
+        pages = atlaspacker::packOnPages(items, padding, maxSide, maxPages);
+    } catch (const std::invalid_argument& e) {
+        throw Failure(xmlPath.stem().string() + ": " + e.what());
+    }
+
+    // Pages after the first are the atlas's name followed by 2, then 3: the names the game loads.
+    const auto pagePath = [](const fs::path& first, std::size_t index) {
+        if (index == 0) return first;
+        fs::path p = first;
+        p.replace_filename(first.stem().string() + std::to_string(index + 1) +
+                           first.extension().string());
+        return p;
+    };
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        writePage(pages[i], sprites, pagePath(xmlPath, i), pagePath(pngPath, i));
+    // A page left from an earlier, bigger build would be loaded with the new ones.
+    for (std::size_t i = pages.size(); i < static_cast<std::size_t>(std::max(maxPages, 3)); ++i) {
+        std::error_code ignored;
+        fs::remove(pagePath(xmlPath, i), ignored);
+        fs::remove(pagePath(pngPath, i), ignored);
+    }
     return 0;
 }
 
@@ -215,7 +241,8 @@ int runJpg(std::vector<std::string> args) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const char* usage =
-        "usage: atlaspacker atlas [--padding N] [--max-side N] <out.xml> <out.png> <sprite.png>...\n"
+        "usage: atlaspacker atlas [--padding N] [--max-side N] [--max-pages N] <out.xml> <out.png> "
+        "<sprite.png>...\n"
         "       atlaspacker jpg [--size WxH] [--quality Q] [--overlay <png> <x|centre> <y>]... "
         "<in.png> <out.jpg>\n";
     if (args.empty()) {

@@ -70,8 +70,9 @@ public:
     // False between a deactivation and the next activation.
     bool active() const { return active_; }
     void keepAwake(bool on);
-    // Only http and https links are opened; headless runs record them instead.
-    bool openUrl(const std::string& url);
+    // Only links of the given schemes are opened (http and https unless told otherwise);
+    // headless runs record them instead.
+    bool openUrl(const std::string& url, const std::vector<std::string>& schemes = {"http", "https"});
     const std::string& lastOpenedUrl() const { return lastUrl_; }
 
     // One frame: pumps the events, sends the per-frame event of each running display with dt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -23,14 +24,28 @@ private:
     int line_;
 };
 
+class ScenarioRunner;
+
+// A command that the application adds to the scenario language. Its line is checked when the
+// scenario is read, so a bad argument costs no run; it runs on the runner, which it may drive
+// frame by frame.
+struct ScenarioCommand {
+    // The form shown in errors, such as "level ID MODE DIFFICULTY".
+    std::string form;
+    // Empty when the arguments are good; otherwise what is wrong with them.
+    std::function<std::string(const std::vector<std::string>& arguments)> check;
+    std::function<void(ScenarioRunner& runner, const std::vector<std::string>& arguments)> run;
+};
+
 // One line of a scenario. Coordinates are window pixels.
 struct ScenarioStep {
-    enum class Kind { Wait, Down, Move, Up, Tap, Drag, Key, Shot };
+    enum class Kind { Wait, Down, Move, Up, Tap, Drag, Key, Shot, Command };
     Kind kind = Kind::Wait;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double seconds = 0;
     engine::Key key = engine::Key::Unknown;  // for Key
-    std::string file;  // for Shot
+    std::string file;  // for Shot; the command's name for Command
+    std::vector<std::string> arguments;  // for Command
     int line = 0;
 };
 
@@ -44,6 +59,10 @@ public:
     static Scenario load(const std::filesystem::path& file);
     // False for a blank or comment line.
     static bool parseLine(const std::string& text, int lineNumber, ScenarioStep& step);
+
+    // Adds a command (or replaces one of that name); the built-in commands cannot be replaced.
+    static void defineCommand(const std::string& name, ScenarioCommand command);
+    static void undefineCommand(const std::string& name);
 
     const std::vector<ScenarioStep>& steps() const { return steps_; }
 
@@ -66,6 +85,13 @@ public:
     // Lines given here are numbered from 1 in the order they come, for error messages.
     void runLine(const std::string& line);
     void runStep(const ScenarioStep& step);
+
+    // For commands: the player's own touches, each followed by one frame, and plain frames.
+    void press(double x, double y);
+    void moveTo(double x, double y);
+    void release(double x, double y);
+    void advanceFrame() { frame(); }
+    Runtime& runtime() { return runtime_; }
 
     std::size_t framesRun() const { return stats_.count(); }
     double meanFrameMs() const { return stats_.meanMs(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -114,6 +115,71 @@ TEST(PackerTest, RefusesWhatCannotBePacked) {
     EXPECT_EQ(none.width, 0);
     EXPECT_EQ(none.height, 0);
     EXPECT_TRUE(none.placements.empty());
+}
+
+// The page that holds each sprite, by name; every sprite on exactly one page.
+std::map<std::string, std::size_t> pageOfEachSprite(const std::vector<Page>& pages) {
+    std::map<std::string, std::size_t> pageOf;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        for (const Placement& p : pages[i].placements)
+            EXPECT_TRUE(pageOf.emplace(p.name, i).second) << p.name << " is on two pages";
+    return pageOf;
+}
+
+std::vector<Item> states(const std::string& object, int count, int w, int h) {
+    return numbered(object + "_etat", count, w, h);
+}
+
+TEST(PackerTest, SplitsWhatDoesNotFitOnePageKeepingEachObjectOnOnePage) {
+    struct Case {
+        const char* label;
+        std::vector<Item> items;
+        std::size_t pages;
+    };
+    // On 256 × 256 pages with no padding, four 64-pixel squares take a quarter of a page.
+    const std::vector<Case> cases = {
+        {"fits one page", concat({states("a", 8, 64, 64), states("b", 8, 64, 64)}), 1},
+        {"two pages", concat({states("a", 12, 64, 64), states("b", 12, 64, 64)}), 2},
+        {"three pages", concat({states("a", 12, 64, 64), states("b", 12, 64, 64),
+                                states("c", 12, 64, 64)}),
+         3},
+        {"names that begin with another stay together",
+         concat({states("cible1", 6, 64, 64), states("cible10", 6, 64, 64),
+                 states("cible2", 12, 64, 64)}),
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::vector<Page> pages = packOnPages(c.items, 0, 256, 3);
+        ASSERT_EQ(pages.size(), c.pages);
+        for (const Page& page : pages) {
+            EXPECT_LE(page.width, 256);
+            EXPECT_LE(page.height, 256);
+        }
+        const auto pageOf = pageOfEachSprite(pages);
+        ASSERT_EQ(pageOf.size(), c.items.size());
+        for (const Item& item : c.items) {
+            const std::string object = objectOf(item.name);
+            EXPECT_EQ(pageOf.at(item.name), pageOf.at(object + "_etat0")) << item.name;
+            // No earlier page holds a picture that the object's name begins.
+            for (const auto& [name, page] : pageOf) {
+                if (name.rfind(object, 0) == 0) {
+                    EXPECT_GE(page, pageOf.at(item.name)) << name;
+                }
+            }
+        }
+    }
+}
+
+TEST(PackerTest, RefusesToSplitBeyondThePagesOrInsideAnObject) {
+    // One object bigger than a page cannot be split.
+    EXPECT_THROW(packOnPages(states("geant", 20, 64, 64), 0, 256, 3), std::invalid_argument);
+    // Four full pages with three allowed.
+    EXPECT_THROW(packOnPages(concat({states("a", 16, 64, 64), states("b", 16, 64, 64),
+                                     states("c", 16, 64, 64), states("d", 16, 64, 64)}),
+                             0, 256, 3),
+                 std::invalid_argument);
+    EXPECT_TRUE(packOnPages({}, 2, 256, 3).empty());
 }
 
 TEST(PackerTest, TrimsToTheOpaquePixels) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/TextField.hpp"
+#include "engine/ui/Control.hpp"
+
+namespace engine::ui {
+
+// A line (or lines, at line feeds) of text in a bitmap font, sized to its text.
+class Label : public Control {
+public:
+    explicit Label(std::string text = {});
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    // Unset until the screen or the theme gives one.
+    const std::optional<TextFormat>& textFormat() const { return format_; }
+    void setTextFormat(std::optional<TextFormat> format);
+
+    const TextField& field() const { return field_; }
+
+protected:
+    void draw() override;
+
+private:
+    std::string text_;
+    std::optional<TextFormat> format_;
+    TextField field_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,30 @@
+#include "engine/ui/Label.hpp"
+
+namespace engine::ui {
+
+Label::Label(std::string text) : text_(std::move(text)) {
+    field_.setAutoSize(AutoSize::Both);
+    field_.setWordWrap(false);
+    field_.setTouchable(false);
+    addChild(field_);
+}
+
+void Label::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    invalidate();
+}
+
+void Label::setTextFormat(std::optional<TextFormat> format) {
+    format_ = std::move(format);
+    invalidate();
+}
+
+void Label::draw() {
+    field_.setFormat(format_.value_or(TextFormat{}));
+    field_.setText(text_);
+    const Rect box = field_.boundsIn(this);
+    setActualSize(box.width, box.height);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,105 @@
+#include "FabriquePresentation.hpp"
+
+#include <stdexcept>
+
+#include "niveau/gpu/LanceurDeNiveauGpu.hpp"
+#include "presentation/gpu/VueAccueilGpu.hpp"
+#include "presentation/gpu/VueChargementGpu.hpp"
+#include "presentation/gpu/VueChoixDifficulteGpu.hpp"
+#include "presentation/gpu/VueChoixModeDeJeuGpu.hpp"
+#include "presentation/gpu/VueChoixNiveauGpu.hpp"
+#include "presentation/gpu/VueDebugGpu.hpp"
+#include "presentation/gpu/VueInfoGpu.hpp"
+#include "presentation/gpu/VueOptionsGpu.hpp"
+#include "presentation/presentateur/PresentateurAccueil.hpp"
+#include "presentation/presentateur/PresentateurChoixDifficulte.hpp"
+#include "presentation/presentateur/PresentateurChoixModeDeJeu.hpp"
+#include "presentation/presentateur/PresentateurChoixNiveau.hpp"
+#include "presentation/presentateur/PresentateurDebug.hpp"
+#include "presentation/presentateur/PresentateurInfo.hpp"
+#include "presentation/presentateur/PresentateurOptions.hpp"
+
+namespace {
+std::unique_ptr<FabriquePresentation>& courante() {
+    static std::unique_ptr<FabriquePresentation> f;
+    return f;
+}
+
+// The GPU view that serves each view interface.
+template <class V> struct VueGpuDe;
+template <> struct VueGpuDe<VueAccueil> { using type = VueAccueilGpu; };
+template <> struct VueGpuDe<VueDebug> { using type = VueDebugGpu; };
+template <> struct VueGpuDe<VueChoixDifficulte> { using type = VueChoixDifficulteGpu; };
+template <> struct VueGpuDe<VueChoixModeDeJeu> { using type = VueChoixModeDeJeuGpu; };
+template <> struct VueGpuDe<VueChoixNiveau> { using type = VueChoixNiveauGpu; };
+template <> struct VueGpuDe<VueChargement> { using type = VueChargementGpu; };
+template <> struct VueGpuDe<VueOptions> { using type = VueOptionsGpu; };
+template <> struct VueGpuDe<VueInfo> { using type = VueInfoGpu; };
+
+// The type of a presenter's main view field.
+template <class P>
+using VueDe = typename decltype(P::_vue)::element_type;
+}  // namespace
+
+FabriquePresentation* FabriquePresentation::instance() { return courante().get(); }
+
+void FabriquePresentation::initialise(Jeu& jeu) { courante() = std::make_unique<FabriquePresentation>(&jeu); }
+
+void FabriquePresentation::stoppe() { courante().reset(); }
+
+FabriquePresentation::FabriquePresentation(Jeu* jeu) : _jeu(jeu) {}
+
+FabriquePresentation::~FabriquePresentation() {
+    // Presenters and their views first: they hold the navigator.
+    _affiche.reset();
+    _retires.clear();
+    if (_navigateur) _navigateur->clearScreen();
+}
+
+engine::ui::ScreenNavigator& FabriquePresentation::navigateur() {
+    if (!_navigateur) _navigateur = std::make_unique<engine::ui::ScreenNavigator>();
+    return *_navigateur;
+}
+
+template <class G>
+std::shared_ptr<G> FabriquePresentation::nouvelleVue() {
+    auto vue = std::make_shared<G>();
+    vue->_screenNavigator = &navigateur();
+    vue->initialise();
+    return vue;
+}
+
+template <class P>
+std::shared_ptr<P> FabriquePresentation::nouveau() {
+    auto presentateur = std::make_shared<P>();
+    presentateur->_vue = nouvelleVue<typename VueGpuDe<VueDe<P>>::type>();
+    presentateur->initialise();
+    return presentateur;
+}
+
+std::shared_ptr<PresentateurAccueil> FabriquePresentation::accueil() { return nouveau<PresentateurAccueil>(); }
+std::shared_ptr<PresentateurChoixDifficulte> FabriquePresentation::choixDifficulte() {
+    return nouveau<PresentateurChoixDifficulte>();
+}
+std::shared_ptr<PresentateurChoixModeDeJeu> FabriquePresentation::choixModeDeJeu() {
+    return nouveau<PresentateurChoixModeDeJeu>();
+}
+std::shared_ptr<PresentateurChoixNiveau> FabriquePresentation::choixNiveau() { return nouveau<PresentateurChoixNiveau>(); }
+std::shared_ptr<PresentateurOptions> FabriquePresentation::options() { return nouveau<PresentateurOptions>(); }
+std::shared_ptr<PresentateurDebug> FabriquePresentation::debug() { return nouveau<PresentateurDebug>(); }
+std::shared_ptr<PresentateurInfo> FabriquePresentation::info() { return nouveau<PresentateurInfo>(); }
+std::shared_ptr<VueChargement> FabriquePresentation::vueChargement() { return nouvelleVue<VueChargementGpu>(); }
+
+std::unique_ptr<LanceurDeNiveau> FabriquePresentation::lanceurDeNiveau() {
+    // Only the game root gives the launcher its scene; a factory built without one has none.
+    if (!_jeu) throw std::logic_error("FabriquePresentation: no game root to launch levels on");
+    return std::make_unique<LanceurDeNiveauGpu>(*_jeu);
+}
+
+void FabriquePresentation::retiens(std::shared_ptr<Presentateur> presentateur) {
+    if (presentateur == _affiche) return;
+    if (_affiche) _retires.push_back(std::move(_affiche));
+    _affiche = std::move(presentateur);
+}
+
+void FabriquePresentation::liberePresentateursRetires() { _retires.clear(); }

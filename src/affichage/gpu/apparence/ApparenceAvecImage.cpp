@@ -1,0 +1,22 @@
+#include "affichage/gpu/apparence/ApparenceAvecImage.hpp"
+
+#include "affichage/gpu/graphisme/AucunGraphisme.hpp"
+#include "engine/Container.hpp"
+
+ApparenceAvecImage::ApparenceAvecImage()
+    : ApparenceGpu(std::make_unique<engine::Container>()), graphisme_(std::make_unique<AucunGraphisme>()) {}
+
+ApparenceAvecImage::~ApparenceAvecImage() {
+    if (engine::DisplayObject* affiche = graphisme_->objetAffiche()) conteneur().removeChild(*affiche);
+    graphisme_->desactiveToi();
+}
+
+engine::Container& ApparenceAvecImage::conteneur() const { return static_cast<engine::Container&>(displayObject()); }
+
+void ApparenceAvecImage::metsAJourGraphisme(std::unique_ptr<Graphisme> graphisme) {
+    if (!graphisme) graphisme = std::make_unique<AucunGraphisme>();
+    if (engine::DisplayObject* affiche = graphisme_->objetAffiche()) conteneur().removeChild(*affiche);
+    graphisme_->desactiveToi();
+    graphisme_ = std::move(graphisme);
+    if (engine::DisplayObject* affiche = graphisme_->objetAffiche()) conteneur().addChild(*affiche);
+}

@@ -1,0 +1,70 @@
+#include "monde/Monde.hpp"
+
+#include <stdexcept>
+
+#include "configuration/Configuration.hpp"
+#include "monde/Decor.hpp"
+#include "niveau/ControleDeDescription.hpp"
+#include "niveau/DescriptionNiveau.hpp"
+#include "objet/Objet.hpp"
+#include "objet/cible/Cible.hpp"
+#include "objet/cible/FabriqueDeCible.hpp"
+#include "objet/lancePierre/LancePierre.hpp"
+#include "objet/projectile/SacDeMunitions.hpp"
+#include "objet/surveillant/Surveillant.hpp"
+
+namespace {
+std::unique_ptr<Monde>& monde() {
+    static std::unique_ptr<Monde> m;
+    return m;
+}
+}  // namespace
+
+void Monde::initialise(const DescriptionNiveau& description) {
+    // The last world goes first: its elements left the game root when its level was quit.
+    monde().reset();
+    monde() = std::make_unique<Monde>();
+    monde()->initialiseToi(description);
+}
+
+Monde* Monde::courant() { return monde().get(); }
+
+void Monde::stoppe() { monde().reset(); }
+
+Monde::~Monde() = default;
+
+void Monde::initialiseToi(const DescriptionNiveau& description) {
+    if (description.decor) activables_.push_back(std::make_unique<Decor>(*description.decor));
+    if (description.figurants)
+        for (const DescriptionObjet& figurant : *description.figurants)
+            activables_.push_back(std::make_unique<Objet>(figurant));
+    if (description.surveillant) {
+        auto surveillant = std::make_unique<Surveillant>(*description.surveillant);
+        surveillant_ = surveillant.get();
+        activables_.push_back(std::move(surveillant));
+    }
+    if (description.cibles)
+        for (const DescriptionCible& decrite : *description.cibles) {
+            std::unique_ptr<Cible> cible = FabriqueDeCible::nouvelleCible(decrite);
+            touchables_.push_back(cible.get());
+            activables_.push_back(std::move(cible));
+        }
+    if (description.lancePierre) {
+        // The shot's scale divides by the room under the default projectile point.
+        if (!ControleDeDescription::lancePierreAuDessusDuBas(description, Configuration::instance().hauteurDuJeu))
+            throw std::invalid_argument("Niveau « " + description.id.value_or("") +
+                                        " » : le point du projectile du lance-pierre n'est pas au-dessus du bas du jeu");
+        auto sac = std::make_unique<SacDeMunitions>(description.projectile.value_or(DescriptionObjet()));
+        auto lancePierre = std::make_unique<LancePierre>(*description.lancePierre, std::move(sac));
+        lancePierre_ = lancePierre.get();
+        activables_.push_back(std::move(lancePierre));
+    }
+}
+
+void Monde::activeToi() {
+    for (auto& element : activables_) element->activeToi();
+}
+
+void Monde::desactiveToi() {
+    for (auto& element : activables_) element->desactiveToi();
+}

@@ -1,0 +1,4 @@
+#include "objet/etat/Etats.hpp"
+
+const EtatsDeProjectile Etats::projectile{};
+const EtatsDeLancePierre Etats::lancePierre{};

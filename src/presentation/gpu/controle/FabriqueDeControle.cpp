@@ -1,0 +1,59 @@
+#include "presentation/gpu/controle/FabriqueDeControle.hpp"
+
+#include "affichage/gpu/assets/Images.hpp"
+#include "affichage/gpu/assets/Polices.hpp"
+#include "engine/Log.hpp"
+#include "internationalisation/Messages.hpp"
+#include "outils/Chaine.hpp"
+#include "ressource/RessourceAbsente.hpp"
+
+engine::TextFormat FabriqueDeControle::formatStandard(int taille, unsigned couleur) {
+    const int t = Polices::tailleOuDefaut(taille);
+    return {Polices::pourTaille(t), static_cast<double>(t), couleur};
+}
+
+std::unique_ptr<engine::ui::Label> FabriqueDeControle::creeLibelle(const std::string& texte, int taille,
+                                                                   unsigned couleur) {
+    auto libelle = std::make_unique<engine::ui::Label>(texte);
+    libelle->setTextFormat(formatStandard(taille, couleur));
+    libelle->setTouchable(false);
+    return libelle;
+}
+
+std::unique_ptr<engine::ui::ToggleSwitch> FabriqueDeControle::creeInterrupteur(engine::Signal<bool>* signal) {
+    auto interrupteur = std::make_unique<engine::ui::ToggleSwitch>();
+    interrupteur->setDefaultLabelFormat(formatStandard());
+    interrupteur->setOnText(Chaine::enMinuscule(Messages::pour("oui")));
+    interrupteur->setOffText(Chaine::enMinuscule(Messages::pour("non")));
+    if (signal) {
+        engine::ui::ToggleSwitch* s = interrupteur.get();
+        interrupteur->onChange.connect([signal, s] { signal->emit(s->isSelected()); });
+    }
+    return interrupteur;
+}
+
+std::unique_ptr<engine::ui::PickerList> FabriqueDeControle::creeCombo(engine::Signal<const std::string&>* signal) {
+    auto combo = std::make_unique<engine::ui::PickerList>();
+    combo->setButtonLabelFormat(formatStandard());
+    combo->setItemLabelFormat(formatStandard());
+    if (signal) {
+        engine::ui::PickerList* c = combo.get();
+        combo->onChange.connect([signal, c] {
+            if (const engine::ui::ListItem* choisi = c->selectedItem()) signal->emit(choisi->value);
+        });
+    }
+    return combo;
+}
+
+std::shared_ptr<const engine::TextureAtlas> FabriqueDeControle::atlasMenu() {
+    if (!Images::instance()) {
+        engine::log::error("FabriqueDeControle", "no image cache for the menu atlas");
+        return nullptr;
+    }
+    try {
+        return Images::instance()->atlasDeNom("menu");
+    } catch (const RessourceAbsente& erreur) {
+        engine::log::error("FabriqueDeControle", erreur.what());
+        return nullptr;
+    }
+}

@@ -1,0 +1,21 @@
+#include "presentation/gpu/screen/BaseScreenParDessusNiveau.hpp"
+
+void BaseScreenParDessusNiveau::doInitialize() {
+    retour()->setVisible(false);
+    _voile = &emplaceChild<engine::Quad>(1, 1, 0x000000);
+    _voile->setAlpha(0.7);
+    setChildIndex(*_voile, 0);
+    executeAuDessin([this] {
+        if (_voile) _voile->setSize(largeur(), hauteur());
+    });
+}
+
+void BaseScreenParDessusNiveau::donneesDefinies(const nlohmann::json& donnees) {
+    const auto opaque = donnees.find("opaque");
+    if (opaque == donnees.end() || !opaque->is_boolean() || !opaque->get<bool>()) return;
+    if (_voile) {
+        removeChild(*_voile);
+        _voile = nullptr;
+    }
+    ajouteUnFond();
+}

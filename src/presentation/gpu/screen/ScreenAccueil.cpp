@@ -1,0 +1,102 @@
+#include "presentation/gpu/screen/ScreenAccueil.hpp"
+
+#include <cmath>
+
+#include "affichage/gpu/assets/Images.hpp"
+#include "application/Application.hpp"
+#include "configuration/Configuration.hpp"
+#include "engine/Log.hpp"
+#include "engine/Quad.hpp"
+#include "internationalisation/Messages.hpp"
+#include "ressource/RessourceAbsente.hpp"
+
+namespace {
+int taille(double t) { return static_cast<int>(std::lround(t)); }
+
+std::unique_ptr<engine::Quad> surfaceInvisible() {
+    auto q = std::make_unique<engine::Quad>(1, 1, 0xFFFFFF);
+    q->setAlpha(0);
+    return q;
+}
+}  // namespace
+
+ScreenAccueil::ScreenAccueil() {
+    exposeField("notificateurBoutonQuitterAfficheDefini", notificateurBoutonQuitterAfficheDefini);
+    exposeField("notificateurBoutonAcheterAfficheDefini", notificateurBoutonAcheterAfficheDefini);
+    exposeEvent("onJeu", onJeu);
+    exposeEvent("onOptions", onOptions);
+    exposeEvent("onQuitter", onQuitter);
+    exposeEvent("onDebug", onDebug);
+    exposeEvent("onInfo", onInfo);
+    exposeEvent("onAcheter", onAcheter);
+}
+
+std::unique_ptr<engine::Image> ScreenAccueil::fond() const { return imageDe("fondAccueil"); }
+
+void ScreenAccueil::place(engine::ui::Control& controle, std::function<engine::Point(double, double)> position) {
+    engine::ui::Control* c = &controle;
+    positionneAuDessin(controle, [c, position = std::move(position)] {
+        c->validate();
+        const engine::Point p = position(c->actualWidth(), c->actualHeight());
+        c->setPosition(p.x, p.y);
+    });
+}
+
+void ScreenAccueil::doInitialize() {
+    retour()->setVisible(false);
+    const Configuration& configuration = Configuration::instance();
+
+    auto& jouer = adoptChild(FabriqueDeControle::creeBoutonTexture("bouton", &onJeu));
+    jouer.definisTexte(Messages::pour("boutonJouer.texte"), taille(configuration.taillePoliceGrande));
+    place(jouer, [this](double w, double) { return engine::Point{(largeur() - w) * 0.8, 0.25 * hauteur()}; });
+
+    auto& options = adoptChild(FabriqueDeControle::creeBoutonTexture("options", &onOptions));
+    place(options, [this](double w, double) { return engine::Point{(largeur() - w) * 0.98, 0.6 * hauteur()}; });
+
+    _boutonQuitter = &adoptChild(FabriqueDeControle::creeBoutonTexture("quitter", &onQuitter));
+    place(*_boutonQuitter, [this](double, double h) { return engine::Point{petiteMarge(), hauteur() - h - petiteMarge()}; });
+
+    auto& credits = adoptChild(FabriqueDeControle::creeBoutonTexture("credits", &onInfo));
+    place(credits, [this](double w, double h) {
+        return engine::Point{largeur() - w - petiteMarge(), hauteur() - h - petiteMarge()};
+    });
+
+    if (Application::instance() && Application::instance()->debug()) {
+        _boutonDebug = &adoptChild(FabriqueDeControle::creeBouton("{ Debug }", &onDebug));
+        place(*_boutonDebug, [this](double w, double h) {
+            return engine::Point{(largeur() - w) * 0.5, hauteur() - 3 * h - petiteMarge()};
+        });
+    }
+
+    if (notificateurBoutonQuitterAfficheDefini)
+        garde(notificateurBoutonQuitterAfficheDefini->connect([this](bool a) { _boutonQuitter->setVisible(a); }));
+    if (notificateurBoutonAcheterAfficheDefini)
+        garde(notificateurBoutonAcheterAfficheDefini->connect([this](bool a) { boutonAcheterAfficheDefini(a); }));
+}
+
+void ScreenAccueil::boutonAcheterAfficheDefini(bool affiche) {
+    if (!affiche || _boutonAcheter) return;
+    const Configuration& configuration = Configuration::instance();
+    auto bouton = std::make_unique<engine::ui::Button>();
+    bouton->setDefaultSkin(surfaceInvisible());
+    bouton->setDownSkin(surfaceInvisible());
+    bouton->onRelease.connect([this] { onAcheter.emit(); });
+
+    auto libelle = FabriqueDeControle::creeLibelle(Messages::pour("boutonAcheter.texte"),
+                                                   taille(configuration.taillePoliceGrande), 0xFFFFFF);
+    libelle->validate();
+    const double largeurLibelle = libelle->actualWidth();
+    const double hauteurLibelle = libelle->actualHeight();
+    bouton->adoptChild(std::move(libelle));
+    auto& souligne = bouton->emplaceChild<engine::Quad>(largeurLibelle, configuration.taillePoliceNormale / 10, 0xFFFFFF);
+    souligne.setTouchable(false);
+    souligne.setY(hauteurLibelle);
+    // The whole surface, underline included, takes the press.
+    bouton->setSize(largeurLibelle, hauteurLibelle + souligne.localHeight());
+
+    _boutonAcheter = bouton.get();
+    adoptChild(std::move(bouton));
+    place(*_boutonAcheter, [this](double w, double h) {
+        return engine::Point{(largeur() - w) * 0.5, hauteur() - h - petiteMarge()};
+    });
+}

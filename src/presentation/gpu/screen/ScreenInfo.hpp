@@ -1,0 +1,9 @@
+#pragma once
+
+#include "presentation/gpu/screen/BaseScreen.hpp"
+
+// The credits.
+class ScreenInfo : public BaseScreen {
+protected:
+    void doInitialize() override;
+};

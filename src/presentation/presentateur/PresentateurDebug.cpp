@@ -1,0 +1,5 @@
+#include "presentation/presentateur/PresentateurDebug.hpp"
+
+#include "FabriquePresentation.hpp"
+
+void PresentateurDebug::retourDemande() { donneLaMainA(fabrique().accueil()); }

@@ -1,0 +1,5 @@
+#include "presentation/presentateur/PresentateurInfo.hpp"
+
+#include "FabriquePresentation.hpp"
+
+void PresentateurInfo::retourDemande() { donneLaMainA(fabrique().accueil()); }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "presentation/vue/Vue.hpp"
+
+class VueChargement : public virtual Vue {};

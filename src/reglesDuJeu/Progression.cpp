@@ -1,0 +1,53 @@
+#include "reglesDuJeu/Progression.hpp"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
+
+namespace {
+
+std::unique_ptr<Progression>& courante() {
+    static std::unique_ptr<Progression> progression;
+    return progression;
+}
+
+const nlohmann::json& membre(const nlohmann::json& objet, const char* nom) {
+    static const nlohmann::json rien = nlohmann::json::object();
+    if (!objet.is_object()) return rien;
+    const auto trouve = objet.find(nom);
+    return trouve == objet.end() ? rien : *trouve;
+}
+
+}  // namespace
+
+Progression& Progression::instance() {
+    if (!courante()) {
+        courante() = std::make_unique<Progression>();
+        courante()->chargeToi();
+    }
+    return *courante();
+}
+
+Progression* Progression::siCreee() { return courante().get(); }
+
+void Progression::stoppe() { courante().reset(); }
+
+ProgressionDifficulte* Progression::pour(std::string_view difficulte) {
+    if (difficulte == "facile") return &facile;
+    if (difficulte == "normal") return &normal;
+    if (difficulte == "difficile") return &difficile;
+    return nullptr;
+}
+
+std::string Progression::cle() const { return std::string(GestionnaireDeSauvegarde::PROGRESSION); }
+
+nlohmann::json Progression::sauvegarde() const {
+    return {{"facile", facile.sauvegarde()}, {"normal", normal.sauvegarde()}, {"difficile", difficile.sauvegarde()}};
+}
+
+void Progression::sauvegarde(const nlohmann::json& objet) {
+    facile.sauvegarde(membre(objet, "facile"));
+    normal.sauvegarde(membre(objet, "normal"));
+    difficile.sauvegarde(membre(objet, "difficile"));
+}

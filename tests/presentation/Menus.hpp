@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "FabriquePresentation.hpp"
+#include "engine/DisplayObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/ui/ScreenNavigator.hpp"
+#include "harness/JeuSansEcran.hpp"
+
+// Helpers of the menu tests: the navigator of the running game, taps on display objects, and
+// the log lines of a source.
+namespace menus {
+
+inline engine::ui::ScreenNavigator& navigateur() { return FabriquePresentation::instance()->navigateur(); }
+
+inline std::string ecran() { return navigateur().activeScreenId(); }
+
+template <class S>
+S& ecranAffiche() {
+    auto* s = dynamic_cast<S*>(navigateur().activeScreen());
+    if (!s) throw std::runtime_error("another screen is on display: " + ecran());
+    return *s;
+}
+
+// A tap at the centre of the object, in screen pixels (the default screen is the game's size).
+inline std::string tapSur(const engine::DisplayObject& objet) {
+    const engine::Rect r = objet.boundsIn(nullptr);
+    return "tap " + std::to_string(static_cast<int>(r.x + r.width / 2)) + " " +
+           std::to_string(static_cast<int>(r.y + r.height / 2));
+}
+
+// The menu buttons at the places the screens give them on a 720 x 1280 screen.
+constexpr const char* kJouer = "tap 440 385";
+constexpr const char* kOptions = "tap 638 838";
+constexpr const char* kCredits = "tap 638 1198";
+constexpr const char* kDebug = "tap 360 933";
+constexpr const char* kRetour = "tap 70 70";
+// The column's buttons, from a quarter of the height down, 10 apart.
+inline std::string colonne(int rang) { return "tap 360 " + std::to_string(385 + 140 * rang); }
+
+// Keeps the lines of one source while it lives.
+class Journal {
+public:
+    explicit Journal(std::string source) : source_(std::move(source)) {
+        precedent_ = engine::log::setHandler([this](const engine::log::Entry& e) {
+            if (e.source == source_) lignes.emplace_back(e.message);
+        });
+    }
+    ~Journal() { engine::log::setHandler(precedent_); }
+    std::vector<std::string> lignes;
+
+private:
+    std::string source_;
+    engine::log::Handler precedent_;
+};
+
+}  // namespace menus

@@ -1,0 +1,269 @@
+// Every picture that a level of the package needs is in the package: its decor, and for each of
+// its objects the texture of every state the object's kind can enter, "<nom>_<state word>", in the
+// first atlas of its group that the game would pick (the group, then the group followed by 2 and
+// 3). A missing picture fails here rather than in a player's game. Also: every sound a level
+// names is in the package, and the package keeps to its size.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kPaquet = fs::path(MOONPEBBLE_PACKAGE_DIR) / "assetsLocaux";
+const fs::path kImages = kPaquet / "multiratio/taille720x1280";
+const fs::path kNiveaux = kPaquet / "multiratio/niveau1_77";
+
+// Levels whose pictures are still being drawn: their pictures are not checked yet. Whoever
+// lands a level's pictures takes it out of this table in the same change.
+const std::set<std::string> kNiveauxAuxImagesAVenir = {};
+
+enum class Sorte { Fixe, Anime };  // one texture of exactly the name, or frames beginning with it
+
+struct Image {
+    const char* mot;
+    Sorte sorte;
+};
+
+// The pictures of each kind of object, as the game chooses them by state.
+const std::vector<Image> kFigurant = {{"defaut", Sorte::Anime}};
+const std::vector<Image> kSurveillant = {{"deDos", Sorte::Anime},
+                                         {"pretASurveiller", Sorte::Fixe},
+                                         {"transitionPourSurveiller", Sorte::Anime},
+                                         {"enTrainDeSurveiller", Sorte::Fixe},
+                                         {"transitionPourDeDos", Sorte::Anime}};
+const std::vector<Image> kCibleStandard = {{"defaut", Sorte::Anime},
+                                           {"transitionPourBonus", Sorte::Anime},
+                                           {"transitionPourMalus", Sorte::Anime},
+                                           {"bonus", Sorte::Fixe},
+                                           {"malus", Sorte::Fixe},
+                                           {"transitionBonusVersDefaut", Sorte::Anime},
+                                           {"transitionMalusVersDefaut", Sorte::Anime},
+                                           {"bonusTouche", Sorte::Fixe},
+                                           {"malusTouche", Sorte::Fixe}};
+const std::vector<Image> kCibleQuiSurveille = {{"transitionPourSurveiller", Sorte::Fixe},
+                                               {"enTrainDeSurveiller", Sorte::Anime},
+                                               {"transitionEnTrainDeSurveillerVersDefaut", Sorte::Anime}};
+const std::vector<Image> kCibleMouvante = {{"surPlace", Sorte::Anime},
+                                           {"transitionPourDeplacement", Sorte::Anime},
+                                           {"deplacement", Sorte::Fixe},
+                                           {"transitionPourSurPlace", Sorte::Anime},
+                                           {"changementDeDirection", Sorte::Anime},
+                                           {"bonusTouche", Sorte::Anime},
+                                           {"malusTouche", Sorte::Anime}};
+const std::vector<Image> kCibleMemory = {{"defaut", Sorte::Anime},
+                                         {"transitionPourEtreDevoilee", Sorte::Anime},
+                                         {"devoilee", Sorte::Anime},
+                                         {"transitionPourEtreCachee", Sorte::Anime}};
+const std::vector<Image> kCibleMusicale = {{"defaut", Sorte::Anime}, {"touchee", Sorte::Anime}};
+const std::vector<Image> kProjectile = {{"defaut", Sorte::Anime},
+                                        {"lance", Sorte::Anime},
+                                        {"lanceTermine", Sorte::Anime}};
+const std::vector<Image> kDefautSeul = {{"defaut", Sorte::Anime}};  // the slingshot, the sight
+
+struct SousTexture {
+    int largeurAffichee = 0;
+    int hauteurAffichee = 0;
+};
+using Atlas = std::map<std::string, SousTexture>;  // by texture name
+
+std::optional<Atlas> litAtlas(const std::string& nom) {
+    const fs::path xml = kImages / "atlas" / (nom + ".xml");
+    if (!fs::exists(xml)) return std::nullopt;
+    pugi::xml_document doc;
+    if (!doc.load_file(xml.string().c_str())) return std::nullopt;
+    Atlas atlas;
+    for (const pugi::xml_node n : doc.child("TextureAtlas").children("SubTexture")) {
+        const bool cadre = !n.attribute("frameWidth").empty();
+        atlas[n.attribute("name").value()] = {
+            cadre ? n.attribute("frameWidth").as_int() : n.attribute("width").as_int(),
+            cadre ? n.attribute("frameHeight").as_int() : n.attribute("height").as_int()};
+    }
+    return atlas;
+}
+
+json litJson(const fs::path& chemin) {
+    std::ifstream f(chemin);
+    return json::parse(f, nullptr, false);
+}
+
+bool commencePar(const std::string& texte, const std::string& debut) { return texte.rfind(debut, 0) == 0; }
+
+// The textures of a picture: the one of exactly the name, or every frame beginning with it ("lance"
+// leaves out the frames of "lanceTermine", the one state word that begins another).
+std::vector<std::string> texturesDe(const Atlas& atlas, const std::string& nom, const Image& image) {
+    const std::string prefixe = nom + "_" + image.mot;
+    std::vector<std::string> trouvees;
+    if (image.sorte == Sorte::Fixe) {
+        if (atlas.count(prefixe)) trouvees.push_back(prefixe);
+        return trouvees;
+    }
+    for (auto it = atlas.lower_bound(prefixe); it != atlas.end() && commencePar(it->first, prefixe); ++it)
+        if (std::string(image.mot) != "lance" || !commencePar(it->first, nom + "_lanceTermine"))
+            trouvees.push_back(it->first);
+    return trouvees;
+}
+
+class ImagesDesNiveaux : public ::testing::Test {
+protected:
+    // The atlases of a group the game may load: the group, then the group followed by 2 and 3.
+    const std::vector<std::pair<std::string, Atlas>>& atlasDuGroupe(const std::string& groupe) {
+        auto it = groupes_.find(groupe);
+        if (it != groupes_.end()) return it->second;
+        std::vector<std::pair<std::string, Atlas>> atlas;
+        for (const std::string& nom : {groupe, groupe + "2", groupe + "3"})
+            if (auto a = litAtlas(nom)) atlas.emplace_back(nom, std::move(*a));
+        return groupes_.emplace(groupe, std::move(atlas)).first->second;
+    }
+
+    // Checks one object: its atlas is the first of its group holding a texture that begins with
+    // its name, and that atlas holds every picture of its kind, all at the size of the first.
+    void verifieObjet(const json& objet, const std::vector<const std::vector<Image>*>& images) {
+        const std::string nom = objet.value("nom", "");
+        const std::string groupe = objet.value("groupe", "");
+        SCOPED_TRACE(nom + " in " + groupe);
+        const Atlas* atlas = nullptr;
+        std::string nomDeLAtlas;
+        for (const auto& [n, a] : atlasDuGroupe(groupe)) {
+            const auto premier = a.lower_bound(nom);
+            if (premier != a.end() && commencePar(premier->first, nom)) {
+                atlas = &a;
+                nomDeLAtlas = n;
+                break;
+            }
+        }
+        ASSERT_NE(atlas, nullptr) << "no atlas of the group holds a picture of " << nom;
+        std::optional<std::pair<int, int>> taille;
+        for (const std::vector<Image>* liste : images) {
+            for (const Image& image : *liste) {
+                const std::vector<std::string> textures = texturesDe(*atlas, nom, image);
+                EXPECT_FALSE(textures.empty()) << "missing in " << nomDeLAtlas << ": " << nom << "_" << image.mot
+                                               << (image.sorte == Sorte::Anime ? " (frames)" : "");
+                for (const std::string& t : textures) {
+                    const SousTexture& st = atlas->at(t);
+                    if (!taille) taille = std::make_pair(st.largeurAffichee, st.hauteurAffichee);
+                    EXPECT_EQ(std::make_pair(st.largeurAffichee, st.hauteurAffichee), *taille)
+                        << t << ": every state picture is drawn at the size of the others";
+                }
+            }
+        }
+    }
+
+    std::map<std::string, std::vector<std::pair<std::string, Atlas>>> groupes_;
+};
+
+std::vector<std::string> niveauxDuPaquet() {
+    std::vector<std::string> ids;
+    for (const auto& f : fs::directory_iterator(kNiveaux))
+        if (f.path().extension() == ".json" && f.path().stem() != "commun") ids.push_back(f.path().stem().string());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+TEST_F(ImagesDesNiveaux, TheSharedAtlasHoldsTheSlingshotItsSightAndEveryProjectile) {
+    const json commun = litJson(kNiveaux / "commun.json");
+    ASSERT_FALSE(commun.is_discarded());
+    verifieObjet(commun["lancePierre"], {&kDefautSeul});
+    verifieObjet(commun["lancePierre"]["viseur"], {&kDefautSeul});
+    std::set<std::string> vus;
+    for (const std::string& id : niveauxDuPaquet()) {
+        const json niveau = litJson(kNiveaux / (id + ".json"));
+        ASSERT_FALSE(niveau.is_discarded()) << id;
+        if (vus.insert(niveau["projectile"].value("nom", "")).second) verifieObjet(niveau["projectile"], {&kProjectile});
+    }
+    for (const char* projectile : {"projectileBille", "projectilePapier", "projectileBillePlastique", "projectileGraine"})
+        verifieObjet(json{{"nom", projectile}, {"groupe", "commun"}}, {&kProjectile});
+}
+
+TEST_F(ImagesDesNiveaux, EveryLevelHasItsDecorAndEveryPictureOfItsObjects) {
+    const std::vector<std::string> ids = niveauxDuPaquet();
+    ASSERT_GE(ids.size(), 19u);
+    for (const std::string& id : ids) {
+        if (kNiveauxAuxImagesAVenir.count(id)) continue;
+        SCOPED_TRACE(id);
+        const json niveau = litJson(kNiveaux / (id + ".json"));
+        ASSERT_FALSE(niveau.is_discarded());
+        EXPECT_TRUE(fs::is_regular_file(kImages / "bitmap" / (niveau.value("decor", "") + ".jpg")))
+            << "decor " << niveau.value("decor", "");
+        for (const json& figurant : niveau.value("figurants", json::array())) verifieObjet(figurant, {&kFigurant});
+        if (niveau.contains("surveillant")) verifieObjet(niveau["surveillant"], {&kSurveillant});
+        for (const json& cible : niveau.value("cibles", json::array())) {
+            const std::string type = cible.value("type", "");
+            if (type == "mouvante")
+                verifieObjet(cible, {&kCibleMouvante});
+            else if (type == "memory")
+                verifieObjet(cible, {&kCibleMemory});
+            else if (type == "musicale")
+                verifieObjet(cible, {&kCibleMusicale});
+            else if (cible.value("peutSurveillerSiTouchee", false))
+                verifieObjet(cible, {&kCibleStandard, &kCibleQuiSurveille});
+            else
+                verifieObjet(cible, {&kCibleStandard});
+        }
+    }
+}
+
+TEST_F(ImagesDesNiveaux, TheTableOfLevelsStillBeingDrawnNamesOnlyLevels) {
+    const std::vector<std::string> ids = niveauxDuPaquet();
+    for (const std::string& id : kNiveauxAuxImagesAVenir)
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id << " is no level of the package";
+}
+
+// The width and height a PNG file's header gives, or nothing.
+std::optional<std::pair<unsigned, unsigned>> tailleDuPng(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    unsigned char entete[24] = {};
+    if (!f.read(reinterpret_cast<char*>(entete), sizeof entete)) return std::nullopt;
+    const auto grand = [&](int i) {
+        return (unsigned(entete[i]) << 24) | (unsigned(entete[i + 1]) << 16) | (unsigned(entete[i + 2]) << 8) |
+               unsigned(entete[i + 3]);
+    };
+    return std::make_pair(grand(16), grand(20));
+}
+
+TEST(PaquetComplet, StaysUnderSixtyMegabytesWithEveryAtlasPageWithinWhatEveryDeviceTakes) {
+    std::uintmax_t total = 0;
+    for (const auto& f : fs::recursive_directory_iterator(kPaquet))
+        if (f.is_regular_file()) total += f.file_size();
+    EXPECT_LT(total, 60u * 1000 * 1000) << total << " bytes";
+    for (const auto& f : fs::directory_iterator(kImages / "bitmapAtlas")) {
+        const auto taille = tailleDuPng(f.path());
+        ASSERT_TRUE(taille) << f.path();
+        EXPECT_LE(taille->first, 2048u) << f.path();
+        EXPECT_LE(taille->second, 2048u) << f.path();
+    }
+}
+
+TEST(SonsDesNiveaux, EverySoundALevelNamesIsInThePackage) {
+    for (const std::string& id : niveauxDuPaquet()) {
+        SCOPED_TRACE(id);
+        const json niveau = litJson(kNiveaux / (id + ".json"));
+        ASSERT_FALSE(niveau.is_discarded());
+        std::vector<std::string> sons{niveau.value("musique", "")};
+        for (const json& cible : niveau.value("cibles", json::array())) {
+            for (const char* cle : {"sonTouchee", "sonToucheeAlternatif", "sonBonus"})
+                if (!cible.value(cle, "").empty()) sons.push_back(cible.value(cle, ""));
+            if (cible.contains("note")) sons.push_back(cible["note"].value("nom", ""));
+        }
+        const json regles = niveau.value("reglesDuJeu", json::object());
+        const json morceauxParDifficulte = regles.value("morceaux", json::object());
+        for (const auto& [difficulte, morceaux] : morceauxParDifficulte.items())
+            for (const json& morceau : morceaux) sons.push_back(morceau.value("nom", ""));
+        for (const std::string& son : sons) EXPECT_TRUE(fs::is_regular_file(kPaquet / "son" / (son + ".mp3"))) << son;
+    }
+}
+
+}  // namespace
