@@ -1,36 +1,23 @@
 #include "application/ExecutionDuJeu.hpp"
 
-#include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
-#include "affichage/FabriqueDApparence.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
 #include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
-#include "configuration/Configuration.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "deplacement/FabriqueDeDeplacement.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
-#include "evenement/BusDEvenement.hpp"
-#include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
-#include "extension/Son.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
-#include "jeu/ConfigurationDuJeu.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "monde/Monde.hpp"
-#include "niveau/Niveaux.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
-#include "reglesDuJeu/Progression.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
-#include "outils/Jongleur.hpp"
 #include "outils/Services.hpp"
 #include "son/ConsoleDeMixage.hpp"
-#include "son/FabriqueDeSon.hpp"
 
 namespace {
 // A level left running (the run ended in it) goes with its listeners and its world.
@@ -88,15 +75,6 @@ int ExecutionDuJeu::joue() {
     return codeDeSortie();
 }
 
-void ExecutionDuJeu::oublieLesServices() {
-    arreteLeNiveau();
-    arreteLesSons();
-    FabriquePresentation::stoppe();
-    Progression::stoppe();
-    extension::Son::oublieContexte();
-    FabriqueDeDeplacement::definisInstance(nullptr);
-    FabriqueDApparence::definisInstance(nullptr);
-    Services::stoppeTout();
-}
+void ExecutionDuJeu::oublieLesServices() { Services::stoppeTout(); }
 
 int ExecutionDuJeu::codeDeSortie() const { return moonPebble_->codeDErreur().value_or(0); }

@@ -23,6 +23,7 @@
 //                       stopped first; null leaves none (Toujours: a new one at the next use);
 //   stoppe()            runs T's quandStoppe() if it has one (leave the bus, stop the work), then
 //                       releases the instance.
+//   siPresente()        the instance when there is one, null otherwise; never makes it.
 // What T may declare, all optional (and public):
 //   void quandStoppe();                                   on the instance, before it goes (a
 //                                                         listener leaves the bus here)
@@ -47,6 +48,8 @@ public:
             return etat().objet.get();
         }
     }
+
+    static T* siPresente() { return etat().objet.get(); }
 
     template <class... Arguments>
     static T& initialise(Arguments&&... arguments) {
