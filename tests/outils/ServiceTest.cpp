@@ -6,12 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "FabriquePresentation.hpp"
+#include "affichage/FabriqueDApparence.hpp"
+#include "application/Application.hpp"
 #include "application/ExecutionDuJeu.hpp"
+#include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
+#include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
+#include "deplacement/FabriqueDeDeplacement.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "harness/AvecServices.hpp"
 #include "harness/JeuSansEcran.hpp"
+#include "monde/Monde.hpp"
 #include "outils/Jongleur.hpp"
 #include "outils/Services.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
+#include "reglesDuJeu/Progression.hpp"
+#include "son/FabriqueDeSon.hpp"
 
 namespace {
 
@@ -146,12 +156,25 @@ TEST(ServicesDuJeu, ARunSetsItsServicesUpAndOneCallDropsThemAll) {
     {
         JeuSansEcran jeu;
         jeu.demarre();
+        jeu.lanceNiveau("bus");
         EXPECT_NE(BusDEvenement::instance(), nullptr);
-        EXPECT_GT(Services::nombre(), 5u);
+        EXPECT_NE(ApplicateurDesReglesDuJeu::instance(), nullptr);
+        EXPECT_NE(EcouteurDeCommandeUtilisateur::instance(), nullptr);
+        EXPECT_NE(EcouteurDImpactDeTir::instance(), nullptr);
+        EXPECT_NE(Monde::courant(), nullptr);
+        EXPECT_NE(Progression::siCreee(), nullptr);
+        EXPECT_GT(Services::nombre(), 15u);
     }
     EXPECT_EQ(Services::nombre(), 0u);
     EXPECT_EQ(BusDEvenement::instance(), nullptr);
     EXPECT_EQ(Jongleur::instance(), nullptr);
+    EXPECT_EQ(Monde::courant(), nullptr);
+    EXPECT_EQ(Progression::siCreee(), nullptr);
+    EXPECT_EQ(FabriquePresentation::instance(), nullptr);
+    EXPECT_EQ(FabriqueDApparence::instance(), nullptr);
+    EXPECT_EQ(FabriqueDeDeplacement::instance(), nullptr);
+    EXPECT_EQ(FabriqueDeSon::instance(), nullptr);
+    EXPECT_EQ(Application::instance(), nullptr);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "harness/JournalSurveille.hpp"
 #include "configuration/PaquetTemporaire.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "engine/FrameQueue.hpp"
 #include "engine/Runtime.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
@@ -141,10 +141,10 @@ TEST_F(ChargementDeRessourceTest, AFolderOrAFifoInPlaceOfAFileIsReportedAndSkipp
     std::filesystem::create_directories(paquet.racine() / "dossier.json");
     ASSERT_EQ(::mkfifo((paquet.racine() / "fifo.xml").c_str(), 0600), 0);
     terminaisons = 0;
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     auto lot = chargeur.charge({"dossier.json", "fifo.xml", "a.json"}, compte());
     file.drain();
-    const std::string erreurs = testing::internal::GetCapturedStderr();
+    const std::string erreurs = captureDuJournal.lis();
     EXPECT_EQ(terminaisons, 1);
     EXPECT_EQ(lot->nombreDeRessourcesChargees(), 1u);
     for (const char* chemin : {"dossier.json", "fifo.xml"}) {

@@ -116,7 +116,7 @@ TEST_F(FabriqueDeSonNatifTest, ANativeSoundNeverLoopsAndPassesEveryOtherCallOn) 
     extension_.oublieLesAppels();
     auto echec = fabrique.echec();
     int fins = 0;
-    echec->onTermine().connect([&](Son&, Son::Lecture) { ++fins; });
+    (void)echec->onTermine().connect([&](Son&, Son::Lecture) { ++fins; });
     echec->joue(true);
     EXPECT_EQ(fins, 1) << "one end, signalled before joue returns, and no second play";
     echec->pause();

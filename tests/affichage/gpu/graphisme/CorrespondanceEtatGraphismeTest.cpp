@@ -138,13 +138,17 @@ TEST_F(CorrespondanceEtatGraphismeTest, AStillPictureIsTheTextureOfExactlyItsNam
     auto g = CorrespondanceEtatGraphisme::pour(bonus, "cible1");
     g->initialiseToi(atlas({"cible1_bonusTouche", "cible1_bonus"}));
     ASSERT_NE(g->objetAffiche(), nullptr);
-    // Missing pictures show nothing rather than fail.
+    EXPECT_EQ(journalSurveille_.lis(), "");
+    // Missing pictures show nothing rather than fail, with a word on the log.
     auto sans = CorrespondanceEtatGraphisme::pour(bonus, "cible2");
     sans->initialiseToi(atlas({"cible2_bonusTouche"}));
     EXPECT_EQ(sans->objetAffiche(), nullptr);
     auto anime = CorrespondanceEtatGraphisme::pour(*Etats::defaut(), "cible2");
     anime->initialiseToi(atlas({"cible2_bonusTouche"}));
     EXPECT_EQ(anime->objetAffiche(), nullptr);
+    const std::string lignes = journalSurveille_.lis();
+    EXPECT_NE(lignes.find("« cible2_bonus »"), std::string::npos) << lignes;
+    EXPECT_NE(lignes.find("« cible2_defaut »"), std::string::npos) << lignes;
 }
 
 TEST_F(CorrespondanceEtatGraphismeTest, AClipPlayedOnceOverItsDurationEndsOnItsLastFrame) {
