@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ImageFiles.hpp"
+#include "harness/AvecServices.hpp"
 #include "harness/JournalSurveille.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetTemporaire.hpp"
@@ -26,7 +27,7 @@ using enginetest::writeText;
 const std::string kRacine = "assetsLocaux/multiratio/taille720x1280";
 
 // An asset set holding "menu" (atlas and bitmap), "fond" (bitmap only) and nothing for "vide".
-class ImagesTest : public testing::Test {
+class ImagesTest : public AvecServices {
 protected:
     ImagesTest() {
         writeImage(dossier() / "bitmapAtlas/menu.png", 64, 32, 0x00FF00);
@@ -38,10 +39,6 @@ protected:
         writeImage(dossier() / "bitmap/menu.jpg", 16, 16, 0xFFFFFF);
         writeImage(dossier() / "bitmap/fond.jpg", 20, 10, 0x0000FF);
         Images::initialise(FournisseurDUrlDImage(kRacine));
-    }
-    ~ImagesTest() override {
-        Images::stoppe();
-        Configuration::instance().echelle = echelle_;
     }
 
     std::filesystem::path dossier() const { return paquet.racine() / kRacine; }
@@ -56,7 +53,6 @@ protected:
 
     PaquetTemporaire paquet;
     engine::Runtime runtime{enginetest::headless(72, 128)};
-    double echelle_ = Configuration::instance().echelle;
 };
 
 TEST_F(ImagesTest, ANameLoadsTheFilesTheAssetSetHoldsForIt) {

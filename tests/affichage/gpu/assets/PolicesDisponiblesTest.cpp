@@ -14,6 +14,7 @@
 #include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Utf8.hpp"
+#include "harness/AvecServices.hpp"
 
 namespace {
 
@@ -34,19 +35,13 @@ const Embarquee kPolices[] = {
     {120, PolicesDisponibles::KOMIKA_DISPLAY_120, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_120},
 };
 
-class PolicesDisponiblesTest : public testing::Test {
+class PolicesDisponiblesTest : public AvecServices {
 protected:
     PolicesDisponiblesTest() {
         Configuration::instance().echelle = 1;
         Images::initialise(FournisseurDUrlDImage("assetsLocaux/multiratio/taille720x1280"));
     }
-    ~PolicesDisponiblesTest() override {
-        Polices::stoppe();
-        Images::stoppe();
-        Configuration::instance().echelle = echelle_;
-    }
     engine::Runtime runtime{enginetest::headless(72, 128)};
-    double echelle_ = Configuration::instance().echelle;
 };
 
 TEST_F(PolicesDisponiblesTest, EverySizeIsAFontOfThatSizeCoveringTheTextsOfTheThreeLanguages) {
