@@ -34,12 +34,17 @@ const std::map<int, PoliceEmbarquee>& tableDesTailles() {
     return table;
 }
 
+using Cache = std::map<int, std::shared_ptr<const engine::BitmapFont>>;
+
 // A service of its own, so that the end of a run drops the fonts with the rest.
 struct CacheDePolices : Service<CacheDePolices, Presence::Toujours> {
-    std::map<int, std::shared_ptr<const engine::BitmapFont>> polices;
+    Cache polices;
+    Cache policesSansContour;
 };
 
-std::map<int, std::shared_ptr<const engine::BitmapFont>>& cache() { return CacheDePolices::instance().polices; }
+Cache& cache() { return CacheDePolices::instance().polices; }
+
+Cache& cacheSansContour() { return CacheDePolices::instance().policesSansContour; }
 
 // A font whose texture went with an earlier renderer (a run ended and another began) draws
 // nothing: it is made again.
@@ -47,7 +52,7 @@ bool perimee(const engine::BitmapFont& police) {
     return police.pages().empty() || !police.pages().front().isLive();
 }
 
-std::shared_ptr<const engine::BitmapFont> creePolice(int taille) {
+std::shared_ptr<const engine::BitmapFont> creePolice(int taille, bool avecContour) {
     const int embarquee = Polices::tailleEmbarqueePour(taille);
     const PoliceEmbarquee& actifs = tableDesTailles().at(embarquee);
     Images* images = Images::instance();
@@ -55,7 +60,12 @@ std::shared_ptr<const engine::BitmapFont> creePolice(int taille) {
         throw std::logic_error("Polices: the font of size " + std::to_string(taille) +
                                " is asked for before the image cache exists");
     // Made at echelle without mipmaps, and shared by every requested size on this embedded size.
-    engine::Texture texture = images->creeTexture(*actifs.bitmap);
+    engine::Texture texture = avecContour ? images->creeTexture(*actifs.bitmap)
+                                          : images->creeTexture(BitmapEmbarque{
+                                                actifs.bitmap->cle + " sans contour",
+                                                [fabrique = actifs.bitmap->fabrique] {
+                                                    return engine::BitmapFont::withoutOutline(fabrique());
+                                                }});
     std::string erreur;
     auto police = engine::BitmapFont::fromXml(actifs.description, std::move(texture), &erreur);
     if (!police)
@@ -78,13 +88,20 @@ int Polices::tailleEmbarqueePour(int taille) {
     return static_cast<int>(Collections::nombreLePlusProche(tailles, cible));
 }
 
-std::shared_ptr<const engine::BitmapFont> Polices::pourTaille(int taille) {
-    auto& polices = cache();
+namespace {
+std::shared_ptr<const engine::BitmapFont> enCache(Cache& polices, int taille, bool avecContour) {
     const auto trouvee = polices.find(taille);
     if (trouvee != polices.end() && !perimee(*trouvee->second)) return trouvee->second;
-    auto police = creePolice(taille);
+    auto police = creePolice(taille, avecContour);
     polices.insert_or_assign(taille, police);
     return police;
+}
+}  // namespace
+
+std::shared_ptr<const engine::BitmapFont> Polices::pourTaille(int taille) { return enCache(cache(), taille, true); }
+
+std::shared_ptr<const engine::BitmapFont> Polices::sansContourPourTaille(int taille) {
+    return enCache(cacheSansContour(), taille, false);
 }
 
 void Polices::assurePoliceEnCache(int taille) { pourTaille(taille); }
