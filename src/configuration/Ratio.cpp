@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "configuration/Configuration.hpp"
-#include "outils/Service.hpp"
 #include "configuration/PaquetIncomplet.hpp"
 #include "configuration/Ratio1_33.hpp"
 #include "configuration/Ratio1_5.hpp"
@@ -16,6 +15,7 @@
 #include "outils/Chaine.hpp"
 #include "outils/Collections.hpp"
 #include "outils/Exceptions.hpp"
+#include "outils/Service.hpp"
 
 namespace {
 
