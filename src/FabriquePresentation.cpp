@@ -20,11 +20,6 @@
 #include "presentation/presentateur/PresentateurOptions.hpp"
 
 namespace {
-std::unique_ptr<FabriquePresentation>& courante() {
-    static std::unique_ptr<FabriquePresentation> f;
-    return f;
-}
-
 // The GPU view that serves each view interface.
 template <class V> struct VueGpuDe;
 template <> struct VueGpuDe<VueAccueil> { using type = VueAccueilGpu; };
@@ -41,11 +36,7 @@ template <class P>
 using VueDe = typename decltype(P::_vue)::element_type;
 }  // namespace
 
-FabriquePresentation* FabriquePresentation::instance() { return courante().get(); }
-
-void FabriquePresentation::initialise(Jeu& jeu) { courante() = std::make_unique<FabriquePresentation>(&jeu); }
-
-void FabriquePresentation::stoppe() { courante().reset(); }
+void FabriquePresentation::initialise(Jeu& jeu) { installe(std::make_unique<FabriquePresentation>(&jeu)); }
 
 FabriquePresentation::FabriquePresentation(Jeu* jeu) : _jeu(jeu) {}
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/ScreenNavigator.hpp"
+#include "outils/Service.hpp"
 #include "presentation/presentateur/PresentateurAccueil.hpp"
 #include "presentation/presentateur/PresentateurChoixDifficulte.hpp"
 #include "presentation/presentateur/PresentateurChoixModeDeJeu.hpp"
@@ -22,12 +23,11 @@ class LanceurDeNiveau;
 //
 // The rules, one per kind: each view interface is served by a new GPU view given the navigator,
 // then initialised; each presenter by a new presenter given its views, then initialised.
-class FabriquePresentation {
+//
+// A service: null until initialise.
+class FabriquePresentation : public Service<FabriquePresentation> {
 public:
-    // Null until initialise.
-    static FabriquePresentation* instance();
     static void initialise(Jeu& jeu);
-    static void stoppe();
 
     explicit FabriquePresentation(Jeu* jeu);
     ~FabriquePresentation();

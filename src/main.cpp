@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +9,7 @@
 #include "application/ExecutionDuJeu.hpp"
 #include "application/OptionsDeLancement.hpp"
 #include "application/scenario/CommandesDeScenario.hpp"
+#include "engine/FileSystem.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Scenario.hpp"
@@ -18,15 +17,9 @@
 namespace {
 
 // The package folder "assetsLocaux" is built next to the executable.
-std::filesystem::path dossierDeLExecutable() {
-    char* base = SDL_GetBasePath();
-    std::filesystem::path dossier = base ? base : ".";
-    SDL_free(base);
-    return dossier;
-}
-
 std::filesystem::path dossierDuPaquet(const OptionsDeLancement& options) {
-    return options.dossierDuPaquet.empty() ? dossierDeLExecutable() : std::filesystem::path(options.dossierDuPaquet);
+    return options.dossierDuPaquet.empty() ? engine::FileSystem::executableFolder()
+                                           : std::filesystem::path(options.dossierDuPaquet);
 }
 
 bool ecranDisponible() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }

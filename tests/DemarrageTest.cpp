@@ -1,11 +1,12 @@
 // The real game started headless, from the runtime's first frame to the root's set-up.
 #include <gtest/gtest.h>
 
-#include <SDL_image.h>
 
 #include <vector>
 
 #include "FabriquePresentation.hpp"
+#include "HeadlessRuntime.hpp"
+#include "ImageFiles.hpp"
 #include "Jeu.hpp"
 #include "presentation/gpu/screen/ScreenAccueil.hpp"
 #include "MoonPebble.hpp"
@@ -171,9 +172,7 @@ TEST(Demarrage, ALostContextComesBackWithoutRedoingStartUp) {
     Jeu* racine = jeu.jeu();
     BusDEvenement* bus = BusDEvenement::instance();
 
-    SDL_Event evenement{};
-    evenement.type = SDL_RENDER_DEVICE_RESET;
-    SDL_PushEvent(&evenement);
+    enginetest::pushDeviceReset();
     jeu.fais("wait 0.1");
 
     EXPECT_TRUE(jeu.affichage()->isStarted());
@@ -216,16 +215,13 @@ TEST(Demarrage, TheDisplayStopsInTheBackgroundAndRestartsInFront) {
     BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::JEU_REPRIS);
     BusDEvenement::instance()->ajouteEcouteur(journal, Evenement::LE_TEMPS_PASSE);
 
-    SDL_Event evenement{};
-    evenement.type = SDL_APP_WILLENTERBACKGROUND;
-    SDL_PushEvent(&evenement);
+    enginetest::pushBackground();
     jeu.fais("wait 0.1");
     EXPECT_FALSE(jeu.affichage()->isStarted());
     EXPECT_EQ(journal.combien(Evenement::JEU_DESACTIVE), 1u);
     const std::size_t imagesEnArrierePlan = journal.combien(Evenement::LE_TEMPS_PASSE);
 
-    evenement.type = SDL_APP_DIDENTERFOREGROUND;
-    SDL_PushEvent(&evenement);
+    enginetest::pushForeground();
     jeu.fais("wait 0.1");
     EXPECT_TRUE(jeu.affichage()->isStarted());
     EXPECT_EQ(journal.combien(Evenement::JEU_REPRIS), 1u);
@@ -251,19 +247,12 @@ TEST(Demarrage, TheFirstFrameShowsTextInTheBitmapFont) {
 TEST(Demarrage, AShotHoldsTheWholeWindowWithItsBands) {
     JeuSansEcran jeu({"--screen", "768x1024"});
     jeu.demarre().fais("shot demarrage.png");
-    SDL_Surface* image = IMG_Load((jeu.dossierDeSortie() / "demarrage.png").c_str());
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->w, 768);
-    EXPECT_EQ(image->h, 1024);
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-    auto pixel = [&](int x, int y) {
-        const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
-        return (p[0] << 16) | (p[1] << 8) | p[2];
-    };
-    EXPECT_EQ(pixel(10, 500), 0x000000);   // band
-    EXPECT_NE(pixel(384, 500), 0x000000);  // the game's backdrop
-    SDL_FreeSurface(rgb);
-    SDL_FreeSurface(image);
+    const auto image = enginetest::readImage(jeu.dossierDeSortie() / "demarrage.png");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 768);
+    EXPECT_EQ(image->height, 1024);
+    EXPECT_EQ(image->rgb(10, 500), 0x000000u);   // band
+    EXPECT_NE(image->rgb(384, 500), 0x000000u);  // the game's backdrop
 }
 
 }  // namespace

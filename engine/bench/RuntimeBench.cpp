@@ -30,7 +30,7 @@ void BM_TouchMoveDispatch(benchmark::State& state) {
     Stage stage(720, 1280);
     Quad& target = buildTree(stage, static_cast<int>(state.range(0)), 10);
     long heard = 0;
-    for (DisplayObject* o = &target; o; o = o->parent()) o->onTouch.connect([&heard](TouchEvent&) { ++heard; });
+    for (DisplayObject* o = &target; o; o = o->parent()) (void)o->onTouch.connect([&heard](TouchEvent&) { ++heard; });
     TouchProcessor touches(stage);
     touches.begin(0, {50, 50});
     double x = 50;
@@ -58,7 +58,7 @@ void BM_RuntimeStep(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i)
         display.stage().emplaceChild<Quad>(40, 40, 0x808080).setPosition((i * 37) % 680, (i * 53) % 1240);
     long frames = 0;
-    display.stage().onEnterFrame.connect([&frames](double) { ++frames; });
+    (void)display.stage().onEnterFrame.connect([&frames](double) { ++frames; });
     display.start();
     runtime.step(1 / 60.0);
     for (auto _ : state) runtime.step(1 / 60.0);

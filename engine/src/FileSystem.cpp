@@ -1,5 +1,6 @@
 #include "engine/FileSystem.hpp"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,13 @@
 #include <system_error>
 
 namespace engine {
+
+std::filesystem::path FileSystem::executableFolder() {
+    char* base = SDL_GetBasePath();
+    std::filesystem::path folder = base ? base : ".";
+    SDL_free(base);
+    return folder;
+}
 
 bool FileSystem::isFile(const std::filesystem::path& file) {
     std::error_code error;

@@ -2,19 +2,21 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace engine {
 
-bool KeyboardEvent::isBack() const {
-    return scancode_ == SDL_SCANCODE_AC_BACK || keycode_ == SDLK_AC_BACK || scancode_ == SDL_SCANCODE_ESCAPE;
+Key keyFromName(std::string_view name) {
+    // SDL's own name table, so that a scenario names keys as SDL prints them.
+    return static_cast<Key>(SDL_GetScancodeFromName(std::string(name).c_str()));
 }
 
-bool KeyboardEvent::isBackspace() const { return scancode_ == SDL_SCANCODE_BACKSPACE; }
+const char* keyName(Key key) { return SDL_GetScancodeName(static_cast<SDL_Scancode>(key)); }
 
 bool KeyboardEvent::isLetter(char letter) const {
     if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
     if (letter < 'a' || letter > 'z') return false;
-    // Letter keycodes are the lower-case characters themselves.
-    return keycode_ == static_cast<SDL_Keycode>(letter);
+    return letter_ == letter;
 }
 
 }  // namespace engine

@@ -139,7 +139,10 @@ Runtime::~Runtime() {
 
 const std::string& Runtime::saveDir() const {
     if (saveDir_.empty()) {
-        if (char* path = SDL_GetPrefPath("korvu", "moonpebble")) {
+        if (options_.preferenceApplication.empty()) {
+            engine::log::warning("Runtime", "no folder for saved data: the application gave no preference folder name");
+        } else if (char* path = SDL_GetPrefPath(options_.preferenceOrganisation.c_str(),
+                                                options_.preferenceApplication.c_str())) {
             saveDir_ = path;
             SDL_free(path);
         } else {
@@ -215,8 +218,12 @@ void Runtime::handleKey(const SDL_Event& event) {
     // Held keys repeat on desktops; a device's back key does not, so repeats are dropped.
     if (event.key.repeat) return;
     const bool down = event.type == SDL_KEYDOWN;
-    KeyboardEvent key(down ? KeyboardEvent::Type::Down : KeyboardEvent::Type::Up, event.key.keysym.scancode,
-                      event.key.keysym.sym);
+    // Some devices report their back key by its key code alone.
+    const Key which = event.key.keysym.sym == SDLK_AC_BACK ? Key::Back : static_cast<Key>(event.key.keysym.scancode);
+    // Letter key codes are the lower-case characters themselves, as the layout places them.
+    const SDL_Keycode sym = event.key.keysym.sym;
+    const char letter = sym >= 'a' && sym <= 'z' ? static_cast<char>(sym) : '\0';
+    KeyboardEvent key(down ? KeyboardEvent::Type::Down : KeyboardEvent::Type::Up, which, letter);
     (down ? onKeyDown : onKeyUp).emit(key);
     if (down && !key.isDefaultPrevented() && key.isBack()) quit();
 }

@@ -123,10 +123,10 @@ bool Scenario::parseLine(const std::string& text, int lineNumber, ScenarioStep& 
         std::string name = w[1];
         for (std::size_t i = 2; i < w.size(); ++i) name += " " + w[i];  // SDL names such as "Left Shift"
         if (SDL_strcasecmp(name.c_str(), "back") == 0) {
-            step.scancode = SDL_SCANCODE_AC_BACK;
+            step.key = Key::Back;
         } else {
-            step.scancode = SDL_GetScancodeFromName(name.c_str());
-            if (step.scancode == SDL_SCANCODE_UNKNOWN)
+            step.key = keyFromName(name);
+            if (step.key == Key::Unknown)
                 throw ScenarioError(lineNumber, "unknown key name \"" + name + "\"");
         }
         return true;
@@ -260,14 +260,14 @@ void ScenarioRunner::pushMotion(double x, double y) {
     lastY_ = e.motion.y;
 }
 
-void ScenarioRunner::pushKey(bool down, int scancode) {
+void ScenarioRunner::pushKey(bool down, Key key) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.timestamp = SDL_GetTicks();
     e.key.windowID = SDL_GetWindowID(runtime_.window());
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
-    e.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(scancode));
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(key);
+    e.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(key));
     SDL_PushEvent(&e);
 }
 
@@ -311,9 +311,9 @@ void ScenarioRunner::runStep(const ScenarioStep& step) {
             break;
         }
         case Kind::Key:
-            pushKey(true, step.scancode);
+            pushKey(true, step.key);
             frame();
-            pushKey(false, step.scancode);
+            pushKey(false, step.key);
             frame();
             break;
         case Kind::Command: {

@@ -137,7 +137,9 @@ TEST_F(BitmapFontTest, APageWithoutItsOutlineKeepsTheFillAlone) {
         Uint8 r, g, b, a;
         SDL_GetRGBA(static_cast<const Uint32*>(plain.surface()->pixels)[i], plain.surface()->format, &r, &g, &b, &a);
         EXPECT_EQ(a, cas[i].coverage) << i;
-        if (a > 0) EXPECT_EQ(r & g & b, 255) << i;
+        if (a > 0) {
+            EXPECT_EQ(r & g & b, 255) << i;
+        }
     }
     EXPECT_FALSE(BitmapFont::withoutOutline(engine::Bitmap()).hasPixels());
 }

@@ -52,7 +52,7 @@ TEST(DelayedCall, ReportsItsTimesAndLeavesItsJugglerWhenComplete) {
     Juggler juggler;
     int completions = 0;
     DelayedCall call([] {}, 0.5, 2);
-    call.onComplete.connect([&] { ++completions; });
+    (void)call.onComplete.connect([&] { ++completions; });
     juggler.add(call);
 
     juggler.advanceTime(0.2);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRuntime.hpp"
+#include "SdlEvents.hpp"
 #include "engine/Quad.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
@@ -64,7 +64,7 @@ struct DisplayTest : ::testing::Test {
         return [this]() -> std::unique_ptr<DisplayObject> {
             ++made;
             auto root = std::make_unique<Quad>(10, 10);
-            root->onAddedToStage.connect([this] { log.push_back("root on stage"); });
+            (void)root->onAddedToStage.connect([this] { log.push_back("root on stage"); });
             return root;
         };
     }
@@ -72,7 +72,7 @@ struct DisplayTest : ::testing::Test {
 
 TEST_F(DisplayTest, ContextComesAtTheNextFrameWithTheRootAlreadyOnTheStage) {
     Display display(runtime, factory(), {0, 0, 200, 300});
-    display.onContextCreated.connect([&] {
+    (void)display.onContextCreated.connect([&] {
         log.push_back("context");
         EXPECT_NE(display.root(), nullptr);
     });
@@ -93,7 +93,7 @@ TEST_F(DisplayTest, ContextComesAtTheNextFrameWithTheRootAlreadyOnTheStage) {
 TEST_F(DisplayTest, OnlyAStartedDisplaySendsItsFrameEvent) {
     Display display(runtime, factory(), {0, 0, 200, 300});
     std::vector<double> frames;
-    display.stage().onEnterFrame.connect([&](double dt) { frames.push_back(dt); });
+    (void)display.stage().onEnterFrame.connect([&](double dt) { frames.push_back(dt); });
 
     runtime.step(0.02);
     EXPECT_TRUE(frames.empty()) << "a display starts stopped";
@@ -112,12 +112,12 @@ TEST_F(DisplayTest, DeviceResetRemakesTheContextOnlyWhenLostContextIsHandled) {
     Display unhandled(runtime, nullptr, {0, 0, 200, 300});
     handled.setHandleLostContext(true);
     int createdHandled = 0, createdUnhandled = 0, lost = 0;
-    handled.onContextCreated.connect([&] { ++createdHandled; });
-    unhandled.onContextCreated.connect([&] { ++createdUnhandled; });
-    unhandled.onContextLost.connect([&] { ++lost; });
+    (void)handled.onContextCreated.connect([&] { ++createdHandled; });
+    (void)unhandled.onContextCreated.connect([&] { ++createdUnhandled; });
+    (void)unhandled.onContextLost.connect([&] { ++lost; });
     auto texture = TextureSource::solid(runtime.renderer(), 4, 4);
     int rebuilt = -1;
-    runtime.onDeviceReset.connect([&](int n) { rebuilt = n; });
+    (void)runtime.onDeviceReset.connect([&](int n) { rebuilt = n; });
     runtime.step(1 / 60.0);
 
     pushType(SDL_RENDER_DEVICE_RESET);
@@ -144,7 +144,7 @@ struct DisplayTouchTest : DisplayTest {
     DisplayTouchTest() {
         display.setStageSize(100, 100);
         quad.setPosition(10, 10);
-        quad.onTouch.connect([this](TouchEvent& e) {
+        (void)quad.onTouch.connect([this](TouchEvent& e) {
             phases.push_back(e.touches()[0].phase());
             points.push_back(e.touches()[0].location(display.stage()));
         });
@@ -212,7 +212,7 @@ TEST_F(DisplayTest, BadSizesAreRefusedWithoutHarm) {
 TEST_F(DisplayTest, DestroyedDisplayLeavesTheRuntimeFrames) {
     auto display = std::make_unique<Display>(runtime, factory(), Rect{0, 0, 200, 300});
     display->start();
-    display->stage().onEnterFrame.connect([&](double) { display.reset(); });
+    (void)display->stage().onEnterFrame.connect([&](double) { display.reset(); });
     runtime.step(1 / 60.0);
     EXPECT_EQ(display, nullptr);
     runtime.step(1 / 60.0);  // no dangling display in the runtime's list

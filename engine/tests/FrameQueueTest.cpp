@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRuntime.hpp"
+#include "SdlEvents.hpp"
 #include "LogCapture.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
@@ -65,8 +65,8 @@ TEST(FrameQueueTest, EmptyCallsAreRefusedAndClearDropsEverything) {
 TEST(FrameQueueTest, RuntimeRunsPutOffCallsAtTheStartOfItsNextStepBeforeTheEvents) {
     engine::Runtime runtime(enginetest::headless());
     std::vector<std::string> log;
-    runtime.onKeyDown.connect([&](engine::KeyboardEvent&) { log.push_back("key"); });
-    runtime.nativeStage().onEnterFrame.connect([&](double) { log.push_back("frame"); });
+    (void)runtime.onKeyDown.connect([&](engine::KeyboardEvent&) { log.push_back("key"); });
+    (void)runtime.nativeStage().onEnterFrame.connect([&](double) { log.push_back("frame"); });
     runtime.callNextFrame([&] {
         log.push_back("call");
         runtime.callNextFrame([&] { log.push_back("second call"); });

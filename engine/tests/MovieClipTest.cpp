@@ -31,7 +31,7 @@ protected:
     std::unique_ptr<MovieClip> fourByFour(bool loop) {
         auto clip = std::make_unique<MovieClip>(frames(4), 4);
         clip->setLoop(loop);
-        clip->onComplete.connect([this] { ++completions; });
+        (void)clip->onComplete.connect([this] { ++completions; });
         return clip;
     }
     SoftwareCanvas canvas{8, 8};
@@ -85,7 +85,7 @@ TEST_F(MovieClipTest, OneLongStepCoversSeveralFramesAtOnce) {
 TEST_F(MovieClipTest, ManySmallStepsWrapExactlyOnTime) {
     MovieClip clip(frames(12), 12);
     int wraps = 0;
-    clip.onComplete.connect([&] { ++wraps; });
+    (void)clip.onComplete.connect([&] { ++wraps; });
     std::vector<int> changes;
     for (int i = 1; i <= 60; ++i) {
         const auto before = clip.currentFrame();
@@ -146,7 +146,7 @@ TEST_F(MovieClipTest, ListenerMayDestroyTheClipAndTheJugglerDropsIt) {
     engine::Juggler juggler;
     auto clip = fourByFour(false);
     juggler.add(*clip);
-    clip->onComplete.connect([&] { clip.reset(); });
+    (void)clip->onComplete.connect([&] { clip.reset(); });
     juggler.advanceTime(0.5);
     EXPECT_EQ(clip->currentFrame(), 2u);
     juggler.advanceTime(0.5);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRuntime.hpp"
+#include "SdlEvents.hpp"
 #include "engine/Display.hpp"
 #include "engine/Quad.hpp"
 #include "engine/Stage.hpp"
@@ -49,8 +49,8 @@ struct RuntimeTest : ::testing::Test {
     std::vector<std::string> log;
 
     RuntimeTest() {
-        runtime.onActivate.connect([this] { log.push_back("activate"); });
-        runtime.onDeactivate.connect([this] { log.push_back("deactivate"); });
+        (void)runtime.onActivate.connect([this] { log.push_back("activate"); });
+        (void)runtime.onDeactivate.connect([this] { log.push_back("deactivate"); });
     }
 };
 
@@ -64,8 +64,8 @@ TEST_F(RuntimeTest, WindowCloseQuits) {
 TEST_F(RuntimeTest, BackKeyQuitsUnlessAListenerPreventsIt) {
     bool prevent = true;
     std::vector<int> downs;
-    runtime.onKeyDown.connect([&](KeyboardEvent& e) {
-        downs.push_back(e.scancode());
+    (void)runtime.onKeyDown.connect([&](KeyboardEvent& e) {
+        downs.push_back(static_cast<int>(e.key()));
         if (prevent) e.preventDefault();
     });
     pushKey(true, SDL_SCANCODE_AC_BACK);
@@ -89,9 +89,24 @@ TEST_F(RuntimeTest, BackKeyQuitsUnlessAListenerPreventsIt) {
     EXPECT_EQ(downs, (std::vector<int>{SDL_SCANCODE_AC_BACK, SDL_SCANCODE_F, SDL_SCANCODE_ESCAPE}));
 }
 
+// Some devices give their back key a key code and no scancode.
+TEST_F(RuntimeTest, ABackKeyCodeWithoutAScancodeIsTheBackKey) {
+    std::vector<Key> downs;
+    (void)runtime.onKeyDown.connect([&](KeyboardEvent& e) { downs.push_back(e.key()); });
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = SDL_SCANCODE_UNKNOWN;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&e);
+    runtime.step(1 / 60.0);
+    EXPECT_EQ(downs, (std::vector<Key>{Key::Back}));
+    EXPECT_FALSE(runtime.running());
+}
+
 TEST_F(RuntimeTest, KeyUpsHaveTheirOwnSignal) {
     std::vector<bool> ups;
-    runtime.onKeyUp.connect([&](KeyboardEvent& e) { ups.push_back(e.isDown()); });
+    (void)runtime.onKeyUp.connect([&](KeyboardEvent& e) { ups.push_back(e.isDown()); });
     pushKey(true, SDL_SCANCODE_BACKSPACE);
     pushKey(false, SDL_SCANCODE_BACKSPACE);
     runtime.step(1 / 60.0);
@@ -137,7 +152,7 @@ TEST_F(RuntimeTest, FrameStatisticsCountEveryStep) {
 
 TEST_F(RuntimeTest, NativeLayerGetsFramesEvenWithoutDisplays) {
     double total = 0;
-    runtime.nativeStage().onEnterFrame.connect([&](double dt) { total += dt; });
+    (void)runtime.nativeStage().onEnterFrame.connect([&](double dt) { total += dt; });
     runtime.step(0.25);
     runtime.step(0.5);
     EXPECT_DOUBLE_EQ(total, 0.75);
@@ -148,7 +163,7 @@ TEST_F(RuntimeTest, RealTimeLoopKeepsNearSixtyFramesASecondWithRealSteps) {
     std::vector<double> steps;
     steps.reserve(4096);
     double total = 0;
-    runtime.nativeStage().onEnterFrame.connect([&](double dt) {
+    (void)runtime.nativeStage().onEnterFrame.connect([&](double dt) {
         steps.push_back(dt);
         total += dt;
         if (total >= 0.25) runtime.quit();

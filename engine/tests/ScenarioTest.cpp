@@ -90,9 +90,9 @@ TEST(ScenarioParseTest, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     const ScenarioStep& drag = s.steps()[5];
     EXPECT_EQ((std::vector<double>{drag.x1, drag.y1, drag.x2, drag.y2, drag.seconds}),
               (std::vector<double>{10, 20, 30, 40, 0.25}));
-    EXPECT_EQ(s.steps()[6].scancode, SDL_SCANCODE_AC_BACK);
-    EXPECT_EQ(s.steps()[7].scancode, SDL_SCANCODE_F);
-    EXPECT_EQ(s.steps()[8].scancode, SDL_SCANCODE_LSHIFT);
+    EXPECT_EQ(s.steps()[6].key, engine::Key::Back);
+    EXPECT_EQ(s.steps()[7].key, engine::Key::F);
+    EXPECT_EQ(s.steps()[8].key, engine::Key::LeftShift);
     EXPECT_EQ(s.steps()[9].file, "Home.PNG");
 }
 
@@ -141,7 +141,7 @@ struct ScenarioRunnerTest : ::testing::Test {
     ScenarioRunnerTest() {
         display.setStageSize(100, 150);
         quad.setPosition(10, 10);
-        quad.onTouch.connect([this](TouchEvent& e) {
+        (void)quad.onTouch.connect([this](TouchEvent& e) {
             phases.push_back(e.touches()[0].phase());
             last = e.touches()[0].location(display.stage());
         });
@@ -179,7 +179,7 @@ TEST_F(ScenarioRunnerTest, DownMoveUpAndHover) {
 
 TEST_F(ScenarioRunnerTest, KeysReachTheRuntimeAndBackQuitsSkippingTheRest) {
     std::vector<int> keys;
-    runtime.onKeyDown.connect([&](KeyboardEvent& e) { keys.push_back(e.scancode()); });
+    (void)runtime.onKeyDown.connect([&](KeyboardEvent& e) { keys.push_back(static_cast<int>(e.key())); });
     runner.run(Scenario::parse(std::string("key F\nkey back\nwait 1\ntap 40 40\n")));
     EXPECT_EQ(keys, (std::vector<int>{SDL_SCANCODE_F, SDL_SCANCODE_AC_BACK}));
     EXPECT_FALSE(runtime.running());

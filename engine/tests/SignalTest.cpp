@@ -13,9 +13,9 @@ using engine::Signal;
 TEST(Signal, CallsListenersInConnectionOrderWithTheArguments) {
     Signal<int, const std::string&> signal;
     std::vector<std::string> log;
-    signal.connect([&](int n, const std::string& s) { log.push_back("a" + std::to_string(n) + s); });
-    signal.connect([&](int n, const std::string& s) { log.push_back("b" + std::to_string(n) + s); });
-    signal.connect([&](int n, const std::string& s) { log.push_back("c" + std::to_string(n) + s); });
+    (void)signal.connect([&](int n, const std::string& s) { log.push_back("a" + std::to_string(n) + s); });
+    (void)signal.connect([&](int n, const std::string& s) { log.push_back("b" + std::to_string(n) + s); });
+    (void)signal.connect([&](int n, const std::string& s) { log.push_back("c" + std::to_string(n) + s); });
 
     signal.emit(1, "x");
     signal(2, "y");
@@ -27,8 +27,8 @@ TEST(Signal, CallsListenersInConnectionOrderWithTheArguments) {
 TEST(Signal, ConnectOnceIsCalledByTheNextEmitOnly) {
     Signal<> signal;
     int once = 0, always = 0;
-    signal.connectOnce([&] { ++once; });
-    signal.connect([&] { ++always; });
+    (void)signal.connectOnce([&] { ++once; });
+    (void)signal.connect([&] { ++always; });
 
     signal.emit();
     signal.emit();
@@ -42,11 +42,11 @@ TEST(Signal, ListenerDisconnectedDuringEmitIsNotCalledAfterwards) {
     Signal<> signal;
     std::vector<char> log;
     Connection c;
-    signal.connect([&] {
+    (void)signal.connect([&] {
         log.push_back('a');
         c.disconnect();
     });
-    signal.connect([&] { log.push_back('b'); });
+    (void)signal.connect([&] { log.push_back('b'); });
     c = signal.connect([&] { log.push_back('c'); });
 
     signal.emit();
@@ -74,14 +74,14 @@ TEST(Signal, ListenerConnectedDuringEmitIsCalledFromTheNextEmit) {
     Signal<> signal;
     std::vector<char> log;
     bool added = false;
-    signal.connect([&] {
+    (void)signal.connect([&] {
         log.push_back('a');
         if (!added) {
             added = true;
-            signal.connect([&] { log.push_back('n'); });
+            (void)signal.connect([&] { log.push_back('n'); });
         }
     });
-    signal.connect([&] { log.push_back('b'); });
+    (void)signal.connect([&] { log.push_back('b'); });
 
     signal.emit();
     EXPECT_EQ(log, (std::vector<char>{'a', 'b'}));
@@ -93,11 +93,11 @@ TEST(Signal, NestedEmitWithChangesKeepsEveryListenerSound) {
     Signal<int> signal;
     std::vector<int> log;
     Connection second;
-    signal.connect([&](int depth) {
+    (void)signal.connect([&](int depth) {
         log.push_back(depth);
         if (depth == 0) {
             second.disconnect();
-            signal.connect([&](int d) { log.push_back(100 + d); });
+            (void)signal.connect([&](int d) { log.push_back(100 + d); });
             signal.emit(1);
         }
     });
@@ -151,11 +151,11 @@ TEST(Signal, ConnectionsOutliveTheirSignalSafely) {
 TEST(Signal, DisconnectAllDuringEmitStopsTheRest) {
     Signal<> signal;
     std::vector<char> log;
-    signal.connect([&] {
+    (void)signal.connect([&] {
         log.push_back('a');
         signal.disconnectAll();
     });
-    signal.connect([&] { log.push_back('b'); });
+    (void)signal.connect([&] { log.push_back('b'); });
     signal.emit();
     signal.emit();
     EXPECT_EQ(log, (std::vector<char>{'a'}));
@@ -172,10 +172,10 @@ struct Owner {
 TEST(Signal, ListenerMayDestroyTheSignalsOwnerDuringEmit) {
     auto owner = std::make_unique<Owner>();
     int before = 0;
-    owner->changed.connect([&] { ++before; });
-    owner->changed.connect([&] { owner.reset(); });
+    (void)owner->changed.connect([&] { ++before; });
+    (void)owner->changed.connect([&] { owner.reset(); });
     int after = 0;
-    owner->changed.connect([&] { ++after; });
+    (void)owner->changed.connect([&] { ++after; });
 
     owner->changed.emit();
 

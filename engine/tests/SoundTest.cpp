@@ -29,7 +29,7 @@ TEST_F(SoundTest, AMissingOrUnreadableFileGivesASilentSoundThatStillEnds) {
         EXPECT_TRUE(sound.silent());
         EXPECT_NE(err.find("\"" + path + "\""), std::string::npos);
         int ends = 0;
-        sound.onEnd.connect([&](Playback, bool over) { ends += over ? 1 : 0; });
+        (void)sound.onEnd.connect([&](Playback, bool over) { ends += over ? 1 : 0; });
         sound.play();
         EXPECT_EQ(ends, 0);
         Audio::pump();
@@ -42,7 +42,7 @@ TEST_F(SoundTest, EachPlayIsReportedWithItsOwnHandle) {
     ASSERT_FALSE(sound.silent());
     EXPECT_NEAR(sound.durationMs(), 60, 1);
     std::vector<Playback> ended;
-    sound.onEnd.connect([&](Playback p, bool over) {
+    (void)sound.onEnd.connect([&](Playback p, bool over) {
         if (over) ended.push_back(p);
     });
     const Playback first = sound.play();
@@ -66,7 +66,7 @@ TEST_F(SoundTest, PauseResumeAndStopActOnEveryPlay) {
     EXPECT_FALSE(Audio::isPaused(a));
     EXPECT_FALSE(Audio::isPaused(b));
     int ends = 0;
-    sound.onEnd.connect([&](Playback, bool) { ++ends; });
+    (void)sound.onEnd.connect([&](Playback, bool) { ++ends; });
     sound.stop();
     EXPECT_TRUE(sound.plays().empty());
     EXPECT_EQ(Audio::playsUnderWay(), 0);
@@ -79,7 +79,7 @@ TEST_F(SoundTest, ASoundMayBeDestroyedFromItsOwnEnd) {
     sound->play();
     sound->play(1.0f, -1);
     bool heard = false;
-    sound->onEnd.connect([&](Playback, bool over) {
+    (void)sound->onEnd.connect([&](Playback, bool over) {
         if (!over) return;
         heard = true;
         sound.reset();

@@ -20,8 +20,8 @@ using engine::Stage;
 class StageLog {
 public:
     void watch(DisplayObject& o, std::string name) {
-        o.onAddedToStage.connect([this, name] { entries.push_back("+" + name); });
-        o.onRemovedFromStage.connect([this, name] { entries.push_back("-" + name); });
+        (void)o.onAddedToStage.connect([this, name] { entries.push_back("+" + name); });
+        (void)o.onRemovedFromStage.connect([this, name] { entries.push_back("-" + name); });
     }
     std::vector<std::string> take() { return std::exchange(entries, {}); }
     std::vector<std::string> entries;
@@ -83,7 +83,7 @@ TEST_F(StageSignalTest, MovingWithinTheStageIsSilent) {
 }
 
 TEST_F(StageSignalTest, ListenersReshapingTheTreeOnlyReachObjectsStillThere) {
-    group.onAddedToStage.connect([this] { inner.removeFromParent(); });
+    (void)group.onAddedToStage.connect([this] { inner.removeFromParent(); });
     stage.addChild(group);
     // inner was on the stage for a moment, so it is told it left; it is never told it joined.
     EXPECT_EQ(log.take(), (Entries{"+group", "-inner", "-deep", "+leaf"}));

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "HeadlessRuntime.hpp"
+#include "SdlEvents.hpp"
 #include "ImageFiles.hpp"
 #include "LogCapture.hpp"
 #include "SoftwareCanvas.hpp"
@@ -91,7 +91,7 @@ TEST_F(TextureLoaderTest, ADeviceResetThroughTheRuntimeRemakesFileTextures) {
     engine::Image image{Texture(source)};
     runtime.nativeStage().addChild(image);
     int remade = -1;
-    runtime.onDeviceReset.connect([&](int n) { remade = n; });
+    (void)runtime.onDeviceReset.connect([&](int n) { remade = n; });
     SDL_Texture* before = source->sdl();
     enginetest::pushType(SDL_RENDER_DEVICE_RESET);
     runtime.step(1 / 60.0);

@@ -44,7 +44,7 @@ struct TouchProcessorTest : ::testing::Test {
         stage.setName("stage");
     }
     void listen(DisplayObject& object) {
-        object.onTouch.connect([this, &object](TouchEvent& event) {
+        (void)object.onTouch.connect([this, &object](TouchEvent& event) {
             Seen s{object.name(), event.currentTarget() ? event.currentTarget()->name() : "", {}, {}, {}};
             for (const Touch& t : event.touches()) {
                 s.ids.push_back(t.id());
@@ -72,7 +72,7 @@ TEST_F(TouchProcessorTest, TouchBubblesFromItsTargetUpToTheStage) {
 }
 
 TEST_F(TouchProcessorTest, StopPropagationEndsTheBubblingAtThatListener) {
-    group.onTouch.connect([](TouchEvent& e) { e.stopPropagation(); });
+    (void)group.onTouch.connect([](TouchEvent& e) { e.stopPropagation(); });
     touches.begin(0, {10, 10});
     EXPECT_EQ(listeners(), (Names{"left", "group"}));
 }
@@ -94,7 +94,7 @@ TEST_F(TouchProcessorTest, TouchFollowsItsBeganTargetWhereverItMoves) {
 
 TEST_F(TouchProcessorTest, MovePositionsAreKeptWithThePreviousOne) {
     Point where, before;
-    left.onTouch.connect([&](TouchEvent& e) {
+    (void)left.onTouch.connect([&](TouchEvent& e) {
         where = e.touches()[0].location(left);
         before = e.touches()[0].previousLocation(left);
     });
@@ -196,7 +196,7 @@ TEST_F(TouchProcessorTest, ListenerDestroyingAnAncestorStopsTheWalkSafely) {
     Quad& inner = box.emplaceChild<Quad>(10, 10);
     box.setPosition(0, 80);
     stage.addChild(box);
-    inner.onTouch.connect([&](TouchEvent&) { owner.reset(); });
+    (void)inner.onTouch.connect([&](TouchEvent&) { owner.reset(); });
     touches.begin(0, {5, 85});
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(listeners(), Names{"stage"}) << "the stage still hears of it; the destroyed box does not";

@@ -97,9 +97,9 @@ TEST(Tween, CallsItsListenersAndLeavesItsJugglerBeforeOnComplete) {
     Tween tween(box, 1.0);
     tween.moveTo(10, 0);
     std::vector<char> log;
-    tween.onStart.connect([&] { log.push_back('s'); });
-    tween.onUpdate.connect([&] { log.push_back('u'); });
-    tween.onComplete.connect([&] {
+    (void)tween.onStart.connect([&] { log.push_back('s'); });
+    (void)tween.onUpdate.connect([&] { log.push_back('u'); });
+    (void)tween.onComplete.connect([&] {
         log.push_back(juggler.contains(tween) ? 'C' : 'c');
     });
     juggler.add(tween);
@@ -119,8 +119,8 @@ TEST(Tween, RepeatsBackAndForthWithARepeatDelay) {
     Tween tween(box, 1.0);
     tween.animate(TweenProperty::X, 10).setRepeatCount(3).setReverse(true).setRepeatDelay(0.5);
     int repeats = 0, completions = 0;
-    tween.onRepeat.connect([&] { ++repeats; });
-    tween.onComplete.connect([&] { ++completions; });
+    (void)tween.onRepeat.connect([&] { ++repeats; });
+    (void)tween.onComplete.connect([&] { ++completions; });
     juggler.add(tween);
 
     const double steps[] = {1.0, 0.5, 0.5, 0.5, 0.5, 0.75, 0.25};
@@ -140,7 +140,7 @@ TEST(Tween, OneLongStepRunsEveryRepeat) {
     Tween tween(box, 1.0);
     tween.animate(TweenProperty::X, 10).setRepeatCount(4).setReverse(true);
     int repeats = 0;
-    tween.onRepeat.connect([&] { ++repeats; });
+    (void)tween.onRepeat.connect([&] { ++repeats; });
     juggler.add(tween);
     juggler.advanceTime(3.5);
     EXPECT_EQ(repeats, 3);
@@ -153,7 +153,7 @@ TEST(Tween, DestroyedTargetEndsTheTweenWithoutItsCallbacks) {
     Tween tween(*box, 1.0);
     tween.moveTo(10, 10);
     int completions = 0;
-    tween.onComplete.connect([&] { ++completions; });
+    (void)tween.onComplete.connect([&] { ++completions; });
     juggler.add(tween);
     juggler.advanceTime(0.5);
 
@@ -181,7 +181,7 @@ TEST(Tween, ReusedTweenMayResetAndRestartFromItsCompletion) {
     Juggler juggler;
     Tween tween;
     int runs = 0;
-    tween.onComplete.connect([&] {
+    (void)tween.onComplete.connect([&] {
         if (++runs == 3) return;
         tween.reset(box, 1.0);
         tween.animate(TweenProperty::X, runs % 2 ? 0 : 10);
@@ -218,7 +218,7 @@ TEST(Tween, CallbacksMayDestroyTheirTween) {
             },
             0, 1, 1.0);
         tween->setRepeatCount(0);
-        tween->onUpdate.connect([&] { tween.reset(); });
+        (void)tween->onUpdate.connect([&] { tween.reset(); });
         juggler.add(*tween);
         juggler.advanceTime(5.0);
         juggler.advanceTime(5.0);

@@ -4,16 +4,15 @@
 #include <string_view>
 
 #include "affichage/Apparence.hpp"
+#include "outils/Service.hpp"
 
 // Makes the appearances of the level's elements; the start-up installs the back-end that really
 // draws them. Each operation of this base raises "A implémenter".
-class FabriqueDApparence {
+//
+// A service: null until the start-up installs a back-end with definisInstance.
+class FabriqueDApparence : public Service<FabriqueDApparence> {
 public:
     virtual ~FabriqueDApparence() = default;
-
-    // Null until the start-up installs a back-end.
-    static FabriqueDApparence* instance();
-    static void definisInstance(std::unique_ptr<FabriqueDApparence> fabrique);
 
     // The decor: the plain bitmap of the name.
     virtual std::unique_ptr<Apparence> decor(std::string_view nom) const;

@@ -14,11 +14,6 @@
 
 namespace {
 
-std::unique_ptr<Application>& instanceCourante() {
-    static std::unique_ptr<Application> application;
-    return application;
-}
-
 bool& runtimeDeDebogage() {
     static bool actif = false;
     return actif;
@@ -41,24 +36,13 @@ std::unique_ptr<Application> varianteDe(std::string_view identifiant) {
 
 Application::~Application() = default;
 
-Application* Application::instance() { return instanceCourante().get(); }
-
-void Application::definisInstance(std::unique_ptr<Application> application) {
-    if (instanceCourante()) stoppe();
-    instanceCourante() = std::move(application);
-}
-
 void Application::initialise(std::string_view identifiant) {
     std::unique_ptr<Application> variante = varianteDe(identifiant);
-    definisInstance(std::move(variante));
-    instanceCourante()->initialise();
+    installe(std::move(variante)).initialise();
 }
 
-void Application::stoppe() {
-    std::unique_ptr<Application>& courante = instanceCourante();
-    if (!courante) return;
-    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*courante);
-    courante.reset();
+void Application::quandStoppe() {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
 }
 
 void Application::definisRuntimeDeDebogage(bool actif) { runtimeDeDebogage() = actif; }

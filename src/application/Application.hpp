@@ -8,6 +8,7 @@
 #include "application/AvecStartStop.hpp"
 #include "application/FournisseurDeCodeLangue.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
+#include "outils/Service.hpp"
 
 class FabriqueDeSon;
 
@@ -15,7 +16,11 @@ class FabriqueDeSon;
 // device (lite, debugging runtime, may the game close itself, may the GPU context be lost, the
 // store link, the user's languages, the sound back-end) and, from demarre(), installs the
 // platform hooks. The base answers for no real device; the variants below ApplicationBureau do.
-class Application : public EcouteurDEvenement, public FournisseurDeCodeLangue {
+//
+// A service: null until initialise(identifiant); definisInstance puts another variant in place
+// (the current one stopped first), not initialised nor started; stoppe unregisters the instance
+// from the bus and releases it (end of a run, tests).
+class Application : public EcouteurDEvenement, public FournisseurDeCodeLangue, public Service<Application> {
 public:
     static constexpr std::string_view ID_ANDROID = "com.korvu.moonpebbleandroid";
     static constexpr std::string_view ID_ANDROID_LITE = "com.korvu.moonpebbleandroidlite";
@@ -26,21 +31,18 @@ public:
     static constexpr std::string_view ID_IPAD = "com.korvu.moonpebbleipad";
     static constexpr std::string_view ID_IPAD_LITE = "com.korvu.moonpebbleipadlite";
 
+    // The variant of another identifier takes over, the current one stopped first.
+    static constexpr bool REMPLACABLE = true;
+
     Application() = default;
     ~Application() override;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Null until initialise().
-    static Application* instance();
-    // Puts another variant in place (or none); it is not initialised nor started here.
-    static void definisInstance(std::unique_ptr<Application> application);
     // The variant of the identifier becomes the instance, then decides lite from the available
     // levels, so the level catalogue must be built first. An identifier outside the table throws
     // std::invalid_argument "Application non reconnue : " + identifier; the instance is left as it was.
     static void initialise(std::string_view identifiant);
-    // Unregisters the instance from the bus and releases it (end of a run, tests).
-    static void stoppe();
     // A debugging runtime even in a release build (the command line's --debug).
     static void definisRuntimeDeDebogage(bool actif);
 
@@ -66,6 +68,7 @@ public:
 
     // Decides lite: two available levels or fewer, all chapters together.
     virtual void initialise();
+    void quandStoppe();
 
 private:
     bool lite_ = false;

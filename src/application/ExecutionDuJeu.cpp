@@ -1,36 +1,23 @@
 #include "application/ExecutionDuJeu.hpp"
 
-#include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
-#include "affichage/FabriqueDApparence.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
 #include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
-#include "configuration/Configuration.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "deplacement/FabriqueDeDeplacement.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
-#include "evenement/BusDEvenement.hpp"
-#include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
-#include "extension/Son.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
-#include "jeu/ConfigurationDuJeu.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "monde/Monde.hpp"
-#include "niveau/Niveaux.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
-#include "reglesDuJeu/Progression.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
-#include "outils/Jongleur.hpp"
-#include "reglesDuJeu/Progression.hpp"
+#include "outils/Services.hpp"
 #include "son/ConsoleDeMixage.hpp"
-#include "son/FabriqueDeSon.hpp"
 
 namespace {
 // A level left running (the run ended in it) goes with its listeners and its world.
@@ -59,6 +46,9 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     reglages.screenHeight = options.hauteurEcran;
     reglages.applicationId = options.identifiantApplication;
     reglages.saveDir = options.dossierDeSauvegarde;
+    reglages.preferenceOrganisation = ORGANISATION;
+    reglages.preferenceApplication = NOM_DE_DOSSIER;
+    reglages.title = TITRE;
     reglages.preferredLanguages = options.langues;
     reglages.headless = sansEcran;
     // Scenarios and the headless game run faster than real time: sounds keep to their frames.
@@ -87,28 +77,6 @@ int ExecutionDuJeu::joue() {
     return codeDeSortie();
 }
 
-void ExecutionDuJeu::oublieLesServices() {
-    arreteLeNiveau();
-    arreteLesSons();
-    FabriquePresentation::stoppe();
-    Progression::stoppe();
-    ConfigurationDuJeu::stoppe();
-    Progression::stoppe();
-    GestionnaireDeSauvegarde::stoppe();
-    Localisation::stoppe();
-    Application::stoppe();
-    FabriqueDeSon::definisInstance(nullptr);
-    extension::Son::oublieContexte();
-    PropagateurSaisieUtilisateurVersBus::stoppe();
-    Jongleur::stoppe();
-    FabriqueDeChronometre::definisInstance(nullptr);
-    FabriqueDeDeplacement::definisInstance(nullptr);
-    FabriqueDApparence::definisInstance(nullptr);
-    BusDEvenement::definisInstance(nullptr);
-    Configuration::reinitialise();
-    Polices::stoppe();
-    Images::stoppe();
-    Niveaux::definisInstance(nullptr);
-}
+void ExecutionDuJeu::oublieLesServices() { Services::stoppeTout(); }
 
 int ExecutionDuJeu::codeDeSortie() const { return moonPebble_->codeDErreur().value_or(0); }

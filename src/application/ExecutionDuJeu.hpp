@@ -29,6 +29,11 @@ public:
     // 0, or the code start-up stopped with.
     int codeDeSortie() const;
 
+    // The window's title and the names of the per-user folder of the saved data.
+    static constexpr const char* TITRE = "Moon Pebble";
+    static constexpr const char* ORGANISATION = "korvu";
+    static constexpr const char* NOM_DE_DOSSIER = "moonpebble";
+
     // Releases every service of a run, so that the next run in this process starts as a fresh
     // process would (tests and benchmarks run many games in one process).
     static void oublieLesServices();

@@ -8,27 +8,15 @@
 #include "objet/Touchable.hpp"
 #include "objet/projectile/Projectile.hpp"
 
-namespace {
-std::unique_ptr<EcouteurDImpactDeTir>& courant() {
-    static std::unique_ptr<EcouteurDImpactDeTir> ecouteur;
-    return ecouteur;
-}
-}  // namespace
-
 void EcouteurDImpactDeTir::initialise() {
     stoppe();
-    courant() = std::make_unique<EcouteurDImpactDeTir>();
-    if (BusDEvenement* bus = BusDEvenement::instance())
-        bus->ajouteEcouteur(*courant(), Evenement::PROJECTILE_LANCE_TERMINE);
+    EcouteurDImpactDeTir& ecouteur = installe(std::make_unique<EcouteurDImpactDeTir>());
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(ecouteur, Evenement::PROJECTILE_LANCE_TERMINE);
 }
 
-void EcouteurDImpactDeTir::stoppe() {
-    if (!courant()) return;
-    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*courant());
-    courant().reset();
+void EcouteurDImpactDeTir::quandStoppe() {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
 }
-
-EcouteurDImpactDeTir* EcouteurDImpactDeTir::instance() { return courant().get(); }
 
 void EcouteurDImpactDeTir::evenementSurvenu(const Evenement& evenement, const Charge& charge) {
     if (&evenement != &Evenement::PROJECTILE_LANCE_TERMINE) return;

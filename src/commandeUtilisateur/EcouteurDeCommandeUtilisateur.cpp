@@ -5,11 +5,6 @@
 #include "objet/lancePierre/LancePierre.hpp"
 
 namespace {
-std::unique_ptr<EcouteurDeCommandeUtilisateur>& courant() {
-    static std::unique_ptr<EcouteurDeCommandeUtilisateur> ecouteur;
-    return ecouteur;
-}
-
 LancePierre* lancePierre() {
     Monde* monde = Monde::courant();
     return monde ? monde->lancePierre() : nullptr;
@@ -18,29 +13,25 @@ LancePierre* lancePierre() {
 
 void EcouteurDeCommandeUtilisateur::initialise() {
     stoppe();
-    courant() = std::make_unique<EcouteurDeCommandeUtilisateur>();
+    EcouteurDeCommandeUtilisateur& ecouteur = installe(std::make_unique<EcouteurDeCommandeUtilisateur>());
     if (BusDEvenement* bus = BusDEvenement::instance()) {
-        bus->ajouteEcouteur(*courant(), Evenement::TOUCHE_COMMENCE);
-        bus->ajouteEcouteur(*courant(), Evenement::TOUCHE_DEPLACE);
-        bus->ajouteEcouteur(*courant(), Evenement::TOUCHE_TERMINE);
-        bus->ajouteEcouteur(*courant(), Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE);
+        bus->ajouteEcouteur(ecouteur, Evenement::TOUCHE_COMMENCE);
+        bus->ajouteEcouteur(ecouteur, Evenement::TOUCHE_DEPLACE);
+        bus->ajouteEcouteur(ecouteur, Evenement::TOUCHE_TERMINE);
+        bus->ajouteEcouteur(ecouteur, Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE);
     }
 }
 
-void EcouteurDeCommandeUtilisateur::stoppe() {
-    if (!courant()) return;
-    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*courant());
-    courant().reset();
+void EcouteurDeCommandeUtilisateur::quandStoppe() {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
 }
 
-EcouteurDeCommandeUtilisateur* EcouteurDeCommandeUtilisateur::instance() { return courant().get(); }
-
 void EcouteurDeCommandeUtilisateur::pause() {
-    if (courant()) courant()->enPause_ = true;
+    if (EcouteurDeCommandeUtilisateur* ecouteur = instance()) ecouteur->enPause_ = true;
 }
 
 void EcouteurDeCommandeUtilisateur::reprends() {
-    if (courant()) courant()->enPause_ = false;
+    if (EcouteurDeCommandeUtilisateur* ecouteur = instance()) ecouteur->enPause_ = false;
 }
 
 void EcouteurDeCommandeUtilisateur::evenementSurvenu(const Evenement& evenement, const Charge& charge) {

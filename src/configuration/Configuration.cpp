@@ -6,11 +6,6 @@
 
 namespace {
 
-std::unique_ptr<Configuration>& instanceCourante() {
-    static std::unique_ptr<Configuration> configuration;
-    return configuration;
-}
-
 using Champ = std::variant<double Configuration::*, int Configuration::*>;
 
 struct ChampNomme {
@@ -101,18 +96,8 @@ TableDeConfiguration table(const double (&valeurs)[12]) {
 
 }  // namespace
 
-Configuration& Configuration::instance() {
-    auto& configuration = instanceCourante();
-    if (!configuration) configuration = std::make_unique<Configuration>();
-    return *configuration;
-}
-
-void Configuration::definisInstance(std::unique_ptr<Configuration> configuration) {
-    instanceCourante() = std::move(configuration);
-}
-
 // In place, so references held to the instance stay valid.
-void Configuration::reinitialise() { instance() = Configuration{}; }
+void Configuration::reinitialise() { instance() = Configuration(); }
 
 TableDeConfiguration Configuration::facile() {
     return table({0.5, 1, 3, 6, 2, 0.75, 1, 0.5, 0.5, 0.5, 1, 100});

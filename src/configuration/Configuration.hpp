@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "outils/Service.hpp"
+
 // Two reals bounding a random delay; readers draw in [min, max).
 struct Intervalle {
     double min = 0;
@@ -16,13 +18,10 @@ using TableDeConfiguration = std::map<std::string, double>;
 
 // Every tuning value of the game. Compiled-in defaults, overwritten by the screen ratio at
 // start-up and by the difficulty of each level; durations in seconds, sizes in game units.
-class Configuration {
+// A service created with the defaults at first use; it always exists.
+class Configuration : public Service<Configuration, Presence::Toujours> {
 public:
-    // Created with the defaults at first use; always exists.
-    static Configuration& instance();
-    // Puts another configuration in place; null puts back a default one.
-    static void definisInstance(std::unique_ptr<Configuration> configuration);
-    // Back to the defaults (tests, and a fresh run).
+    // Back to the defaults, in place (tests, and a fresh run).
     static void reinitialise();
 
     // A new table at each call, so no user can change the next caller's.

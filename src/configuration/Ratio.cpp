@@ -15,6 +15,7 @@
 #include "outils/Chaine.hpp"
 #include "outils/Collections.hpp"
 #include "outils/Exceptions.hpp"
+#include "outils/Service.hpp"
 
 namespace {
 
@@ -35,10 +36,11 @@ const std::vector<std::pair<std::string, Fabrique>>& correspondances() {
     return table;
 }
 
-std::unique_ptr<VerificateurDeResourcesSupportees>& verificateurCourant() {
-    static std::unique_ptr<VerificateurDeResourcesSupportees> verificateur;
-    return verificateur;
-}
+// The shared verifier, a service: the one that looks in the package unless another is put in place.
+struct VerificateurCourant : Service<VerificateurCourant, Presence::Toujours> {
+    std::unique_ptr<VerificateurDeResourcesSupportees> verificateur =
+        std::make_unique<VerificateurDeResourcesSupportees>();
+};
 
 double enNombre(const std::string& cle) {
     double nombre = 0;
@@ -53,13 +55,12 @@ std::string dansLePaquet() {
 }  // namespace
 
 void Ratio::verificateurDeResourcesSupportees(std::unique_ptr<VerificateurDeResourcesSupportees> verificateur) {
-    verificateurCourant() = std::move(verificateur);
+    if (verificateur) VerificateurCourant::instance().verificateur = std::move(verificateur);
+    else VerificateurCourant::stoppe();
 }
 
 const VerificateurDeResourcesSupportees& Ratio::verificateurDeResourcesSupportees() {
-    auto& verificateur = verificateurCourant();
-    if (!verificateur) verificateur = std::make_unique<VerificateurDeResourcesSupportees>();
-    return *verificateur;
+    return *VerificateurCourant::instance().verificateur;
 }
 
 const std::vector<std::string>& Ratio::cles() {

@@ -3,21 +3,16 @@
 #include <algorithm>
 
 namespace {
-std::unique_ptr<BusDEvenement>& instanceCourante() {
-    static std::unique_ptr<BusDEvenement> bus;
-    return bus;
-}
+bool estMort(const auto& inscrit) { return !inscrit.estVivant(); }
 }  // namespace
 
-BusDEvenement* BusDEvenement::instance() { return instanceCourante().get(); }
-
-void BusDEvenement::definisInstance(std::unique_ptr<BusDEvenement> bus) { instanceCourante() = std::move(bus); }
-
-void BusDEvenement::initialise() { instanceCourante() = std::make_unique<BusDEvenement>(); }
+BusDEvenement::~BusDEvenement() { engine::detail::DestructionWatch::notify(veille_); }
 
 void BusDEvenement::ajouteEcouteur(EcouteurDEvenement& ecouteur, const Evenement& evenement) {
     auto& liste = listes_[evenement.indice()];
     if (!liste) liste = std::make_shared<Liste>();
+    // In place only when no posting walks the list: a walk goes by position.
+    if (postingsEnCours_ == 0) std::erase_if(*liste, estMort<Inscrit>);
     // A dead entry at the same address is a destroyed listener whose memory was reused: not a duplicate.
     const bool dejaInscrit = std::any_of(liste->begin(), liste->end(), [&](const Inscrit& i) {
         return i.ecouteur == &ecouteur && i.estVivant();
@@ -36,22 +31,56 @@ void BusDEvenement::supprimeEcouteur(EcouteurDEvenement& ecouteur, const Eveneme
 }
 
 void BusDEvenement::remplaceSans(std::shared_ptr<Liste>& liste, const EcouteurDEvenement& ecouteur) {
+    const auto aRetirer = [&](const Inscrit& i) { return i.ecouteur == &ecouteur || !i.estVivant(); };
+    // With no posting under way nobody walks the list: it changes in place, with no allocation.
+    if (postingsEnCours_ == 0) {
+        std::erase_if(*liste, aRetirer);
+        return;
+    }
     // A new list, never the old one changed: a walk in progress keeps the list it started with.
     auto nouvelle = std::make_shared<Liste>();
     nouvelle->reserve(liste->size());
     for (const Inscrit& i : *liste)
-        if (i.ecouteur != &ecouteur && i.estVivant()) nouvelle->push_back(i);
+        if (!aRetirer(i)) nouvelle->push_back(i);
     liste = std::move(nouvelle);
 }
 
 void BusDEvenement::evenementSurvenu(const Evenement& evenement, const Charge& charge) {
-    std::shared_ptr<Liste> liste = listes_[evenement.indice()];
+    const std::size_t indice = evenement.indice();
+    std::shared_ptr<Liste> liste = listes_[indice];
     if (!liste) return;
+
+    engine::detail::DestructionWatch veille(veille_);
+    struct Fin {
+        BusDEvenement& bus;
+        const engine::detail::DestructionWatch& veille;
+        ~Fin() {
+            if (veille.destroyed()) return;
+            if (--bus.postingsEnCours_ == 0) bus.oublieLesMorts();
+        }
+    };
+    ++postingsEnCours_;
+    Fin fin{*this, veille};
+
     // By position, reading the length again at each step: listeners added to this list are reached.
     for (std::size_t i = 0; i < liste->size(); ++i) {
-        Inscrit inscrit = (*liste)[i];
-        if (!inscrit.estVivant()) continue;
-        inscrit.ecouteur->evenementSurvenu(evenement, charge);
+        const Inscrit& inscrit = (*liste)[i];
+        if (!inscrit.estVivant()) {
+            aCompacter_[indice] = true;
+            continue;
+        }
+        // The entry may move as the listener adds others: only the pointer is kept.
+        EcouteurDEvenement* ecouteur = inscrit.ecouteur;
+        ecouteur->evenementSurvenu(evenement, charge);
+        if (veille.destroyed()) return;
+    }
+}
+
+void BusDEvenement::oublieLesMorts() {
+    for (std::size_t i = 0; i < listes_.size(); ++i) {
+        if (!aCompacter_[i]) continue;
+        aCompacter_[i] = false;
+        if (listes_[i]) std::erase_if(*listes_[i], estMort<Inscrit>);
     }
 }
 
@@ -60,4 +89,9 @@ std::size_t BusDEvenement::nombreDEcouteurs(const Evenement& evenement) const {
     if (!liste) return 0;
     return static_cast<std::size_t>(
         std::count_if(liste->begin(), liste->end(), [](const Inscrit& i) { return i.estVivant(); }));
+}
+
+std::size_t BusDEvenement::nombreDInscrits(const Evenement& evenement) const {
+    const auto& liste = listes_[evenement.indice()];
+    return liste ? liste->size() : 0;
 }

@@ -1,24 +1,28 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "engine/Juggler.hpp"
 #include "evenement/Charge.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
 #include "evenement/Evenement.hpp"
+#include "outils/Service.hpp"
 
 // Delivers each posted event, synchronously and in registration order, to the listeners of that
 // event. A posting walks the list that was current when it began; a removal replaces lists
-// instead of changing them, so it only affects later postings.
-class BusDEvenement {
+// instead of changing them, so it only affects later postings. The entries of destroyed listeners
+// are dropped when no posting is under way (at the end of the outermost one, or at the next
+// registration), so the lists stay at the size of their live listeners.
+// A service: null until initialise(), which makes a new, empty bus the instance.
+class BusDEvenement : public Service<BusDEvenement> {
 public:
-    // Null until initialise().
-    static BusDEvenement* instance();
-    // Puts another bus in place (or none).
-    static void definisInstance(std::unique_ptr<BusDEvenement> bus);
-    // A new, empty bus becomes the instance.
-    static void initialise();
+    BusDEvenement() = default;
+    ~BusDEvenement();
+    BusDEvenement(const BusDEvenement&) = delete;
+    BusDEvenement& operator=(const BusDEvenement&) = delete;
 
     void ajouteEcouteur(EcouteurDEvenement& ecouteur, const Evenement& evenement);
     // From one event, or from every event when none is given.
@@ -30,6 +34,8 @@ public:
 
     // Listeners currently registered for the event (those still alive).
     std::size_t nombreDEcouteurs(const Evenement& evenement) const;
+    // The entries the event's list holds, those of destroyed listeners not dropped yet included.
+    std::size_t nombreDInscrits(const Evenement& evenement) const;
 
 private:
     struct Inscrit {
@@ -40,6 +46,12 @@ private:
     using Liste = std::vector<Inscrit>;
 
     void remplaceSans(std::shared_ptr<Liste>& liste, const EcouteurDEvenement& ecouteur);
+    void oublieLesMorts();
 
     std::array<std::shared_ptr<Liste>, Evenement::NOMBRE> listes_;
+    // Lists in which a posting met a destroyed listener.
+    std::array<bool, Evenement::NOMBRE> aCompacter_{};
+    int postingsEnCours_ = 0;
+    // A listener may drop the bus itself in the middle of a posting.
+    engine::detail::DestructionWatch* veille_ = nullptr;
 };

@@ -6,26 +6,16 @@
 #include "engine/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
 
-namespace {
-// The bus holds listeners weakly, so the one bridge of the run is kept here.
-std::unique_ptr<PropagateurSaisieUtilisateurVersBus>& pont() {
-    static std::unique_ptr<PropagateurSaisieUtilisateurVersBus> p;
-    return p;
-}
-}  // namespace
-
+// The bus holds listeners weakly: the service holds the one bridge of the run.
 void PropagateurSaisieUtilisateurVersBus::initialise(engine::DisplayObject& conteneur) {
-    stoppe();
-    pont() = std::make_unique<PropagateurSaisieUtilisateurVersBus>(conteneur);
+    PropagateurSaisieUtilisateurVersBus& pont = installe(std::make_unique<PropagateurSaisieUtilisateurVersBus>(conteneur));
     BusDEvenement& bus = *BusDEvenement::instance();
-    bus.ajouteEcouteur(*pont(), Evenement::TOUCHE_DETECTE);
-    bus.ajouteEcouteur(*pont(), Evenement::SAISIE_CLAVIER);
+    bus.ajouteEcouteur(pont, Evenement::TOUCHE_DETECTE);
+    bus.ajouteEcouteur(pont, Evenement::SAISIE_CLAVIER);
 }
 
-void PropagateurSaisieUtilisateurVersBus::stoppe() {
-    if (!pont()) return;
-    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*pont());
-    pont().reset();
+void PropagateurSaisieUtilisateurVersBus::quandStoppe() {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
 }
 
 void PropagateurSaisieUtilisateurVersBus::evenementSurvenu(const Evenement& evenement, const Charge& charge) {

@@ -6,19 +6,18 @@
 
 #include "engine/Extensions.hpp"
 #include "engine/Log.hpp"
+#include "outils/Service.hpp"
 
 namespace extension {
 namespace {
 
-struct Contexte {
+// The run's context, a service: the teardown of a run forgets it.
+struct Contexte : Service<Contexte, Presence::Toujours> {
     bool demande = false;
     std::unique_ptr<engine::ExtensionContext> natif;
 };
 
-Contexte& duRun() {
-    static Contexte contexte;
-    return contexte;
-}
+Contexte& duRun() { return Contexte::instance(); }
 
 // The trace's parts, joined by single spaces.
 void trace(std::initializer_list<std::string_view> parties) {
@@ -65,11 +64,7 @@ bool Son::supporte() {
     return oui && *oui;
 }
 
-void Son::oublieContexte() {
-    Contexte& c = duRun();
-    c.natif.reset();
-    c.demande = false;
-}
+void Son::oublieContexte() { Contexte::stoppe(); }
 
 void Son::charge(std::string_view id, std::string_view chemin) {
     trace({"Extension :", "\xC2\xA0", "charge appelee, id :", id, ", path : ", chemin});

@@ -8,22 +8,6 @@
 #include "engine/FileSystem.hpp"
 #include "engine/Log.hpp"
 
-namespace {
-std::unique_ptr<Localisation>& courante() {
-    static std::unique_ptr<Localisation> localisation;
-    return localisation;
-}
-}  // namespace
-
-Localisation& Localisation::instance() {
-    if (!courante()) courante() = std::make_unique<Localisation>();
-    return *courante();
-}
-
-void Localisation::definisInstance(std::unique_ptr<Localisation> localisation) { courante() = std::move(localisation); }
-
-void Localisation::stoppe() { courante().reset(); }
-
 Localisation::Localisation() : dossierDuPaquet_(true) {}
 
 Localisation::Localisation(std::filesystem::path dossierDesBundles) : dossier_(std::move(dossierDesBundles)) {}

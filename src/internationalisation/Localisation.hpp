@@ -7,18 +7,15 @@
 #include <string_view>
 
 #include "internationalisation/RecueilDeMessages.hpp"
+#include "outils/Service.hpp"
 
 // The catalogue of localised texts by bundle, locale and key. A bundle is the folder
 // "assetsLocaux/<bundle>/" of the package, one "<locale>.properties" file per locale, read whole at
 // the bundle's first request (three small files: reading them synchronously costs nothing).
-class Localisation {
+// A service that always exists, created at first use on the package folder of that moment;
+// definisInstance(null) brings back one that reads the package again.
+class Localisation : public Service<Localisation, Presence::Toujours> {
 public:
-    // Always exists; created at first use on the package folder of that moment.
-    static Localisation& instance();
-    // Puts another catalogue in place; null puts back one that reads the package again.
-    static void definisInstance(std::unique_ptr<Localisation> localisation);
-    static void stoppe();
-
     // Bundles read from <package folder>/assetsLocaux.
     Localisation();
     // Bundles read from this folder, which holds one folder per bundle.

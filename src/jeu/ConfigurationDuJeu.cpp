@@ -5,22 +5,11 @@
 #include "internationalisation/Langue.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 
-namespace {
-std::unique_ptr<ConfigurationDuJeu>& courante() {
-    static std::unique_ptr<ConfigurationDuJeu> configuration;
+std::unique_ptr<ConfigurationDuJeu> ConfigurationDuJeu::parDefaut() {
+    auto configuration = std::make_unique<ConfigurationDuJeu>();
+    configuration->chargeToi();
     return configuration;
 }
-}  // namespace
-
-ConfigurationDuJeu& ConfigurationDuJeu::instance() {
-    if (!courante()) {
-        courante() = std::make_unique<ConfigurationDuJeu>();
-        courante()->chargeToi();
-    }
-    return *courante();
-}
-
-void ConfigurationDuJeu::stoppe() { courante().reset(); }
 
 ConfigurationDuJeu::ConfigurationDuJeu() : langue(&Langue::anglais) {}
 

@@ -5,18 +5,19 @@
 #include <string>
 
 #include "jeu/sauvegarde/AvecSauvegarde.hpp"
+#include "outils/Service.hpp"
 
 class Langue;
 
 // The player's choices. The game mode and the difficulty last for the run; the two sound switches
 // and the language are stored under "Configuration du jeu" by the options screen, after each change.
-class ConfigurationDuJeu : public AvecSauvegarde {
+//
+// A service made and loaded from the store at the first call of instance(); the first call needs
+// the platform variant when the store holds no valid language, to find the user's. stoppe() drops
+// the record; the next instance() loads it again (a new run, tests).
+class ConfigurationDuJeu : public AvecSauvegarde, public Service<ConfigurationDuJeu, Presence::Toujours> {
 public:
-    // Made and loaded from the store at the first call. The first call needs the platform variant
-    // when the store holds no valid language, to find the user's.
-    static ConfigurationDuJeu& instance();
-    // Drops the record; the next instance() loads it again (a new run, tests).
-    static void stoppe();
+    static std::unique_ptr<ConfigurationDuJeu> parDefaut();
 
     // With the defaults: effects and music on, English; nothing is read.
     ConfigurationDuJeu();

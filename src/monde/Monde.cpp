@@ -13,23 +13,11 @@
 #include "objet/projectile/SacDeMunitions.hpp"
 #include "objet/surveillant/Surveillant.hpp"
 
-namespace {
-std::unique_ptr<Monde>& monde() {
-    static std::unique_ptr<Monde> m;
-    return m;
-}
-}  // namespace
-
 void Monde::initialise(const DescriptionNiveau& description) {
     // The last world goes first: its elements left the game root when its level was quit.
-    monde().reset();
-    monde() = std::make_unique<Monde>();
-    monde()->initialiseToi(description);
+    stoppe();
+    installe(std::make_unique<Monde>()).initialiseToi(description);
 }
-
-Monde* Monde::courant() { return monde().get(); }
-
-void Monde::stoppe() { monde().reset(); }
 
 Monde::~Monde() = default;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "outils/Activable.hpp"
+#include "outils/Service.hpp"
 
 class DescriptionNiveau;
 class LancePierre;
@@ -14,16 +15,15 @@ class Touchable;
 // Build order, which is also the order of activation and so of drawing: the decor, the extras,
 // the watcher, the targets in file order, the slingshot (with its elastics and sight above it).
 // The targets are also listed, in file order, for the landing projectiles to be tested against.
-class Monde {
+// A service: null before the first launch.
+class Monde : public Service<Monde> {
 public:
     // A new world becomes the current one at once, then builds itself. When a part of it cannot be
     // built (a missing atlas, a slingshot whose projectile point is not above the bottom edge of
     // the game), the error passes on and the world holds what was built before.
     static void initialise(const DescriptionNiveau& description);
-    // The world of the current or last level; null before the first launch.
-    static Monde* courant();
-    // Drops the current world (end of run, tests).
-    static void stoppe();
+    // The world of the current or last level; null before the first launch. stoppe drops it.
+    static Monde* courant() { return instance(); }
 
     Monde() = default;
     ~Monde();

@@ -14,18 +14,7 @@
 
 namespace {
 
-std::unique_ptr<ChargeurDeNiveau>& instanceCourante() {
-    static std::unique_ptr<ChargeurDeNiveau> instance = std::make_unique<ChargeurDeNiveau>();
-    return instance;
-}
-
 }  // namespace
-
-ChargeurDeNiveau& ChargeurDeNiveau::instance() { return *instanceCourante(); }
-
-void ChargeurDeNiveau::initialise(std::string dossier) {
-    instanceCourante() = std::make_unique<ChargeurDeNiveau>(std::move(dossier));
-}
 
 ChargeurDeNiveau::ChargeurDeNiveau(std::string dossier) : fournisseur_(std::move(dossier)) {}
 

@@ -7,17 +7,17 @@
 
 #include "niveau/DescriptionNiveau.hpp"
 #include "niveau/FournisseurDUrlDeNiveau.hpp"
+#include "outils/Service.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
 
 // Caches every level file of the package at start-up and builds a level's description from it.
-class ChargeurDeNiveau {
+// A service that exists from the start, without a folder, until start-up calls initialise(dossier):
+// a new loader for the level folder of the screen ratio, with an empty cache.
+class ChargeurDeNiveau : public Service<ChargeurDeNiveau, Presence::Toujours> {
 public:
     static constexpr std::string_view COMMUN = "commun";
-
-    // Exists from the start, without a folder, until start-up calls initialise.
-    static ChargeurDeNiveau& instance();
-    // A new loader for the level folder of the screen ratio, with an empty cache.
-    static void initialise(std::string dossier);
+    // Each screen ratio's folder gets a new loader.
+    static constexpr bool REMPLACABLE = true;
 
     explicit ChargeurDeNiveau(std::string dossier = "");
     ChargeurDeNiveau(const ChargeurDeNiveau&) = delete;

@@ -100,7 +100,7 @@ void LanceurDeNiveauBase::installeLesRegles(const DescriptionNiveau& niveau, con
 
 void LanceurDeNiveauBase::arreteLesRegles() { ApplicateurDesReglesDuJeu::stoppe(); }
 
-void LanceurDeNiveauBase::sauvegardeLaProgression() { Progression::instance().sauvegardeToi(); }
+void LanceurDeNiveauBase::sauvegardeLaProgression() { (void)Progression::instance().sauvegardeToi(); }
 
 void LanceurDeNiveauBase::demarre() {
     if (Jongleur* jongleur = Jongleur::instance()) jongleur->demarre();

@@ -8,11 +8,6 @@
 
 namespace {
 
-std::unique_ptr<Niveaux>& instanceCourante() {
-    static std::unique_ptr<Niveaux> instance = std::make_unique<Niveaux>();
-    return instance;
-}
-
 struct Chapitre {
     const char* id;
     std::vector<const char*> niveaux;
@@ -32,12 +27,6 @@ const std::vector<Chapitre>& catalogue() {
 }
 
 }  // namespace
-
-Niveaux& Niveaux::instance() { return *instanceCourante(); }
-
-void Niveaux::definisInstance(std::unique_ptr<Niveaux> niveaux) {
-    instanceCourante() = niveaux ? std::move(niveaux) : std::make_unique<Niveaux>();
-}
 
 std::vector<FicheChapitre> Niveaux::tousLesNiveaux() const {
     std::vector<FicheChapitre> chapitres;

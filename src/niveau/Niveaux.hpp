@@ -7,14 +7,12 @@
 #include <vector>
 
 #include "niveau/FicheNiveau.hpp"
+#include "outils/Service.hpp"
 
 // The catalogue: chapters and levels in the order of play, and which of them the package holds.
-class Niveaux {
+// A service that exists from the start; definisInstance(null) puts back a fresh catalogue.
+class Niveaux : public Service<Niveaux, Presence::Toujours> {
 public:
-    // Exists from the start; replaceable, null puts back a fresh catalogue.
-    static Niveaux& instance();
-    static void definisInstance(std::unique_ptr<Niveaux> niveaux);
-
     virtual ~Niveaux() = default;
 
     // Every chapter and level, new records at every call.

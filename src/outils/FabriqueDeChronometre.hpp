@@ -4,15 +4,13 @@
 #include <memory>
 
 #include "outils/Chronometre.hpp"
+#include "outils/Service.hpp"
 
 // Makes the timers of the game logic; the start-up installs the back-end that really makes them.
-class FabriqueDeChronometre {
+// A service: null until the start-up installs a back-end with definisInstance.
+class FabriqueDeChronometre : public Service<FabriqueDeChronometre> {
 public:
     virtual ~FabriqueDeChronometre() = default;
-
-    // Null until the start-up installs a back-end.
-    static FabriqueDeChronometre* instance();
-    static void definisInstance(std::unique_ptr<FabriqueDeChronometre> fabrique);
 
     // A new timer, not started. The base has no back-end: it raises "A implémenter".
     virtual std::unique_ptr<Chronometre> creeChronometre(double duree, std::function<void()> tempsEcoule,

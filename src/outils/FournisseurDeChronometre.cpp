@@ -4,22 +4,6 @@
 #include "outils/Exceptions.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 
-namespace {
-std::unique_ptr<FournisseurDeChronometre>& courant() {
-    static std::unique_ptr<FournisseurDeChronometre> fournisseur;
-    return fournisseur;
-}
-}  // namespace
-
-FournisseurDeChronometre& FournisseurDeChronometre::instance() {
-    if (!courant()) courant() = std::make_unique<FournisseurDeChronometre>();
-    return *courant();
-}
-
-void FournisseurDeChronometre::definisInstance(std::unique_ptr<FournisseurDeChronometre> fournisseur) {
-    courant() = std::move(fournisseur);
-}
-
 std::unique_ptr<Chronometre> FournisseurDeChronometre::cree(double duree, Fonction tempsEcoule, bool repetable) {
     const FabriqueDeChronometre* fabrique = FabriqueDeChronometre::instance();
     // No back-end installed: the same answer as the base factory's.

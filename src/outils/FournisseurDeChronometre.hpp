@@ -4,19 +4,16 @@
 #include <memory>
 
 #include "outils/Chronometre.hpp"
+#include "outils/Service.hpp"
 
 // The named timers of the game, each a new timer from FabriqueDeChronometre::instance(), not
 // started. A duration taken from the configuration is read when the timer is made.
-class FournisseurDeChronometre {
+// A service made at first use; definisInstance(null) brings back a plain one at the next use.
+class FournisseurDeChronometre : public Service<FournisseurDeChronometre, Presence::Toujours> {
 public:
     using Fonction = std::function<void()>;
 
     virtual ~FournisseurDeChronometre() = default;
-
-    // Made at first use.
-    static FournisseurDeChronometre& instance();
-    // Puts another one in place; null brings back a plain one at the next use.
-    static void definisInstance(std::unique_ptr<FournisseurDeChronometre> fournisseur);
 
     // The watcher's jumps while his back is turned; repeating.
     virtual std::unique_ptr<Chronometre> deplacementDeSurveillant(Fonction tempsEcoule) const;

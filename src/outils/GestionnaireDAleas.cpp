@@ -16,22 +16,7 @@ Generateur& generateur() {
     return g;
 }
 
-std::unique_ptr<GestionnaireDAleas>& instanceCourante() {
-    static std::unique_ptr<GestionnaireDAleas> gestionnaire;
-    return gestionnaire;
-}
-
 }  // namespace
-
-GestionnaireDAleas& GestionnaireDAleas::instance() {
-    auto& gestionnaire = instanceCourante();
-    if (!gestionnaire) gestionnaire = std::make_unique<GestionnaireDAleas>();
-    return *gestionnaire;
-}
-
-void GestionnaireDAleas::definisInstance(std::unique_ptr<GestionnaireDAleas> gestionnaire) {
-    instanceCourante() = std::move(gestionnaire);
-}
 
 void GestionnaireDAleas::definisGraine(std::uint32_t graine) {
     generateur().graine = graine;

@@ -3,16 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "outils/Service.hpp"
+
 // The one source of random draws. A subclass replaces the instance to make draws predictable,
 // either by drawing its own uniform value or by supplying both operations.
-class GestionnaireDAleas {
+// A service created at first use; definisInstance(null) puts back the seeded one.
+class GestionnaireDAleas : public Service<GestionnaireDAleas, Presence::Toujours> {
 public:
     virtual ~GestionnaireDAleas() = default;
 
-    // Created at first use; always exists.
-    static GestionnaireDAleas& instance();
-    // Puts another source in place; null puts back the seeded one.
-    static void definisInstance(std::unique_ptr<GestionnaireDAleas> gestionnaire);
     // Restarts the shared draws from this seed (tests, --seed); until then the seed comes from the clock.
     static void definisGraine(std::uint32_t graine);
     static std::uint32_t graine();

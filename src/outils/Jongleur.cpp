@@ -6,24 +6,12 @@
 #include "evenement/BusDEvenement.hpp"
 #include "evenement/Evenement.hpp"
 
-namespace {
-std::unique_ptr<Jongleur>& courant() {
-    static std::unique_ptr<Jongleur> jongleur;
-    return jongleur;
-}
-}  // namespace
-
-Jongleur* Jongleur::instance() { return courant().get(); }
-
-// The clock being replaced may be in the middle of its own advance: the juggler survives that.
-void Jongleur::initialise() { courant() = std::make_unique<Jongleur>(); }
-
-void Jongleur::stoppe() {
-    Jongleur* jongleur = instance();
-    if (!jongleur) return;
-    jongleur->arrete_ = true;
-    jongleur->purge();
-    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*jongleur);
+// The clock being replaced by initialise may be in the middle of its own advance: the juggler
+// survives that.
+void Jongleur::quandStoppe() {
+    arrete_ = true;
+    purge();
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
 }
 
 void Jongleur::demarre() {

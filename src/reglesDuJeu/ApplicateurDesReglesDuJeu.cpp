@@ -7,13 +7,6 @@
 #include "reglesDuJeu/modeDeJeu/Mode.hpp"
 #include "reglesDuJeu/typeDeNiveau/TypeDeNiveau.hpp"
 
-namespace {
-std::unique_ptr<ApplicateurDesReglesDuJeu>& courant() {
-    static std::unique_ptr<ApplicateurDesReglesDuJeu> applicateur;
-    return applicateur;
-}
-}  // namespace
-
 void ApplicateurDesReglesDuJeu::initialise(const DescriptionNiveau& description, const ConfigurationDuJeu& configuration) {
     stoppe();
     std::unique_ptr<ApplicateurDesReglesDuJeu> applicateur(new ApplicateurDesReglesDuJeu());
@@ -27,9 +20,8 @@ void ApplicateurDesReglesDuJeu::initialise(const DescriptionNiveau& description,
     if (!applicateur->mode_) throw std::invalid_argument("Mode inconnu : « " + configuration.mode.value_or("") + " »");
     if (!applicateur->type_) throw std::invalid_argument("Type de niveau inconnu : « " + regles.type.value_or("") + " »");
 
-    ApplicateurDesReglesDuJeu& a = *applicateur;
-    // Listening is undone by the destructor if a start fails half-way.
-    courant() = std::move(applicateur);
+    // Listening is undone by the stop if a start fails half-way.
+    ApplicateurDesReglesDuJeu& a = installe(std::move(applicateur));
     try {
         a.difficulte_->initialiseToi();
         a.mode_->initialiseToi(description);
@@ -40,16 +32,11 @@ void ApplicateurDesReglesDuJeu::initialise(const DescriptionNiveau& description,
     }
 }
 
-void ApplicateurDesReglesDuJeu::stoppe() {
-    if (!courant()) return;
-    ApplicateurDesReglesDuJeu& a = *courant();
-    a.type_->stoppeToi();
-    a.difficulte_->stoppeToi();
-    a.mode_->stoppeToi();
-    courant().reset();
+void ApplicateurDesReglesDuJeu::quandStoppe() {
+    type_->stoppeToi();
+    difficulte_->stoppeToi();
+    mode_->stoppeToi();
 }
-
-ApplicateurDesReglesDuJeu* ApplicateurDesReglesDuJeu::instance() { return courant().get(); }
 
 ApplicateurDesReglesDuJeu::~ApplicateurDesReglesDuJeu() = default;
 

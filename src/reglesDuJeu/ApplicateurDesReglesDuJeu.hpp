@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "niveau/DescriptionNiveau.hpp"
+#include "outils/Service.hpp"
 #include "reglesDuJeu/Score.hpp"
 
 class ConfigurationDuJeu;
@@ -12,17 +13,16 @@ class TypeDeNiveau;
 
 // The rules of the level in play: its difficulty, its mode and its type, made at the launch and
 // stopped at the quit; it answers the level's screens about score, lives and time.
-class ApplicateurDesReglesDuJeu {
+// A service, null outside a level.
+class ApplicateurDesReglesDuJeu : public Service<ApplicateurDesReglesDuJeu> {
 public:
     // Makes the three from the settings and the level's rules, then starts the difficulty (its
     // tuning is merged here), the mode and the type, in that order. Throws std::invalid_argument,
     // with nothing left listening, when the settings or the level name no known mode, difficulty
     // or level type.
     static void initialise(const DescriptionNiveau& description, const ConfigurationDuJeu& configuration);
-    // Stops the type, the difficulty and the mode, then drops them.
-    static void stoppe();
-    // Null outside a level.
-    static ApplicateurDesReglesDuJeu* instance();
+    // stoppe() stops the type, the difficulty and the mode, then drops them.
+    void quandStoppe();
 
     ~ApplicateurDesReglesDuJeu();
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-std::unique_ptr<Progression>& courante() {
-    static std::unique_ptr<Progression> progression;
-    return progression;
-}
-
 const nlohmann::json& membre(const nlohmann::json& objet, const char* nom) {
     static const nlohmann::json rien = nlohmann::json::object();
     if (!objet.is_object()) return rien;
@@ -21,17 +16,11 @@ const nlohmann::json& membre(const nlohmann::json& objet, const char* nom) {
 
 }  // namespace
 
-Progression& Progression::instance() {
-    if (!courante()) {
-        courante() = std::make_unique<Progression>();
-        courante()->chargeToi();
-    }
-    return *courante();
+std::unique_ptr<Progression> Progression::parDefaut() {
+    auto progression = std::make_unique<Progression>();
+    progression->chargeToi();
+    return progression;
 }
-
-Progression* Progression::siCreee() { return courante().get(); }
-
-void Progression::stoppe() { courante().reset(); }
 
 ProgressionDifficulte* Progression::pour(std::string_view difficulte) {
     if (difficulte == "facile") return &facile;

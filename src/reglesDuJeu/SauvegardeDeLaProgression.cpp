@@ -9,5 +9,5 @@ SauvegardeDeLaProgression::SauvegardeDeLaProgression(BusDEvenement& bus) {
 }
 
 void SauvegardeDeLaProgression::evenementSurvenu(const Evenement&, const Charge&) {
-    if (Progression* progression = Progression::siCreee()) progression->sauvegardeToi();
+    if (Progression* progression = Progression::siCreee()) (void)progression->sauvegardeToi();
 }

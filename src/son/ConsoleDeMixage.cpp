@@ -6,9 +6,8 @@
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "son/FabriqueDeSon.hpp"
 
-ConsoleDeMixage& ConsoleDeMixage::instance() {
-    static ConsoleDeMixage console;
-    return console;
+void ConsoleDeMixage::quandStoppe() {
+    for (const auto& son : sonsEnJeu()) stoppe(son);
 }
 
 ConsoleDeMixage::~ConsoleDeMixage() {

@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "engine/Signal.hpp"
+#include "outils/Service.hpp"
 #include "son/Son.hpp"
 
 // Plays the game's effects and music under the player's two sound switches and keeps what is in
 // play, for pause and resume. A switched-off sound still plays, at volume 0, so its end comes at
 // its natural time and its completion still runs.
-class ConsoleDeMixage {
+// A service made at first use; its stoppe() stops every sound in play and releases it.
+class ConsoleDeMixage : public Service<ConsoleDeMixage, Presence::Toujours> {
 public:
     static constexpr double VOLUME_BRUITAGE = 1.0;
     static constexpr double VOLUME_MUSIQUE = 0.5;
 
-    static ConsoleDeMixage& instance();
+    using Service::stoppe;
 
     ConsoleDeMixage() = default;
     ConsoleDeMixage(const ConsoleDeMixage&) = delete;
@@ -38,6 +40,9 @@ public:
     // The sounds in play, in the order they started; a sound played twice stands twice.
     std::vector<std::shared_ptr<Son>> sonsEnJeu() const;
     std::size_t nombreDeSonsEnJeu() const { return enJeu_.size(); }
+
+    // Nothing keeps sounding once the console is gone.
+    void quandStoppe();
 
 private:
     struct EnJeu {

@@ -4,15 +4,7 @@
 #include "son/AucunSon.hpp"
 
 namespace {
-std::unique_ptr<FabriqueDeSon>& courante() {
-    static std::unique_ptr<FabriqueDeSon> fabrique;
-    return fabrique;
-}
 }  // namespace
-
-FabriqueDeSon* FabriqueDeSon::instance() { return courante().get(); }
-
-void FabriqueDeSon::definisInstance(std::unique_ptr<FabriqueDeSon> fabrique) { courante() = std::move(fabrique); }
 
 const std::shared_ptr<Son>& FabriqueDeSon::aucunSon() {
     static const std::shared_ptr<Son> silence = std::make_shared<AucunSon>();

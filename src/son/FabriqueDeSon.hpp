@@ -4,17 +4,18 @@
 #include <optional>
 #include <string_view>
 
+#include "outils/Service.hpp"
+
 class Son;
 
 // Gives the game's sounds by name. Start-up installs the back-end's factory; the base is never
 // installed itself.
-class FabriqueDeSon {
+//
+// A service: null until start-up installs a factory with definisInstance.
+class FabriqueDeSon : public Service<FabriqueDeSon> {
 public:
     virtual ~FabriqueDeSon() = default;
 
-    // Null until start-up installs a factory.
-    static FabriqueDeSon* instance();
-    static void definisInstance(std::unique_ptr<FabriqueDeSon> fabrique);
     // The one silent sound: callers compare with it to learn that a name gave no sound.
     static const std::shared_ptr<Son>& aucunSon();
 

@@ -1,6 +1,5 @@
 #include "application/Application.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +7,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "HeadlessRuntime.hpp"
+#include "harness/AvecServices.hpp"
 #include "harness/JournalSurveille.hpp"
 #include "application/ApplicationAndroid.hpp"
 #include "application/ApplicationAndroidHd.hpp"
@@ -30,12 +31,11 @@
 
 namespace {
 
-class SansApplication : public testing::Test {
+class SansApplication : public AvecServices {
 protected:
     void TearDown() override {
-        Application::stoppe();
+        AvecServices::TearDown();
         Application::definisRuntimeDeDebogage(false);
-        Configuration::reinitialise();
     }
 };
 
@@ -228,10 +228,10 @@ class Journal : public EcouteurDEvenement {
 public:
     void evenementSurvenu(const Evenement& evenement, const Charge& charge) override {
         faits.push_back(evenement.nom());
-        if (auto* touche = charge.objet<engine::KeyboardEvent>()) touches.push_back(touche->scancode());
+        if (auto* touche = charge.objet<engine::KeyboardEvent>()) touches.push_back(touche->key());
     }
     std::vector<std::string> faits;
-    std::vector<int> touches;
+    std::vector<engine::Key> touches;
 };
 
 class AffichageEspion {
@@ -244,10 +244,11 @@ private:
     Journal& journal_;
 };
 
-// A headless runtime, the bus and a started variant, driven by SDL events as a device sends them.
+// A headless runtime, the bus and a started variant, driven by events as a device sends them.
 class ApplicationSurLeRuntime : public SansApplication {
 protected:
     void SetUp() override {
+        SansApplication::SetUp();
         engine::RuntimeOptions options;
         options.headless = true;
         options.preferredLanguages = {"de-DE", "fr-FR"};
@@ -258,9 +259,7 @@ protected:
             BusDEvenement::instance()->ajouteEcouteur(journal, *e);
     }
     void TearDown() override {
-        PropagateurSaisieUtilisateurVersBus::stoppe();
         SansApplication::TearDown();
-        BusDEvenement::definisInstance(nullptr);
         runtime.reset();
     }
 
@@ -269,18 +268,16 @@ protected:
         Application::instance()->definisAvecStartStop(AvecStartStop::de(affichage));
         Application::instance()->demarre();
     }
-    void envoie(Uint32 type) {
-        SDL_Event evenement{};
-        evenement.type = type;
-        SDL_PushEvent(&evenement);
+    void arrierePlan() {
+        enginetest::pushBackground();
         runtime->step(0);
     }
-    void appuie(SDL_Scancode code) {
-        SDL_Event evenement{};
-        evenement.type = SDL_KEYDOWN;
-        evenement.key.keysym.scancode = code;
-        evenement.key.keysym.sym = SDL_GetKeyFromScancode(code);
-        SDL_PushEvent(&evenement);
+    void premierPlan() {
+        enginetest::pushForeground();
+        runtime->step(0);
+    }
+    void appuie(engine::Key touche) {
+        enginetest::pushKey(true, touche);
         runtime->step(0);
     }
 
@@ -291,10 +288,10 @@ protected:
 
 TEST_F(ApplicationSurLeRuntime, DeactivationPausesTheGameBeforeTheDisplayStops) {
     demarre(Application::ID_ANDROID_HD);
-    envoie(SDL_APP_WILLENTERBACKGROUND);
+    arrierePlan();
     EXPECT_EQ(journal.faits, (std::vector<std::string>{"jeu en pause", "stop"}));
     journal.faits.clear();
-    envoie(SDL_APP_DIDENTERFOREGROUND);
+    premierPlan();
     EXPECT_EQ(journal.faits, (std::vector<std::string>{"start", "jeu repris"}));
 }
 
@@ -304,9 +301,9 @@ TEST_F(ApplicationSurLeRuntime, TheGpuDisplayItselfStopsAndStartsAgain) {
     Application::initialise(Application::ID_IPHONE);
     Application::instance()->definisAvecStartStop(AvecStartStop::de(gpu));
     Application::instance()->demarre();
-    envoie(SDL_APP_WILLENTERBACKGROUND);
+    arrierePlan();
     EXPECT_FALSE(gpu.isStarted());
-    envoie(SDL_APP_DIDENTERFOREGROUND);
+    premierPlan();
     EXPECT_TRUE(gpu.isStarted());
     Application::stoppe();  // before the display goes
 }
@@ -314,17 +311,17 @@ TEST_F(ApplicationSurLeRuntime, TheGpuDisplayItselfStopsAndStartsAgain) {
 TEST_F(ApplicationSurLeRuntime, ActivationChangesWithoutADisplayOnlyPost) {
     Application::initialise(Application::ID_ANDROID);
     Application::instance()->demarre();
-    envoie(SDL_APP_WILLENTERBACKGROUND);
-    envoie(SDL_APP_DIDENTERFOREGROUND);
+    arrierePlan();
+    premierPlan();
     EXPECT_EQ(journal.faits, (std::vector<std::string>{"jeu en pause", "jeu repris"}));
 }
 
 TEST_F(ApplicationSurLeRuntime, KeyPressesReachTheBusWithTheKey) {
     demarre(Application::ID_IPAD);
-    appuie(SDL_SCANCODE_A);
-    appuie(SDL_SCANCODE_SPACE);
+    appuie(engine::Key::A);
+    appuie(engine::Key::Space);
     EXPECT_EQ(journal.faits, (std::vector<std::string>{"saisie clavier", "saisie clavier"}));
-    EXPECT_EQ(journal.touches, (std::vector<int>{SDL_SCANCODE_A, SDL_SCANCODE_SPACE}));
+    EXPECT_EQ(journal.touches, (std::vector<engine::Key>{engine::Key::A, engine::Key::Space}));
     EXPECT_TRUE(runtime->running());
 }
 
@@ -333,12 +330,12 @@ TEST_F(ApplicationSurLeRuntime, TheBackKeyQuitsUnlessTheGameTakesIt) {
     demarre(Application::ID_ANDROID);
     engine::Stage scene(10, 10);
     PropagateurSaisieUtilisateurVersBus::initialise(scene);
-    appuie(SDL_SCANCODE_AC_BACK);
+    appuie(engine::Key::Back);
     EXPECT_EQ(journal.faits, (std::vector<std::string>{"saisie clavier", "retour demandé"}));
     EXPECT_TRUE(runtime->running());
 
     PropagateurSaisieUtilisateurVersBus::stoppe();
-    appuie(SDL_SCANCODE_AC_BACK);
+    appuie(engine::Key::Back);
     EXPECT_FALSE(runtime->running());
 }
 
@@ -371,9 +368,9 @@ TEST_F(ApplicationSurLeRuntime, TheBaseListensForQuittingButQuitsNothing) {
 }
 
 TEST_F(ApplicationSurLeRuntime, TheDeviceStaysAwake) {
-    SDL_EnableScreenSaver();
+    enginetest::enableScreenSaver();
     demarre(Application::ID_IPHONE_LITE);
-    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    EXPECT_FALSE(enginetest::screenSaverEnabled());
 }
 
 TEST_F(ApplicationSurLeRuntime, PreferredLanguagesAreTheRuntimes) {
@@ -384,8 +381,8 @@ TEST_F(ApplicationSurLeRuntime, PreferredLanguagesAreTheRuntimes) {
 TEST_F(ApplicationSurLeRuntime, StartingTwiceHooksOnce) {
     demarre(Application::ID_ANDROID);
     Application::instance()->demarre();
-    appuie(SDL_SCANCODE_A);
-    envoie(SDL_APP_WILLENTERBACKGROUND);
+    appuie(engine::Key::A);
+    arrierePlan();
     EXPECT_EQ(journal.faits, (std::vector<std::string>{"saisie clavier", "jeu en pause", "stop"}));
     EXPECT_EQ(BusDEvenement::instance()->nombreDEcouteurs(Evenement::JEU_QUITTE), 1u);
 }
@@ -395,8 +392,8 @@ TEST_F(ApplicationSurLeRuntime, StoppingUnhooksEverything) {
     Application::stoppe();
     EXPECT_EQ(Application::instance(), nullptr);
     EXPECT_EQ(BusDEvenement::instance()->nombreDEcouteurs(Evenement::JEU_QUITTE), 0u);
-    appuie(SDL_SCANCODE_A);
-    envoie(SDL_APP_WILLENTERBACKGROUND);
+    appuie(engine::Key::A);
+    arrierePlan();
     BusDEvenement::instance()->evenementSurvenu(Evenement::JEU_QUITTE);
     EXPECT_TRUE(journal.faits.empty());
     EXPECT_TRUE(runtime->running());

@@ -17,10 +17,6 @@ protected:
         AvecLancePierre::SetUp();
         EcouteurDImpactDeTir::initialise();
     }
-    void TearDown() override {
-        EcouteurDImpactDeTir::stoppe();
-        AvecLancePierre::TearDown();
-    }
 };
 
 DescriptionObjet boite(double x, double y, double l, double h) {

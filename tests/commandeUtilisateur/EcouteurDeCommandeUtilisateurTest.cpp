@@ -12,10 +12,6 @@ protected:
         AvecLancePierre::SetUp();
         EcouteurDeCommandeUtilisateur::initialise();
     }
-    void TearDown() override {
-        EcouteurDeCommandeUtilisateur::stoppe();
-        AvecLancePierre::TearDown();
-    }
     void poste(const Evenement& e, engine::Point p) { BusDEvenement::instance()->evenementSurvenu(e, Charge(p)); }
     void commence(engine::Point p) { poste(Evenement::TOUCHE_COMMENCE, p); }
     void deplace(engine::Point p) { poste(Evenement::TOUCHE_DEPLACE, p); }

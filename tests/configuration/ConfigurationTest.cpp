@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "harness/AvecServices.hpp"
 #include "outils/Chaine.hpp"
 
 namespace {
 
-class ConfigurationTest : public testing::Test {
+class ConfigurationTest : public AvecServices {
 protected:
-    void SetUp() override { Configuration::reinitialise(); }
-    void TearDown() override { Configuration::reinitialise(); }
     Configuration& configuration = Configuration::instance();
 };
 

@@ -33,6 +33,13 @@ public:
 
     // A folder given relative to the package, e.g. "assetsLocaux/multiratio/niveau1_5".
     void ajoute(const std::string& dossier) { std::filesystem::create_directories(racine_ / dossier); }
+    // The built package's texts, for a test whose objects show localised labels.
+    void ajouteLesTextes() {
+        const std::filesystem::path message = "assetsLocaux/message";
+        ajoute(message.string());
+        std::filesystem::copy(std::filesystem::path(MOONPEBBLE_PACKAGE_DIR) / message, racine_ / message,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
     const std::filesystem::path& racine() const { return racine_; }
 
 private:

@@ -10,6 +10,7 @@
 
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetIncomplet.hpp"
+#include "harness/AvecServices.hpp"
 #include "configuration/PaquetTemporaire.hpp"
 #include "configuration/Ratio1_33.hpp"
 #include "configuration/Ratio1_5.hpp"
@@ -28,14 +29,7 @@ const std::initializer_list<std::string> TOUS_LES_DOSSIERS = {
     MULTIRATIO + "taille720x1280",
 };
 
-class RatioTest : public testing::Test {
-protected:
-    void SetUp() override { Configuration::reinitialise(); }
-    void TearDown() override {
-        Configuration::reinitialise();
-        Ratio::verificateurDeResourcesSupportees(nullptr);
-    }
-};
+class RatioTest : public AvecServices {};
 
 TEST_F(RatioTest, EachClassSuppliesItsConstants) {
     struct Ligne {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/AvecServices.hpp"
+
 namespace {
 
 // Writes its name into a shared journal and runs an optional action on each call.
@@ -29,13 +31,12 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class BusDEvenementTest : public testing::Test {
+class BusDEvenementTest : public AvecServices {
 protected:
     void SetUp() override {
-        BusDEvenement::initialise();
-        bus = BusDEvenement::instance();
+        AvecServices::SetUp();
+        bus = &BusDEvenement::initialise();
     }
-    void TearDown() override { BusDEvenement::definisInstance(nullptr); }
 
     BusDEvenement* bus = nullptr;
     std::vector<std::string> journal;
@@ -150,6 +151,68 @@ TEST_F(BusDEvenementTest, DestroyedListenerIsNeverCalled) {
     bus->evenementSurvenu(retour);
     EXPECT_EQ(journal, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(bus->nombreDEcouteurs(retour), 2u);
+}
+
+// Level after level, listeners come and go: the lists keep the size of the live ones, for an
+// event posted every frame as for one never posted.
+TEST_F(BusDEvenementTest, TenThousandListenersLaunchedAndDroppedLeaveTheListsAtTheirLiveSize) {
+    const Evenement& jamaisPoste = Evenement::JOUEUR_MORT;
+    for (Ecouteur* e : {&a, &b, &c}) {
+        bus->ajouteEcouteur(*e, Evenement::LE_TEMPS_PASSE);
+        bus->ajouteEcouteur(*e, jamaisPoste);
+    }
+    constexpr int kNiveaux = 1000;
+    constexpr int kParNiveau = 10;
+    for (int niveau = 0; niveau < kNiveaux; ++niveau) {
+        std::vector<std::unique_ptr<Ecouteur>> duNiveau;
+        for (int i = 0; i < kParNiveau; ++i) {
+            duNiveau.push_back(std::make_unique<Ecouteur>("n", journal));
+            bus->ajouteEcouteur(*duNiveau.back(), Evenement::LE_TEMPS_PASSE);
+            bus->ajouteEcouteur(*duNiveau.back(), jamaisPoste);
+        }
+        ASSERT_LE(bus->nombreDInscrits(Evenement::LE_TEMPS_PASSE), 3u + kParNiveau) << niveau;
+        ASSERT_LE(bus->nombreDInscrits(jamaisPoste), 3u + kParNiveau) << niveau;
+        // Some levels end between two frames, others are dropped before any frame.
+        if (niveau % 3 != 0) bus->evenementSurvenu(Evenement::LE_TEMPS_PASSE, 1.0 / 60);
+        journal.clear();
+    }
+    bus->evenementSurvenu(Evenement::LE_TEMPS_PASSE, 1.0 / 60);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(bus->nombreDInscrits(Evenement::LE_TEMPS_PASSE), 3u);
+    bus->ajouteEcouteur(d, jamaisPoste);
+    EXPECT_EQ(bus->nombreDInscrits(jamaisPoste), 4u);
+}
+
+// Entries are dropped once the outermost posting is over, so no walk loses its place.
+TEST_F(BusDEvenementTest, ListenersDestroyedInsideNestedPostingsAreDroppedAfterTheOutermost) {
+    auto perissable = std::make_unique<Ecouteur>("P", journal);
+    auto autre = std::make_unique<Ecouteur>("Q", journal);
+    bus->ajouteEcouteur(a, retour);
+    bus->ajouteEcouteur(*perissable, retour);
+    bus->ajouteEcouteur(b, retour);
+    bus->ajouteEcouteur(c, Evenement::JEU_QUITTE);
+    bus->ajouteEcouteur(*autre, Evenement::JEU_QUITTE);
+    bus->ajouteEcouteur(d, Evenement::JEU_QUITTE);
+    a.action = [&] {
+        perissable.reset();
+        bus->evenementSurvenu(Evenement::JEU_QUITTE);
+        EXPECT_EQ(bus->nombreDInscrits(retour), 3u) << "the outer walk still goes by position";
+    };
+    c.action = [&] { autre.reset(); };
+    bus->evenementSurvenu(retour);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A", "C", "D", "B"}));
+    EXPECT_EQ(bus->nombreDInscrits(retour), 2u);
+    EXPECT_EQ(bus->nombreDInscrits(Evenement::JEU_QUITTE), 2u);
+}
+
+// The end of a run may come from a listener: the posting stops there (ASan checks it).
+TEST_F(BusDEvenementTest, ABusDroppedByOneOfItsListenersEndsThePosting) {
+    bus->ajouteEcouteur(a, retour);
+    bus->ajouteEcouteur(b, retour);
+    a.action = [] { BusDEvenement::stoppe(); };
+    bus->evenementSurvenu(retour);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(BusDEvenement::instance(), nullptr);
 }
 
 TEST(BusDEvenementInstance, IsNullUntilInitialisedAndCanBeReplaced) {

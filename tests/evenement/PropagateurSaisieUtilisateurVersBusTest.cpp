@@ -1,6 +1,5 @@
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/Stage.hpp"
 #include "engine/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "harness/AvecServices.hpp"
 
 namespace {
 
@@ -30,9 +30,10 @@ public:
     std::vector<Recu> recus;
 };
 
-class PropagateurTest : public testing::Test {
+class PropagateurTest : public AvecServices {
 protected:
     void SetUp() override {
+        AvecServices::SetUp();
         BusDEvenement::initialise();
         for (const Evenement* e : {&Evenement::TOUCHE_COMMENCE, &Evenement::TOUCHE_DEPLACE,
                                    &Evenement::TOUCHE_TERMINE, &Evenement::RETOUR_DEMANDE})
@@ -42,17 +43,13 @@ protected:
         jeu.addChild(projectile);
         PropagateurSaisieUtilisateurVersBus::initialise(jeu);
     }
-    void TearDown() override {
-        PropagateurSaisieUtilisateurVersBus::stoppe();
-        BusDEvenement::definisInstance(nullptr);
-    }
 
     void detecte(std::vector<Touch>& touches) {
         engine::TouchEvent evenement(touches);
         BusDEvenement::instance()->evenementSurvenu(Evenement::TOUCHE_DETECTE, Charge::objet(evenement));
     }
-    bool clavier(engine::KeyboardEvent::Type type, SDL_Scancode code) {
-        engine::KeyboardEvent evenement(type, code, SDL_GetKeyFromScancode(code));
+    bool clavier(engine::KeyboardEvent::Type type, engine::Key touche) {
+        engine::KeyboardEvent evenement(type, touche);
         BusDEvenement::instance()->evenementSurvenu(Evenement::SAISIE_CLAVIER, Charge::objet(evenement));
         return evenement.isDefaultPrevented();
     }
@@ -111,17 +108,18 @@ TEST_F(PropagateurTest, WrongPayloadsAreIgnored) {
 
 TEST_F(PropagateurTest, BackAndBackspaceDownAskForBackAndKeepTheApplication) {
     using Type = engine::KeyboardEvent::Type;
-    struct Cas { Type type; SDL_Scancode code; bool retour; };
+    using engine::Key;
+    struct Cas { Type type; Key touche; bool retour; };
     const Cas cas[] = {
-        {Type::Down, SDL_SCANCODE_AC_BACK, true},   {Type::Down, SDL_SCANCODE_ESCAPE, true},
-        {Type::Down, SDL_SCANCODE_BACKSPACE, true}, {Type::Up, SDL_SCANCODE_AC_BACK, false},
-        {Type::Down, SDL_SCANCODE_F, false},        {Type::Down, SDL_SCANCODE_RETURN, false},
+        {Type::Down, Key::Back, true},      {Type::Down, Key::Escape, true},
+        {Type::Down, Key::Backspace, true}, {Type::Up, Key::Back, false},
+        {Type::Down, Key::F, false},        {Type::Down, Key::Return, false},
     };
     for (const Cas& c : cas) {
         journal.recus.clear();
-        const bool empeche = clavier(c.type, c.code);
-        EXPECT_EQ(empeche, c.retour) << c.code;
-        ASSERT_EQ(journal.recus.size(), c.retour ? 1u : 0u) << c.code;
+        const bool empeche = clavier(c.type, c.touche);
+        EXPECT_EQ(empeche, c.retour) << engine::keyName(c.touche);
+        ASSERT_EQ(journal.recus.size(), c.retour ? 1u : 0u) << engine::keyName(c.touche);
         if (c.retour) {
             EXPECT_EQ(journal.recus[0].evenement, &Evenement::RETOUR_DEMANDE);
         }

@@ -7,8 +7,8 @@
 #include "LogCapture.hpp"
 
 // Watches the log for as long as it lives: a warning or an error nobody read with lis() fails the
-// running test when the watch ends. Put one at the top of a test that must not complain, or derive
-// a suite's fixture from AvecJournalSurveille.
+// running test when the watch ends. Every fixture built on AvecServices has one; put one at the top
+// of another test that must not complain.
 class JournalSurveille {
 public:
     JournalSurveille() = default;
@@ -24,9 +24,4 @@ public:
 
 private:
     enginetest::LogCapture capture_;
-};
-
-class AvecJournalSurveille : public ::testing::Test {
-protected:
-    JournalSurveille journal_;
 };

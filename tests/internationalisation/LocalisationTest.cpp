@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "harness/JournalSurveille.hpp"
 #include "configuration/PaquetTemporaire.hpp"
+#include "harness/JournalSurveille.hpp"
 
 namespace {
 
@@ -56,10 +56,10 @@ TEST(Localisation, AFolderOrAFifoNamedLikeAMessageFileIsReportedWithItsPathAndSk
     ASSERT_EQ(::mkfifo((dossier / "es_ES.properties").c_str(), 0600), 0);
     Localisation localisation;
 
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     EXPECT_EQ(*localisation.texte("message", "fr_FR", "bon"), "oui");
     EXPECT_EQ(localisation.texte("message", "en_US", "bon"), nullptr);
-    const std::string erreurs = testing::internal::GetCapturedStderr();
+    const std::string erreurs = captureDuJournal.lis();
     EXPECT_NE(erreurs.find((dossier / "en_US.properties").string()), std::string::npos) << erreurs;
     EXPECT_NE(erreurs.find((dossier / "es_ES.properties").string()), std::string::npos) << erreurs;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/AvecServices.hpp"
 #include "internationalisation/Langue.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
@@ -13,7 +14,7 @@
 
 namespace {
 
-class MessagesTest : public ::testing::Test {
+class MessagesTest : public AvecServices {
 protected:
     void SetUp() override {
         RecueilDeMessages recueil;

@@ -82,7 +82,7 @@ TEST(ConfigurationDuJeu, AnUnknownStoredLanguageIsReplacedByTheUsersAtTheNextSav
     SauvegardeTemporaire::ecris(sauvegarde.fichier(), R"({"Configuration du jeu": {"langue": "de_DE"}})");
     sauvegarde.nouvelleExecution();
     ConfigurationDuJeu::instance().bruitagesActives = false;
-    ConfigurationDuJeu::instance().sauvegardeToi();
+    EXPECT_TRUE(ConfigurationDuJeu::instance().sauvegardeToi());
     EXPECT_EQ(stocke(sauvegarde), (json{{"bruitagesActives", false}, {"musiqueActivee", true}, {"langue", "en_US"}}));
 }
 
@@ -93,9 +93,9 @@ TEST(ConfigurationDuJeu, EachChangeSavesTheWholeRecordAndNeverTheRunsChoices) {
     c.difficulte = "difficile";
     c.langue = &Langue::francais;
     c.musiqueActivee = false;
-    c.sauvegardeToi();
+    EXPECT_TRUE(c.sauvegardeToi());
     c.musiqueActivee = true;
-    c.sauvegardeToi();
+    EXPECT_TRUE(c.sauvegardeToi());
 
     EXPECT_EQ(stocke(sauvegarde), (json{{"bruitagesActives", true}, {"musiqueActivee", true}, {"langue", "fr_FR"}}));
     // The write before the last one is the backup: two saves, each of all three fields.

@@ -166,9 +166,9 @@ TEST(ChargeurDeNiveau, ValuesOfTheWrongKindLeaveTheLevelAvailable) {
     paquet.ecris("ballons", R"({"id": "ballons", "style": "FFFFFF", "cibles": [{"positions": 12}, "cible"],
         "lancePierre": {"positionProjectile": [345, 158]}, "reglesDuJeu": {"changementsDeRegles": [1]}})");
 
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
-    const std::string journal = testing::internal::GetCapturedStderr();
+    const std::string journal = captureDuJournal.lis();
 
     ASSERT_TRUE(ChargeurDeNiveau::instance().peutCharger("ballons")) << journal;
     const DescriptionNiveau ballons = ChargeurDeNiveau::instance().charge("ballons");

@@ -46,10 +46,6 @@ protected:
         c.difficulte = "normal";
         return c;
     }
-    void TearDown() override {
-        Monde::stoppe();
-        AvecRegles::TearDown();
-    }
 };
 
 TEST_F(LanceurDeNiveauBaseTest, ALaunchCountsThePlayThenBuildsAStillLevelAndTheQuitSavesIt) {

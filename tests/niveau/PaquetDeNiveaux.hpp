@@ -48,6 +48,7 @@ public:
     }
 
     engine::FrameQueue& file() { return file_; }
+    PaquetTemporaire& paquet() { return paquet_; }
 
 private:
     PaquetTemporaire paquet_;

@@ -55,13 +55,6 @@ protected:
         FabriqueDeSon::definisInstance(std::move(sons));
         jongleur().demarre();
     }
-    void TearDown() override {
-        Monde::stoppe();
-        FabriqueDeSon::definisInstance(nullptr);
-        FabriqueDeDeplacement::definisInstance(nullptr);
-        Configuration::reinitialise();
-        AvecObjets::TearDown();
-    }
 
     // The world of the slingshot alone, activated; the slingshot out unless told otherwise.
     LancePierre& lancePierre(bool sorti = true) {

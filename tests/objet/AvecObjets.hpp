@@ -23,11 +23,6 @@ protected:
         FabriqueDApparence::definisInstance(std::move(fabrique));
         FabriqueDeChronometre::definisInstance(std::make_unique<FabriqueDeChronometreGpu>());
     }
-    void TearDown() override {
-        FabriqueDeChronometre::definisInstance(nullptr);
-        FabriqueDApparence::definisInstance(nullptr);
-        AvecHorlogeDeNiveau::TearDown();
-    }
 
     static DescriptionObjet description(const std::string& nom, double x, double y, double largeur, double hauteur) {
         DescriptionObjet d;

@@ -122,6 +122,7 @@ TEST_F(ObjetTest, AStateChangeMakesTheNewStateCurrentThenExitsThenEnters) {
     EXPECT_EQ(*journal, (std::vector<std::string>{"sortie B (courant : B)", "o montre B", "entrée B (courant : B)"}));
     objet.definisEtat(nullptr);
     EXPECT_EQ(objet.etat().nom(), "B");
+    EXPECT_EQ(journalSurveille_.lis(), "moonpebble: Objet: « o » : changement vers un état nul refusé\n");
 }
 
 TEST_F(ObjetTest, AChangeFromInsideAnEntryRunsCompletelyAndTheLastStateEnteredIsCurrent) {

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "evenement/BusDEvenement.hpp"
+#include "harness/AvecServices.hpp"
 #include "outils/Jongleur.hpp"
 
 // A fresh bus and a fresh level clock for each test, both gone after it.
-class AvecHorlogeDeNiveau : public ::testing::Test {
+class AvecHorlogeDeNiveau : public AvecServices {
 protected:
     void SetUp() override {
+        AvecServices::SetUp();
         BusDEvenement::initialise();
         Jongleur::initialise();
-    }
-    void TearDown() override {
-        Jongleur::stoppe();
-        BusDEvenement::definisInstance(nullptr);
     }
     Jongleur& jongleur() { return *Jongleur::instance(); }
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "configuration/Configuration.hpp"
+#include "harness/AvecServices.hpp"
 #include "outils/Exceptions.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 
@@ -38,16 +39,11 @@ public:
     }
 };
 
-class FournisseurDeChronometreTest : public ::testing::Test {
+class FournisseurDeChronometreTest : public AvecServices {
 protected:
     void SetUp() override {
-        Configuration::reinitialise();
+        AvecServices::SetUp();
         FabriqueDeChronometre::definisInstance(std::make_unique<FabriqueNotee>());
-    }
-    void TearDown() override {
-        FabriqueDeChronometre::definisInstance(nullptr);
-        FournisseurDeChronometre::definisInstance(nullptr);
-        Configuration::reinitialise();
     }
 };
 

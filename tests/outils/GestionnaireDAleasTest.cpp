@@ -1,3 +1,4 @@
+#include "harness/AvecServices.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@ private:
     double r_;
 };
 
-class GestionnaireDAleasTest : public testing::Test {
-protected:
-    void TearDown() override { GestionnaireDAleas::definisInstance(nullptr); }
-};
+using GestionnaireDAleasTest = AvecServices;
 
 TEST_F(GestionnaireDAleasTest, DrawsFollowTheUniformValue) {
     GestionnaireDAleas::definisInstance(std::make_unique<AleaFixe>(0.999));

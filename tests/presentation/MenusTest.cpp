@@ -187,7 +187,7 @@ TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
     jeu.demarre().fais("wait 0.05");
     // A file written by an earlier run, in its own layout.
     ConfigurationDuJeu::instance().bruitagesActives = false;
-    ConfigurationDuJeu::instance().sauvegardeToi();
+    EXPECT_TRUE(ConfigurationDuJeu::instance().sauvegardeToi());
     const auto fichier = GestionnaireDeSauvegarde::instance().fichier();
     const std::string avant = contenu(fichier);
     const auto date = std::filesystem::last_write_time(fichier);

@@ -43,7 +43,7 @@ TEST(Presentation, WhatHandsOverFromItsOwnHandlerIsFreedAtTheNextFrame) {
     engine::WeakRef<engine::DisplayObject> ecranAccueil = navigateur().activeScreen()->weak();
     // Seen from the end of the play button's own dispatch, after the hand-over ran.
     bool vivants = false, cache = false;
-    ecranAffiche<ScreenAccueil>().onJeu.connect([&] {
+    (void)ecranAffiche<ScreenAccueil>().onJeu.connect([&] {
         vivants = !accueil.expired() && ecranAccueil;
         cache = ecranAccueil && ecranAccueil->parent() == nullptr;
     });
@@ -78,7 +78,7 @@ TEST(Presentation, AViewSpeaksOnlyToItsScreenOnDisplay) {
     EXPECT_FALSE(accueil.boutonQuitter()->visible());
     // The older view's item was replaced: its signals reach nothing any more.
     int jeux = 0;
-    premiere->onJeu().connect([&] { ++jeux; });
+    (void)premiere->onJeu().connect([&] { ++jeux; });
     accueil.onJeu.emit();
     EXPECT_EQ(jeux, 0);
     (void)fabrique;

@@ -97,12 +97,9 @@ protected:
         journal_ = std::make_unique<JournalDuBus>(*BusDEvenement::instance());
     }
     void TearDown() override {
-        ApplicateurDesReglesDuJeu::stoppe();
         cibles_.clear();
         journal_.reset();
-        Progression::stoppe();
         paquet_.reset();
-        Configuration::reinitialise();
         AvecObjets::TearDown();
     }
 

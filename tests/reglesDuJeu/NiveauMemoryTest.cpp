@@ -39,13 +39,6 @@ protected:
         FabriqueDeSon::definisInstance(std::make_unique<FabriqueDeSonsEspions>(&sons_));
         jongleur().demarre();
     }
-    void TearDown() override {
-        ApplicateurDesReglesDuJeu::stoppe();
-        Monde::stoppe();
-        FabriqueDeSon::definisInstance(nullptr);
-        GestionnaireDAleas::definisInstance(nullptr);
-        AvecRegles::TearDown();
-    }
 
     void lanceLeMemory(const std::string& modeDeJeu = "survie", const std::string& difficulte = "normal") {
         std::string cibles;

@@ -35,16 +35,11 @@ class NiveauMusicalTest : public AvecRegles {
 protected:
     void SetUp() override {
         AvecRegles::SetUp();
+        paquet_->paquet().ajouteLesTextes();
         auto fabrique = std::make_unique<FabriqueDeSonsEspions>(&sons_);
         fabrique_ = fabrique.get();
         FabriqueDeSon::definisInstance(std::move(fabrique));
         jongleur().demarre();
-    }
-    void TearDown() override {
-        ApplicateurDesReglesDuJeu::stoppe();
-        Monde::stoppe();
-        FabriqueDeSon::definisInstance(nullptr);
-        AvecRegles::TearDown();
     }
     void lanceLeMusical(const std::string& morceaux = R"({"normal": [{"nom": "air", "notes": ["Cg", "D", "E", "Cg", "Cg", "D", "E"]}]})") {
         std::string cibles;
@@ -142,6 +137,7 @@ TEST_F(NiveauMusicalTest, QuittingWhileTheSongPlaysStopsItAndItsEndStartsNothing
 TEST_F(NiveauMusicalTest, WithoutASongForTheDifficultyItStartsAtOnceAndNoNoteIsRight) {
     lanceLeMusical(R"({"facile": [{"nom": "air", "notes": ["Cg"]}]})");
     EXPECT_FALSE(type_->morceau());
+    EXPECT_NE(journalSurveille_.lis().find("aucun morceau pour la difficulté « normal »"), std::string::npos);
     poste(Evenement::NIVEAU_PRET);
     EXPECT_EQ(commence(), 1);
     joue("Cg");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "evenement/BusDEvenement.hpp"
+#include "harness/AvecServices.hpp"
 #include "jeu/sauvegarde/SauvegardeTemporaire.hpp"
 #include "niveau/PaquetDeNiveaux.hpp"
 #include "reglesDuJeu/SauvegardeDeLaProgression.hpp"
@@ -19,13 +20,9 @@ const std::vector<std::string> CATALOGUE = {
     "mare",     "oies",               "cochons",          "supermarche", "cinema", "piscine", "memory"};
 
 // A run with its own store and the level files it is given; the record is dropped around it.
-class ProgressionTest : public testing::Test {
+class ProgressionTest : public AvecServices {
 protected:
-    void SetUp() override {
-        Progression::stoppe();
-        paquet_.ecris("commun", "{}");
-    }
-    void TearDown() override { Progression::stoppe(); }
+    void SetUp() override { paquet_.ecris("commun", "{}"); }
 
     void disponibles(const std::vector<std::string>& ids) {
         for (const auto& id : ids) paquet_.ecris(id, "{\"id\": \"" + id + "\"}");
@@ -38,7 +35,7 @@ protected:
         return Progression::instance();
     }
     void stocke(const json& objet) {
-        GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, objet);
+        EXPECT_TRUE(GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, objet));
         sauvegarde_.nouvelleExecution();
     }
 
@@ -100,7 +97,7 @@ TEST_F(ProgressionTest, LoadingKeepsWhatIsStoredAndDefaultsTheRest) {
     EXPECT_EQ(progression.difficile.scoresAAtteindreEnSurvie.at("bus"), 1200);
 
     // The counter of the missing level is saved again.
-    progression.sauvegardeToi();
+    EXPECT_TRUE(progression.sauvegardeToi());
     EXPECT_EQ(relis().facile.compteursJoue.at("plage"), 2);
 }
 
@@ -134,7 +131,6 @@ TEST_F(ProgressionTest, AStoreCutAnywhereKeepsTheLastGoodProgress) {
     const std::string octets = SauvegardeTemporaire::lis(sauvegarde_.fichier());
     const std::string secours = SauvegardeTemporaire::lis(sauvegarde_.secours());
     ASSERT_FALSE(secours.empty());
-    testing::internal::CaptureStderr();
     for (std::size_t taille = 0; taille <= octets.size(); ++taille) {
         std::filesystem::remove_all(sauvegarde_.dossier());
         std::filesystem::create_directories(sauvegarde_.dossier());
@@ -147,9 +143,11 @@ TEST_F(ProgressionTest, AStoreCutAnywhereKeepsTheLastGoodProgress) {
         }
         if (taille + 1 < octets.size()) {
             EXPECT_EQ(lue, ancienne) << "cut at byte " << taille;
+            // Each cut file is moved aside with a word.
+            EXPECT_NE(journalSurveille_.lis().find("is damaged"), std::string::npos) << "cut at byte " << taille;
         }
+        journalSurveille_.lis();
     }
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(relis().sauvegarde(), derniere) << "the last good file is whole again";
 }
 

@@ -194,7 +194,7 @@ TEST_F(ReglesDuJeu, TimeAttackKeepsTheBestScoreWhenTimeRunsOutAndStoresItAtOnce)
     } cas[] = {{0, 0, 0}, {0, 300, 300}, {300, 300, 300}, {400, 300, 400}};
     for (const auto& c : cas) {
         Progression::instance().normal.scoresMaxEnTimeAttack["bus"] = c.stocke;
-        Progression::instance().sauvegardeToi();
+        EXPECT_TRUE(Progression::instance().sauvegardeToi());
         lance(niveau("standard", 800, 3, 10), "timeAttack");
         EXPECT_EQ(mode().tempsRestant(), 10);
         jongleur().demarre();

@@ -8,25 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "harness/JournalSurveille.hpp"
 #include "configuration/PaquetTemporaire.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "engine/FrameQueue.hpp"
 #include "engine/Runtime.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
-#include "ressource/FichiersDeTest.hpp"
+#include "ImageFiles.hpp"
 
 namespace {
 
-using fichiersdetest::ecrisImage;
-using fichiersdetest::ecrisTexte;
+using enginetest::writeImage;
+using enginetest::writeText;
 
 // A package of three good files; arrivals go to a queue the test drains by hand.
 class ChargementDeRessourceTest : public testing::Test {
 protected:
     ChargementDeRessourceTest() {
-        ecrisTexte(paquet.racine() / "a.json", R"({"nom": "a"})");
-        ecrisTexte(paquet.racine() / "b.xml", "<racine/>");
-        ecrisImage(paquet.racine() / "c.png", 4, 2);
+        writeText(paquet.racine() / "a.json", R"({"nom": "a"})");
+        writeText(paquet.racine() / "b.xml", "<racine/>");
+        writeImage(paquet.racine() / "c.png", 4, 2);
         ChargementDeRessource::definisFileDAttente(&file);
     }
     ~ChargementDeRessourceTest() override { ChargementDeRessource::definisFileDAttente(nullptr); }
@@ -85,7 +85,7 @@ TEST_F(ChargementDeRessourceTest, ABatchWithoutCompletionStillStoresItsFiles) {
 TEST_F(ChargementDeRessourceTest, ThePathTwiceCountsTwiceAndALaterLoadReplacesTheEntry) {
     chargeur.charge({"a.json"});
     file.drain();
-    ecrisTexte(paquet.racine() / "a.json", R"({"nom": "a2"})");
+    writeText(paquet.racine() / "a.json", R"({"nom": "a2"})");
     auto lot = chargeur.charge({"a.json", "a.json"}, compte());
     EXPECT_EQ(lot->nombreDeRessourcesTotal(), 2u);
     file.drain();
@@ -123,7 +123,7 @@ TEST_F(ChargementDeRessourceTest, FilesThatCannotBeReadCountAsArrivedWithoutAnEn
         {"mauvais.xml", "<a><b></a>", "not valid XML at offset"},
     };
     for (const Cas& c : cas) {
-        ecrisTexte(paquet.racine() / c.chemin, c.contenu);
+        writeText(paquet.racine() / c.chemin, c.contenu);
         terminaisons = 0;
         JournalSurveille captureDuJournal;
         auto lot = chargeur.charge({c.chemin, "a.json"}, compte());
@@ -141,10 +141,10 @@ TEST_F(ChargementDeRessourceTest, AFolderOrAFifoInPlaceOfAFileIsReportedAndSkipp
     std::filesystem::create_directories(paquet.racine() / "dossier.json");
     ASSERT_EQ(::mkfifo((paquet.racine() / "fifo.xml").c_str(), 0600), 0);
     terminaisons = 0;
-    testing::internal::CaptureStderr();
+    JournalSurveille captureDuJournal;
     auto lot = chargeur.charge({"dossier.json", "fifo.xml", "a.json"}, compte());
     file.drain();
-    const std::string erreurs = testing::internal::GetCapturedStderr();
+    const std::string erreurs = captureDuJournal.lis();
     EXPECT_EQ(terminaisons, 1);
     EXPECT_EQ(lot->nombreDeRessourcesChargees(), 1u);
     for (const char* chemin : {"dossier.json", "fifo.xml"}) {
@@ -155,7 +155,7 @@ TEST_F(ChargementDeRessourceTest, AFolderOrAFifoInPlaceOfAFileIsReportedAndSkipp
 }
 
 TEST_F(ChargementDeRessourceTest, PathsLeavingThePackageAreRefusedEvenWhenTheFileExists) {
-    ecrisTexte(paquet.racine().parent_path() / (paquet.racine().filename().string() + "-dehors.json"), "{}");
+    writeText(paquet.racine().parent_path() / (paquet.racine().filename().string() + "-dehors.json"), "{}");
     const std::string dehors = "../" + paquet.racine().filename().string() + "-dehors.json";
     for (const std::string& chemin : {dehors, std::string("x/../a.json"), std::string("a\\b.json"),
                                       (paquet.racine() / "a.json").string()}) {
@@ -180,7 +180,7 @@ TEST_F(ChargementDeRessourceTest, ABatchOfACacheThatIsGoneIsDropped) {
 
 TEST(ChargementDeRessourceSurLeRuntime, FilesArriveAtTheRuntimesNextStep) {
     PaquetTemporaire paquet;
-    ecrisTexte(paquet.racine() / "niveau.json", "[1, 2]");
+    writeText(paquet.racine() / "niveau.json", "[1, 2]");
     engine::RuntimeOptions options;
     options.headless = true;
     options.screenWidth = 100;

@@ -9,7 +9,7 @@
 #include "engine/Bitmap.hpp"
 #include "engine/FrameQueue.hpp"
 #include "ressource/ChargementDeRessource.hpp"
-#include "ressource/FichiersDeTest.hpp"
+#include "ImageFiles.hpp"
 
 namespace {
 
@@ -49,9 +49,9 @@ protected:
 };
 
 TEST_F(ChargeurDeRessourceChargeTest, EachKindIsKeptInItsOwnForm) {
-    fichiersdetest::ecrisTexte(paquet.racine() / "d/atlas.xml.png", R"(<TextureAtlas imagePath="x.png"/>)");
-    fichiersdetest::ecrisTexte(paquet.racine() / "d/niveau.json", R"({"regles": {"vies": 3}})");
-    ASSERT_TRUE(fichiersdetest::ecrisImage(paquet.racine() / "d/fond.jpg", 12, 8));
+    enginetest::writeText(paquet.racine() / "d/atlas.xml.png", R"(<TextureAtlas imagePath="x.png"/>)");
+    enginetest::writeText(paquet.racine() / "d/niveau.json", R"({"regles": {"vies": 3}})");
+    ASSERT_TRUE(enginetest::writeImage(paquet.racine() / "d/fond.jpg", 12, 8));
     charge({"d/atlas.xml.png", "d/niveau.json", "d/fond.jpg"});
 
     ASSERT_NE(chargeur.xml("d/atlas.xml.png"), nullptr) << "read as XML although it ends in .png";
@@ -72,8 +72,8 @@ TEST_F(ChargeurDeRessourceChargeTest, EachKindIsKeptInItsOwnForm) {
 }
 
 TEST_F(ChargeurDeRessourceChargeTest, UnloadingForgetsTheEntryButNotABitmapStillHeld) {
-    ASSERT_TRUE(fichiersdetest::ecrisImage(paquet.racine() / "fond.png", 2, 2));
-    fichiersdetest::ecrisTexte(paquet.racine() / "a.json", "{}");
+    ASSERT_TRUE(enginetest::writeImage(paquet.racine() / "fond.png", 2, 2));
+    enginetest::writeText(paquet.racine() / "a.json", "{}");
     charge({"fond.png", "a.json"});
     const auto tenu = chargeur.bitmap("fond.png");
 

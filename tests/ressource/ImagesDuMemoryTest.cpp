@@ -1,11 +1,9 @@
 // The memory level's cards in the package: one back for all of them, or the backs would give the
 // pairs away. (That every card has every picture of its states is checked with all the levels.)
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,17 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ImageFiles.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kPaquet = fs::path(MOONPEBBLE_PACKAGE_DIR) / "assetsLocaux/multiratio";
 const fs::path kJeuDImages = kPaquet / "taille720x1280";
-
-struct LibereSurface {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, LibereSurface>;
 
 struct Region {
     std::string page;
@@ -57,14 +52,10 @@ nlohmann::json litNiveau(const std::string& id) {
 }
 
 // The pixels of a texture, as the packer trimmed it.
-std::vector<Uint32> pixels(const SDL_Surface& page, const Region& r) {
-    std::vector<Uint32> lus;
+std::vector<std::uint32_t> pixels(const enginetest::Picture& page, const Region& r) {
+    std::vector<std::uint32_t> lus;
     for (int y = r.y; y < r.y + r.hauteur; ++y)
-        for (int x = r.x; x < r.x + r.largeur; ++x) {
-            Uint32 p;
-            std::memcpy(&p, static_cast<const Uint8*>(page.pixels) + y * page.pitch + x * 4, 4);
-            lus.push_back(p);
-        }
+        for (int x = r.x; x < r.x + r.largeur; ++x) lus.push_back(page.at(x, y));
     return lus;
 }
 
@@ -72,8 +63,8 @@ TEST(ImagesDuMemory, ToutesLesCartesOntLeMemeDos) {
     const nlohmann::json niveau = litNiveau("memory");
     ASSERT_TRUE(niveau.is_object());
     const auto pages = pagesDuGroupe("memory");
-    std::map<std::string, Surface> images;
-    std::vector<Uint32> premier;
+    std::map<std::string, enginetest::Picture> images;
+    std::vector<std::uint32_t> premier;
     std::string premiere;
     for (const auto& cible : niveau["cibles"]) {
         const std::string dos = cible["nom"].get<std::string>() + "_defaut";
@@ -82,11 +73,11 @@ TEST(ImagesDuMemory, ToutesLesCartesOntLeMemeDos) {
             if (regions.count(dos)) region = &regions.at(dos);
         ASSERT_NE(region, nullptr) << dos;
         if (!images.count(region->page)) {
-            Surface lue(IMG_Load((kJeuDImages / "bitmapAtlas" / (region->page + ".png")).string().c_str()));
-            ASSERT_TRUE(lue) << IMG_GetError();
-            images[region->page].reset(SDL_ConvertSurfaceFormat(lue.get(), SDL_PIXELFORMAT_RGBA32, 0));
+            auto lue = enginetest::readImage(kJeuDImages / "bitmapAtlas" / (region->page + ".png"));
+            ASSERT_TRUE(lue) << region->page;
+            images[region->page] = std::move(*lue);
         }
-        const std::vector<Uint32> lus = pixels(*images[region->page], *region);
+        const std::vector<std::uint32_t> lus = pixels(images[region->page], *region);
         if (premiere.empty()) {
             premier = lus;
             premiere = dos;

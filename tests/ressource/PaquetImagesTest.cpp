@@ -1,7 +1,5 @@
 // The pictures that the build puts in the package: the start-up bitmaps and the "menu" atlas.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,31 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "ImageFiles.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kJeuDImages = fs::path(MOONPEBBLE_PACKAGE_DIR) / "assetsLocaux/multiratio/taille720x1280";
 
-struct LibereSurface {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+// frameX, frameY, frameWidth, frameHeight.
+struct Cadre {
+    int x, y, w, h;
 };
-using Surface = std::unique_ptr<SDL_Surface, LibereSurface>;
-
-Surface chargeEnRgba(const fs::path& chemin) {
-    Surface lue(IMG_Load(chemin.string().c_str()));
-    if (!lue) return nullptr;
-    return Surface(SDL_ConvertSurfaceFormat(lue.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-Uint8 alpha(const SDL_Surface& s, int x, int y) {
-    return static_cast<const Uint8*>(s.pixels)[y * s.pitch + x * 4 + 3];
-}
 
 struct SousTexture {
     std::string nom;
     int x, y, largeur, hauteur;
-    std::optional<SDL_Rect> cadre;  // x, y = frameX, frameY; w, h = frameWidth, frameHeight
+    std::optional<Cadre> cadre;
     int largeurAffichee() const { return cadre ? cadre->w : largeur; }
     int hauteurAffichee() const { return cadre ? cadre->h : hauteur; }
 };
@@ -45,7 +35,7 @@ struct SousTexture {
 struct Atlas {
     std::string imagePath;
     std::vector<SousTexture> sousTextures;  // in file order
-    Surface image;
+    std::optional<enginetest::Picture> image;
 };
 
 // Reads an atlas of the package; fails the calling test with the reason when it cannot.
@@ -66,12 +56,12 @@ void litAtlas(const std::string& nom, Atlas& atlas) {
                            !n.attribute("frameWidth").empty() + !n.attribute("frameHeight").empty();
         ASSERT_TRUE(cadres == 0 || cadres == 4) << st.nom << ": frame attributes come all four or none";
         if (cadres == 4)
-            st.cadre = SDL_Rect{n.attribute("frameX").as_int(), n.attribute("frameY").as_int(),
+            st.cadre = Cadre{n.attribute("frameX").as_int(), n.attribute("frameY").as_int(),
                                 n.attribute("frameWidth").as_int(), n.attribute("frameHeight").as_int()};
         atlas.sousTextures.push_back(st);
     }
-    atlas.image = chargeEnRgba(png);
-    ASSERT_TRUE(atlas.image) << png << ": " << IMG_GetError();
+    atlas.image = enginetest::readImage(png);
+    ASSERT_TRUE(atlas.image) << png << " cannot be read";
 }
 
 const std::vector<std::string> kIdentifiantsDesNiveaux = {
@@ -85,10 +75,10 @@ TEST(PaquetImagesTest, LesFondsDuDemarrageSontDesJpgPleinEcran) {
         SCOPED_TRACE(nom);
         const fs::path chemin = kJeuDImages / "bitmap" / (std::string(nom) + ".jpg");
         ASSERT_TRUE(fs::is_regular_file(chemin)) << chemin;
-        Surface image(IMG_Load(chemin.string().c_str()));
-        ASSERT_TRUE(image) << IMG_GetError();
-        EXPECT_EQ(image->w, 720);
-        EXPECT_EQ(image->h, 1280);
+        const auto image = enginetest::readImage(chemin);
+        ASSERT_TRUE(image) << chemin << " cannot be read";
+        EXPECT_EQ(image->width, 720);
+        EXPECT_EQ(image->height, 1280);
     }
 }
 
@@ -107,8 +97,8 @@ TEST(PaquetImagesTest, LAtlasMenuDecritSonImageEtSesSousTexturesTriees) {
         EXPECT_GT(st.hauteur, 0);
         EXPECT_GE(st.x, 0);
         EXPECT_GE(st.y, 0);
-        EXPECT_LE(st.x + st.largeur, atlas.image->w);
-        EXPECT_LE(st.y + st.hauteur, atlas.image->h);
+        EXPECT_LE(st.x + st.largeur, atlas.image->width);
+        EXPECT_LE(st.y + st.hauteur, atlas.image->height);
         if (st.cadre) {
             // The trimmed region lies inside the untrimmed size it stands for.
             EXPECT_LE(st.cadre->x, 0);
@@ -134,11 +124,11 @@ TEST(PaquetImagesTest, LesSousTexturesDuMenuNeSeTouchentPasEtRienNeDeborde) {
         }
     }
 
-    const SDL_Surface& image = *atlas.image;
-    std::vector<bool> couvert(static_cast<std::size_t>(image.w) * image.h, false);
+    const enginetest::Picture& image = *atlas.image;
+    std::vector<bool> couvert(static_cast<std::size_t>(image.width) * image.height, false);
     for (const SousTexture& st : sts) {
         SCOPED_TRACE(st.nom);
-        if (st.x < 0 || st.y < 0 || st.x + st.largeur > image.w || st.y + st.hauteur > image.h) {
+        if (st.x < 0 || st.y < 0 || st.x + st.largeur > image.width || st.y + st.hauteur > image.height) {
             ADD_FAILURE() << "outside the atlas";
             continue;
         }
@@ -146,12 +136,12 @@ TEST(PaquetImagesTest, LesSousTexturesDuMenuNeSeTouchentPasEtRienNeDeborde) {
         // region points at its own picture rather than at the padding beside it.
         const auto ligneVisible = [&](int y) {
             for (int x = st.x; x < st.x + st.largeur; ++x)
-                if (alpha(image, x, y) > 0) return true;
+                if (image.alpha(x, y) > 0) return true;
             return false;
         };
         const auto colonneVisible = [&](int x) {
             for (int y = st.y; y < st.y + st.hauteur; ++y)
-                if (alpha(image, x, y) > 0) return true;
+                if (image.alpha(x, y) > 0) return true;
             return false;
         };
         EXPECT_TRUE(ligneVisible(st.y));
@@ -159,12 +149,12 @@ TEST(PaquetImagesTest, LesSousTexturesDuMenuNeSeTouchentPasEtRienNeDeborde) {
         EXPECT_TRUE(colonneVisible(st.x));
         EXPECT_TRUE(colonneVisible(st.x + st.largeur - 1));
         for (int y = st.y; y < st.y + st.hauteur; ++y)
-            for (int x = st.x; x < st.x + st.largeur; ++x) couvert[y * image.w + x] = true;
+            for (int x = st.x; x < st.x + st.largeur; ++x) couvert[y * image.width + x] = true;
     }
     int horsRegions = 0;
-    for (int y = 0; y < image.h; ++y)
-        for (int x = 0; x < image.w; ++x)
-            if (!couvert[y * image.w + x] && alpha(image, x, y) > 0) ++horsRegions;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (!couvert[y * image.width + x] && image.alpha(x, y) > 0) ++horsRegions;
     EXPECT_EQ(horsRegions, 0) << "pixels drawn outside every sub-texture";
 }
 

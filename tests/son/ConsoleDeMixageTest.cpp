@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "harness/AvecServices.hpp"
 #include "son/ReglagesDuSon.hpp"
 #include "son/SonEspion.hpp"
 #include "son/FabriqueDeSon.hpp"
 
 namespace {
 
-class ConsoleDeMixageTest : public ::testing::Test {
+class ConsoleDeMixageTest : public AvecServices {
 protected:
     static void reglages(bool bruitages, bool musique) { ReglagesDuSon::definis(bruitages, musique); }
     ReglagesDuSon reglages_;

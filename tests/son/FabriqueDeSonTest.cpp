@@ -60,7 +60,7 @@ TEST(FabriqueDeSonTest, LInstanceEstCelleQueLeDemarrageInstalle) {
 TEST(AucunSonTest, ChaqueLectureTermineAussitotAvecLuiMeme) {
     AucunSon son;
     std::vector<Son::Lecture> terminees;
-    son.onTermine().connect([&](Son& quel, Son::Lecture lecture) {
+    (void)son.onTermine().connect([&](Son& quel, Son::Lecture lecture) {
         EXPECT_EQ(&quel, &son);
         terminees.push_back(lecture);
     });

@@ -14,6 +14,9 @@ public:
     // The whole file as bytes. Nothing when it cannot be read, with the reason, naming the file,
     // in *error when given.
     static std::optional<std::string> readText(const std::filesystem::path& file, std::string* error = nullptr);
+    // The folder of the running program ("." when the system cannot tell), where a desktop build
+    // keeps its package.
+    static std::filesystem::path executableFolder();
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ public:
 
     // Writes every value to the file. False, after one line on the log, when it cannot: the values
     // in memory stay and the store stays dirty.
-    bool flush();
+    [[nodiscard]] bool flush();
     // Values changed since the last successful write.
     bool dirty() const { return dirty_; }
 

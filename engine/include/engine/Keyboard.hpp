@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "engine/Key.hpp"
 
 namespace engine {
 
@@ -9,25 +9,33 @@ namespace engine {
 class KeyboardEvent {
 public:
     enum class Type { Down, Up };
-    // scancode is an SDL_Scancode; keycode an SDL_Keycode.
-    KeyboardEvent(Type type, int scancode, int keycode) : type_(type), scancode_(scancode), keycode_(keycode) {}
+    // letter is the letter the layout gives the key ('a' to 'z'), or 0 for none; without it, the
+    // letter is the key's own place (what a scenario's keys have).
+    KeyboardEvent(Type type, Key key) : KeyboardEvent(type, key, placeLetter(key)) {}
+    KeyboardEvent(Type type, Key key, char letter) : type_(type), key_(key), letter_(letter) {}
 
     Type type() const { return type_; }
     bool isDown() const { return type_ == Type::Down; }
-    int scancode() const { return scancode_; }
-    int keycode() const { return keycode_; }
+    Key key() const { return key_; }
     // The device's back key (Escape on a desktop stands for it).
-    bool isBack() const;
-    bool isBackspace() const;
+    bool isBack() const { return key_ == Key::Back || key_ == Key::Escape; }
+    bool isBackspace() const { return key_ == Key::Backspace; }
     // The key of that letter, 'a' to 'z' in either case, whatever the layout's modifiers.
     bool isLetter(char letter) const;
     void preventDefault() { prevented_ = true; }
     bool isDefaultPrevented() const { return prevented_; }
 
 private:
+    static char placeLetter(Key key) {
+        const int k = static_cast<int>(key);
+        return k >= static_cast<int>(Key::A) && k <= static_cast<int>(Key::Z)
+                   ? static_cast<char>('a' + (k - static_cast<int>(Key::A)))
+                   : '\0';
+    }
+
     Type type_;
-    int scancode_;
-    int keycode_;
+    Key key_;
+    char letter_;
     bool prevented_ = false;
 };
 

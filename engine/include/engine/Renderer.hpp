@@ -41,7 +41,7 @@ public:
     void track(const std::shared_ptr<TextureSource>& source);
     // Remakes every live texture (after SDL_RENDER_DEVICE_RESET or SDL_RENDER_TARGETS_RESET).
     // Returns how many were rebuilt.
-    int rebuildTextures();
+    [[nodiscard]] int rebuildTextures();
     std::size_t liveTextureCount() const;
 
 private:

@@ -25,15 +25,19 @@ struct RuntimeOptions {
     int screenWidth = 0;
     int screenHeight = 0;
     std::string applicationId;
-    // Empty: SDL's per-user preference folder, made on first use.
+    // Empty: the per-user preference folder of preferenceOrganisation / preferenceApplication,
+    // made on first use.
     std::string saveDir;
+    std::string preferenceOrganisation;
+    std::string preferenceApplication;
     // Most preferred first, such as "fr-FR"; empty: the system's.
     std::vector<std::string> preferredLanguages;
     // No real display: SDL's dummy video driver, and URLs are only recorded.
     bool headless = false;
     // Sounds last their length in frame time instead of playing (runs with no real time).
     bool soundOnFrameClock = false;
-    std::string title = "Moon Pebble";
+    // The window's title on a desktop.
+    std::string title;
 };
 
 // The application runtime on SDL2: one portrait window standing for the device's screen, the
@@ -83,7 +87,7 @@ public:
     // Draws the current state (displays, then the native layer) without presenting it.
     void render();
     // The whole window, letterbox bands included, as a PNG. False with a message on the log.
-    bool saveScreenshot(const std::string& path);
+    [[nodiscard]] bool saveScreenshot(const std::string& path);
 
     // CPU time of each step, drawing included, without the wait for the screen in present.
     const FrameStats& frameStats() const { return stats_; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/FrameStats.hpp"
+#include "engine/Key.hpp"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ struct ScenarioStep {
     Kind kind = Kind::Wait;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double seconds = 0;
-    int scancode = 0;  // SDL_Scancode, for Key
+    engine::Key key = engine::Key::Unknown;  // for Key
     std::string file;  // for Shot; the command's name for Command
     std::vector<std::string> arguments;  // for Command
     int line = 0;
@@ -105,7 +106,7 @@ private:
     void frame();
     void pushButton(bool down, double x, double y);
     void pushMotion(double x, double y);
-    void pushKey(bool down, int scancode);
+    void pushKey(bool down, Key key);
 
     Runtime& runtime_;
     std::filesystem::path outDir_;

@@ -75,9 +75,9 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    Connection connect(Slot slot) { return add(std::move(slot), false); }
+    [[nodiscard]] Connection connect(Slot slot) { return add(std::move(slot), false); }
     // Called at the next dispatch only.
-    Connection connectOnce(Slot slot) { return add(std::move(slot), true); }
+    [[nodiscard]] Connection connectOnce(Slot slot) { return add(std::move(slot), true); }
 
     void emit(Args... args) {
         if (!core_) return;

@@ -28,19 +28,22 @@ public:
     // (ARGB8888, ABGR8888, or RGB888 for a surface without transparency; any other is
     // converted); registers the source for rebuilds with the renderer.
     // Returns null, with a message on the log, if the upload fails.
-    static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
+    [[nodiscard]] static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
                                                       SurfaceMaker remake = {});
     // A texture of one colour (0xRRGGBBAA, white by default), handy for quads and tests; its
     // maker paints it again after a device reset. Opaque (no alpha channel) when AA is FF.
-    static std::shared_ptr<TextureSource> solid(Renderer& renderer, int width, int height,
+    [[nodiscard]] static std::shared_ptr<TextureSource> solid(Renderer& renderer, int width, int height,
                                                 unsigned rgba = 0xFFFFFFFFu);
 
     SDL_Texture* sdl() const { return texture_; }
+    // False once the renderer that held it went away (a runtime ended): it draws nothing and its
+    // users make a new one.
+    bool isLive() const { return texture_ != nullptr; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     // Called by the renderer after a device reset. False, with a message on the log, when the
     // source has no way to make its surface again or the upload fails.
-    bool rebuild(SDL_Renderer* renderer);
+    [[nodiscard]] bool rebuild(SDL_Renderer* renderer);
 
 private:
     struct Key {};  // only the factories above make sources
@@ -78,6 +81,8 @@ public:
     Texture sub(const Rect& region, std::optional<Rect> frame = std::nullopt) const;
 
     explicit operator bool() const { return static_cast<bool>(source_); }
+    // A source whose GPU texture still exists.
+    bool isLive() const { return source_ && source_->isLive(); }
     const TextureSource* source() const { return source_.get(); }
     double scale() const { return scale_; }
     // Size the texture stands for (the frame's size when trimmed), in game units.

@@ -108,7 +108,8 @@ void PickerList::open() {
     dim.setAlpha(0.5);
     dim.setTouchable(false);
     backdrop.validate();
-    backdrop.onTouch.connect([this, &backdrop](TouchEvent& e) {
+    // The backdrop and the items go with the pop-up, and their connections with them.
+    (void)backdrop.onTouch.connect([this, &backdrop](TouchEvent& e) {
         const Touch* t = e.touchWithin(backdrop);
         if (t && t->target() == &backdrop && t->phase() == TouchPhase::Ended) close();
     });
@@ -138,7 +139,7 @@ void PickerList::open() {
         item->setPosition(padding, y);
         y += itemHeight + (i + 1 < items_.size() ? gap : 0);
         const int index = static_cast<int>(i);
-        item->onRelease.connect([this, index] {
+        (void)item->onRelease.connect([this, index] {
             close();
             setSelectedIndex(index);
         });

@@ -87,7 +87,7 @@ TEST(UiButton, ReleasesOnlyWhenTheFingerLiftsOnAButtonThatTakesTouches) {
         b.setPosition(100, 100);
         b.validate();
         int n = 0;
-        b.onRelease.connect([&] { ++n; });
+        (void)b.onRelease.connect([&] { ++n; });
         EXPECT_EQ(s.stage.hitTest({150, 120}), &b) << c.nom;
         s.touches.begin(0, {150, 120});
         EXPECT_EQ(b.state(), Button::State::Down) << c.nom;
@@ -119,7 +119,7 @@ TEST(UiToggleSwitch, ATapFlipsItAndEveryChangeIsAnnounced) {
     auto& t = s.stage.emplaceChild<ToggleSwitch>();
     t.validate();
     std::vector<bool> vus;
-    t.onChange.connect([&] { vus.push_back(t.isSelected()); });
+    (void)t.onChange.connect([&] { vus.push_back(t.isSelected()); });
     s.tap({10, 10});
     t.setSelected(true);   // no change: nothing said
     t.setSelected(false);
@@ -131,7 +131,7 @@ TEST(UiPickerList, ItemsSelectTheFirstAndThePopUpChoosesOrCloses) {
     Scene s;
     auto& p = s.stage.emplaceChild<PickerList>();
     std::vector<int> vus;
-    p.onChange.connect([&] { vus.push_back(p.selectedIndex()); });
+    (void)p.onChange.connect([&] { vus.push_back(p.selectedIndex()); });
     p.button().minWidth = 200;
     p.button().minHeight = 60;
     p.setItems({{"English", "en_US"}, {"Français", "fr_FR"}, {"Español", "es_ES"}});

@@ -18,7 +18,7 @@ public:
     virtual void sauvegarde(const nlohmann::json& objet);
 
     // Writes the stored form under the key; false when the device write failed (it was reported).
-    bool sauvegardeToi();
+    [[nodiscard]] bool sauvegardeToi();
     // Reads the key and sets the fields from it.
     void chargeToi();
 

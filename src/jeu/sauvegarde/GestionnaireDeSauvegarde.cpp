@@ -8,30 +8,12 @@
 
 namespace {
 
-std::unique_ptr<GestionnaireDeSauvegarde>& courant() {
-    static std::unique_ptr<GestionnaireDeSauvegarde> gestionnaire;
-    return gestionnaire;
-}
-
 }  // namespace
 
-GestionnaireDeSauvegarde& GestionnaireDeSauvegarde::instance() {
-    if (!courant()) {
-        const engine::Runtime* runtime = engine::Runtime::instance();
-        courant() = std::make_unique<GestionnaireDeSauvegarde>(runtime ? runtime->saveDir() : std::string());
-    }
-    return *courant();
+std::unique_ptr<GestionnaireDeSauvegarde> GestionnaireDeSauvegarde::parDefaut() {
+    const engine::Runtime* runtime = engine::Runtime::instance();
+    return std::make_unique<GestionnaireDeSauvegarde>(runtime ? runtime->saveDir() : std::string());
 }
-
-void GestionnaireDeSauvegarde::initialise(std::filesystem::path dossier) {
-    courant() = std::make_unique<GestionnaireDeSauvegarde>(std::move(dossier));
-}
-
-void GestionnaireDeSauvegarde::definisInstance(std::unique_ptr<GestionnaireDeSauvegarde> gestionnaire) {
-    courant() = std::move(gestionnaire);
-}
-
-void GestionnaireDeSauvegarde::stoppe() { courant().reset(); }
 
 GestionnaireDeSauvegarde::GestionnaireDeSauvegarde(std::filesystem::path dossier) : dossier_(std::move(dossier)) {}
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "outils/Service.hpp"
+
 namespace engine {
 class KeyValueStore;
 }
@@ -13,20 +15,20 @@ class KeyValueStore;
 // The store "JeuVidéo" of the player's records on the device: a table from keys to plain objects.
 // It is one file in the save folder, opened at the first read or write and kept open; every
 // write is on the device when sauvegarde returns, or reported on the log.
-class GestionnaireDeSauvegarde {
+//
+// A service that always exists. initialise(dossier) makes the store in this folder the instance
+// (start-up gives the runtime's save folder); otherwise it is made at first use by parDefaut.
+// definisInstance puts another store in place, such as a subclass with its own faisChargement.
+class GestionnaireDeSauvegarde : public Service<GestionnaireDeSauvegarde, Presence::Toujours> {
 public:
     static constexpr std::string_view IDENTIFIANT_SAUVEGARDE = "JeuVidéo";
     static constexpr std::string_view CONFIGURATION_DU_JEU = "Configuration du jeu";
     static constexpr std::string_view PROGRESSION = "Niveaux débloqués";
+    // The store of another folder takes over.
+    static constexpr bool REMPLACABLE = true;
 
-    // Always exists. Made at first use, when start-up has not made it: on the runtime's save folder,
-    // or in memory only when there is no runtime.
-    static GestionnaireDeSauvegarde& instance();
-    // The store in this folder becomes the instance (start-up gives the runtime's save folder).
-    static void initialise(std::filesystem::path dossier);
-    // Puts another store in place, such as a subclass with its own faisChargement; null drops it.
-    static void definisInstance(std::unique_ptr<GestionnaireDeSauvegarde> gestionnaire);
-    static void stoppe();
+    // On the runtime's save folder, or in memory only when there is no runtime.
+    static std::unique_ptr<GestionnaireDeSauvegarde> parDefaut();
 
     // An empty folder keeps the records in memory only.
     explicit GestionnaireDeSauvegarde(std::filesystem::path dossier);
@@ -36,7 +38,7 @@ public:
 
     // Replaces what the key holds and writes the store to the device at once. False when the write
     // failed: it was reported, the value stays in memory and goes with the next write.
-    bool sauvegarde(std::string_view cle, const nlohmann::json& valeur);
+    [[nodiscard]] bool sauvegarde(std::string_view cle, const nlohmann::json& valeur);
     // The object stored under the key; an empty object when nothing, or something that is not an
     // object, is stored there.
     nlohmann::json charge(std::string_view cle);

@@ -8,19 +8,19 @@ void PresentateurOptions::vuePrete() {
     garde(_vue->onInterrupteurBruitagesChange().connect([](bool actives) {
         ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
         configuration.bruitagesActives = actives;
-        configuration.sauvegardeToi();
+        (void)configuration.sauvegardeToi();
     }));
     garde(_vue->onInterrupteurMusiqueChange().connect([](bool activee) {
         ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
         configuration.musiqueActivee = activee;
-        configuration.sauvegardeToi();
+        (void)configuration.sauvegardeToi();
     }));
     garde(_vue->onComboLanguesChangee().connect([](const std::string& code) {
         const Langue* langue = Langue::pour(code);
         if (!langue) return;
         ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
         configuration.langue = langue;
-        configuration.sauvegardeToi();
+        (void)configuration.sauvegardeToi();
     }));
 }
 

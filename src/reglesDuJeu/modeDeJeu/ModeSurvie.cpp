@@ -62,7 +62,7 @@ void ModeSurvie::scoreAtteint() {
     debloqueLeProchainNiveauSiBesoin();
     augmenteLeScoreAAtteindre();
     // At once: a game closed on the end screen keeps what this play earned.
-    Progression::instance().sauvegardeToi();
+    (void)Progression::instance().sauvegardeToi();
     annonceLaFin(Evenement::NIVEAU_TERMINE);
 }
 

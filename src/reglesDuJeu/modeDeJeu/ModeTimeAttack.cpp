@@ -53,7 +53,8 @@ void ModeTimeAttack::leTempsEstEcoule() {
     int& meilleur = progression.scoresMaxEnTimeAttack[idNiveau()];
     if (score().valeur() > meilleur) {
         meilleur = score().valeur();
-        Progression::instance().sauvegardeToi();
+        // A failed write was reported; the record stays in memory and goes with the next one.
+        (void)Progression::instance().sauvegardeToi();
     }
     annonceLaFin(Evenement::TEMPS_ECOULE);
 }
@@ -66,6 +67,6 @@ void ModeTimeAttack::niveauTermine() {
     const auto trouve = temps.find(idNiveau());
     if (trouve == temps.end() || ecoule < trouve->second) {
         temps[idNiveau()] = ecoule;
-        Progression::instance().sauvegardeToi();
+        (void)Progression::instance().sauvegardeToi();
     }
 }

@@ -10,7 +10,7 @@
 #include "configuration/PaquetTemporaire.hpp"
 #include "engine/Runtime.hpp"
 #include "objet/AvecObjets.hpp"
-#include "ressource/FichiersDeTest.hpp"
+#include "ImageFiles.hpp"
 
 // Game objects drawn by the GPU appearances, on tiny atlases that the test writes into a package
 // of its own: each sub-texture is a w x h square cut from one picture of one colour.
@@ -44,12 +44,12 @@ protected:
             hauteur = std::max(hauteur, t.hauteur);
         }
         xml += "</TextureAtlas>";
-        fichiersdetest::ecrisImage(paquet.racine() / RACINE / ("bitmapAtlas/" + nom + ".png"), std::max(x, 1), hauteur,
+        enginetest::writeImage(paquet.racine() / RACINE / ("bitmapAtlas/" + nom + ".png"), std::max(x, 1), hauteur,
                                    couleur);
-        fichiersdetest::ecrisTexte(paquet.racine() / RACINE / ("atlas/" + nom + ".xml"), xml);
+        enginetest::writeText(paquet.racine() / RACINE / ("atlas/" + nom + ".xml"), xml);
     }
     void ecrisBitmap(const std::string& nom, int largeur, int hauteur, unsigned couleur = 0x3060C0) {
-        fichiersdetest::ecrisImage(paquet.racine() / RACINE / ("bitmap/" + nom + ".jpg"), largeur, hauteur, couleur);
+        enginetest::writeImage(paquet.racine() / RACINE / ("bitmap/" + nom + ".jpg"), largeur, hauteur, couleur);
     }
     // Loads the names' files; they arrive within one frame.
     void charge(const std::vector<std::string>& noms) {

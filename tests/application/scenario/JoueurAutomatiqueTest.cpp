@@ -72,11 +72,6 @@ protected:
         FabriqueDeDeplacement::definisInstance(std::make_unique<FabriqueDeDeplacementGpu>());
         GestionnaireDAleas::definisGraine(20261231);
     }
-    void TearDown() override {
-        Monde::stoppe();
-        FabriqueDeDeplacement::definisInstance(nullptr);
-        AvecRegles::TearDown();
-    }
     // Plays the level as the scenario does, frame by frame, until it ends or the time is up.
     double joue(const char* mode, double secondes) {
         ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();

@@ -69,8 +69,9 @@ TEST_P(NiveauxSpeciauxJouesParLeBot, EndsByItsOwnRuleWithoutAMistake) {
     if (mode.pointsDeVieLimite()) {
         EXPECT_EQ(mode.pointsDeVie(), 3) << "no malus, no mismatch, no wrong note";
         // A level without a score target unlocks nothing: it has nothing to store.
-        if (partie.suivant)
+        if (partie.suivant) {
             EXPECT_EQ(progres(sauvegarde_).at("normal").at("niveauxDebloques"), json({"bus", partie.suivant}));
+        }
     } else {
         EXPECT_GT(mode.tempsRestant(), 0) << "completed before the time ran out";
         EXPECT_NEAR(progres(sauvegarde_).at("normal").at("tempsMinEnTimeAttack").at(niveau).get<double>(),

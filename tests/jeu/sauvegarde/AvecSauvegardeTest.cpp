@@ -35,7 +35,7 @@ TEST(AvecSauvegarde, TheBaseHasNothingToSaveAndSaysSo) {
     EXPECT_THROW(base.cle(), ErreurAImplementer);
     EXPECT_THROW(base.sauvegarde(), ErreurAImplementer);
     EXPECT_THROW(base.sauvegarde(json::object()), ErreurAImplementer);
-    EXPECT_THROW(base.sauvegardeToi(), ErreurAImplementer);
+    EXPECT_THROW((void)base.sauvegardeToi(), ErreurAImplementer);
 }
 
 TEST(AvecSauvegarde, ARecordSavedComesBackInTheNextRun) {

@@ -47,9 +47,9 @@ TEST(GestionnaireDeSauvegarde, ErasingOneKeyLeavesTheOtherAlone) {
     SauvegardeTemporaire sauvegarde;
     GestionnaireDeSauvegarde& store = GestionnaireDeSauvegarde::instance();
     const json reglages = {{"bruitagesActives", false}, {"musiqueActivee", true}, {"langue", "es_ES"}};
-    store.sauvegarde(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU, reglages);
-    store.sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, {{"facile", {{"niveauxDebloques", {"bus", "zoo"}}}}});
-    store.sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, json::object());
+    EXPECT_TRUE(store.sauvegarde(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU, reglages));
+    EXPECT_TRUE(store.sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, {{"facile", {{"niveauxDebloques", {"bus", "zoo"}}}}}));
+    EXPECT_TRUE(store.sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, json::object()));
 
     sauvegarde.nouvelleExecution();
     EXPECT_EQ(GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU), reglages);

@@ -54,7 +54,6 @@ protected:
     }
     void TearDown() override {
         jeu_.quitteNiveau();
-        ApplicateurDesReglesDuJeu::stoppe();
         commencement_.reset();
     }
     template <class Sorte>

@@ -60,9 +60,10 @@ TEST_P(NiveauStandardGpu, ShowsItsTargetsInBonusAndMalusAndItsWatcherWatchingWit
             malus |= cible->etat().nom() == "malus";
         }
         const bool regarde = surveillant && surveillant->etat().nom() == "en train de surveiller";
-        if (regarde)
+        if (regarde) {
             EXPECT_FALSE(Monde::courant()->lancePierre()->etat().egalA(*Etats::lancePierre.sorti()))
                 << "the bot hides the slingshot while the watcher watches";
+        }
         // One frame with both, and the watcher watching where there is one; else each on its own.
         if (!bonusEtMalus && bonus && malus && (!surveillant || regarde)) {
             bonusEtMalus = surveille = true;

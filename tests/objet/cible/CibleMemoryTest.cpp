@@ -40,8 +40,6 @@ protected:
     }
     void TearDown() override {
         cible_.reset();
-        FabriqueDeSon::definisInstance(nullptr);
-        Configuration::reinitialise();
         AvecObjets::TearDown();
     }
     static void difficulte(const TableDeConfiguration& table) {

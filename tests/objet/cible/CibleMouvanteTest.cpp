@@ -35,9 +35,6 @@ protected:
     }
     void TearDown() override {
         cible_.reset();
-        GestionnaireDAleas::definisInstance(nullptr);
-        FabriqueDeDeplacement::definisInstance(nullptr);
-        Configuration::reinitialise();
         AvecObjets::TearDown();
     }
     static void difficulte(const TableDeConfiguration& table) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "configuration/Configuration.hpp"
+#include "configuration/PaquetTemporaire.hpp"
 #include "internationalisation/Messages.hpp"
 #include "niveau/DescriptionCible.hpp"
 #include "objet/AvecObjets.hpp"
@@ -30,7 +31,7 @@ class CibleMusicaleTest : public AvecObjets, public EcouteurDEvenement {
 protected:
     void SetUp() override {
         AvecObjets::SetUp();
-        Configuration::reinitialise();
+        paquet_.ajouteLesTextes();
         Configuration::instance().fusionneAvec(Configuration::normal());
         FabriqueDeSon::definisInstance(std::make_unique<FabriqueDeSonsEspions>(journal.get()));
         for (const Evenement* e : {&Evenement::CIBLE_TOUCHEE, &Evenement::ELEMENT_ACTIVE})
@@ -39,8 +40,6 @@ protected:
     }
     void TearDown() override {
         cible_.reset();
-        FabriqueDeSon::definisInstance(nullptr);
-        Configuration::reinitialise();
         AvecObjets::TearDown();
     }
     void evenementSurvenu(const Evenement& evenement, const Charge& charge) override {
@@ -77,6 +76,7 @@ protected:
 
     ReglagesDuSon reglages_;
     std::unique_ptr<CibleMusicale> cible_;
+    PaquetTemporaire paquet_;
 };
 
 TEST_F(CibleMusicaleTest, ItsNoteIsNamedForTheSongAndShowsItsLabelUnderTheTarget) {

@@ -28,8 +28,6 @@ protected:
     }
     void TearDown() override {
         cible_.reset();
-        GestionnaireDAleas::definisInstance(nullptr);
-        Configuration::reinitialise();
         AvecObjets::TearDown();
     }
     void evenementSurvenu(const Evenement& evenement, const Charge& charge) override {

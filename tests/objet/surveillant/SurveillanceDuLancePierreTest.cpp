@@ -24,10 +24,7 @@ protected:
         BusDEvenement::instance()->ajouteEcouteur(*this, Evenement::SURVEILLANT_VOIT_LE_LANCE_PIERRE);
     }
     void TearDown() override {
-        ApplicateurDesReglesDuJeu::stoppe();
         surveillant_.reset();
-        Progression::stoppe();
-        ConfigurationDuJeu::stoppe();
         AvecLancePierre::TearDown();
     }
     void evenementSurvenu(const Evenement&, const Charge&) override { ++vu; }

@@ -22,8 +22,6 @@ protected:
     }
     void TearDown() override {
         surveillant_.reset();
-        GestionnaireDAleas::definisInstance(nullptr);
-        Configuration::reinitialise();
         AvecObjets::TearDown();
     }
     Surveillant& nouveau(std::vector<engine::Point> positions) {

@@ -11,6 +11,7 @@
 #include "configuration/PaquetTemporaire.hpp"
 #include "engine/Log.hpp"
 #include "extension/ExtensionSonFactice.hpp"
+#include "harness/AvecServices.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/ReglagesDuSon.hpp"
 #include "son/natif/SonNatif.hpp"
@@ -31,7 +32,7 @@ std::string lis(const std::filesystem::path& fichier) {
 }
 
 // A package holding two of the preloaded sounds, and a private storage holding an old copy of one.
-class FabriqueDeSonNatifTest : public testing::Test {
+class FabriqueDeSonNatifTest : public AvecServices {
 protected:
     FabriqueDeSonNatifTest() {
         ecris(paquet_.racine() / "assetsLocaux/son/tir.mp3", "tir du paquet");
@@ -116,7 +117,7 @@ TEST_F(FabriqueDeSonNatifTest, ANativeSoundNeverLoopsAndPassesEveryOtherCallOn) 
     extension_.oublieLesAppels();
     auto echec = fabrique.echec();
     int fins = 0;
-    echec->onTermine().connect([&](Son&, Son::Lecture) { ++fins; });
+    (void)echec->onTermine().connect([&](Son&, Son::Lecture) { ++fins; });
     echec->joue(true);
     EXPECT_EQ(fins, 1) << "one end, signalled before joue returns, and no second play";
     echec->pause();

@@ -15,22 +15,22 @@
 #include "engine/Sound.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/ReglagesDuSon.hpp"
-#include "son/plateforme/FichiersDeSon.hpp"
+#include "SoundFiles.hpp"
 #include "son/plateforme/SonPlateforme.hpp"
 
 namespace {
 
 // On the package that the build makes.
-class FabriqueDeSonPlateformeTest : public AvecPeripheriqueDeSon {
+class FabriqueDeSonPlateformeTest : public enginetest::AudioFixture {
 protected:
     void SetUp() override {
-        AvecPeripheriqueDeSon::SetUp();
+        enginetest::AudioFixture::SetUp();
         paquetPrecedent_ = VerificateurDeResourcesSupportees::dossierDuPaquet();
         VerificateurDeResourcesSupportees::definisDossierDuPaquet(MOONPEBBLE_PACKAGE_DIR);
     }
     void TearDown() override {
         VerificateurDeResourcesSupportees::definisDossierDuPaquet(paquetPrecedent_);
-        AvecPeripheriqueDeSon::TearDown();
+        enginetest::AudioFixture::TearDown();
     }
     static const SonPlateforme& plateforme(const std::shared_ptr<Son>& son) {
         return dynamic_cast<const SonPlateforme&>(*son);
@@ -107,7 +107,7 @@ TEST_F(FabriqueDeSonPlateformeTest, LeTirDuPaquetSeJoueJusquAuBoutParLaConsole) 
     ConsoleDeMixage::instance().joueBruitage(tir, [&] { termine = true; });
     EXPECT_FALSE(termine);
     const auto debut = std::chrono::steady_clock::now();
-    ASSERT_TRUE(jusquA([&] { return termine; }));
+    ASSERT_TRUE(enginetest::pumpUntil([&] { return termine; }));
     const double ecoule =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     EXPECT_GT(ecoule, duree * 0.5);

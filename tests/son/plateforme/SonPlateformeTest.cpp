@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "son/ReglagesDuSon.hpp"
-#include "son/plateforme/FichiersDeSon.hpp"
+#include "SoundFiles.hpp"
 #include "engine/Sound.hpp"
 
 using engine::Audio;
 
 namespace {
 
-class SonPlateformeTest : public AvecPeripheriqueDeSon {
+class SonPlateformeTest : public enginetest::AudioFixture {
 protected:
     std::shared_ptr<SonPlateforme> son(const std::string& nom, int ms) {
-        return std::make_shared<SonPlateforme>(std::make_unique<engine::Sound>(fichier(nom, ms)));
+        return std::make_shared<SonPlateforme>(std::make_unique<engine::Sound>(tone(nom, ms)));
     }
     static engine::Playback derniere(const SonPlateforme& s) { return s.son().plays().back(); }
 };
@@ -24,14 +24,14 @@ protected:
 TEST_F(SonPlateformeTest, UnSonEnPauseRepartDeLaOuIlEtait) {
     auto s = son("long", 2000);
     s->joue();
-    ASSERT_TRUE(jusquA([&] { return s->positionLecture() >= 300; }));
+    ASSERT_TRUE(enginetest::pumpUntil([&] { return s->positionLecture() >= 300; }));
     s->pause();
     const double position = s->positionLecture();
-    attends(300);
+    enginetest::sleepMs(300);
     Audio::pump();
     EXPECT_DOUBLE_EQ(s->positionLecture(), position);
     s->reprends();
-    ASSERT_TRUE(jusquA([&] { return s->positionLecture() > position + 50; }));
+    ASSERT_TRUE(enginetest::pumpUntil([&] { return s->positionLecture() > position + 50; }));
     EXPECT_LT(s->positionLecture(), position + 1000);
 }
 
@@ -53,22 +53,22 @@ TEST_F(SonPlateformeTest, LeVolumeNeVautQuAuProchainDepart) {
 TEST_F(SonPlateformeTest, JoueDeuxFoisChaqueLectureTermineAParSoi) {
     auto s = son("court", 300);
     std::vector<Son::Lecture> terminees;
-    s->onTermine().connect([&](Son&, Son::Lecture lecture) { terminees.push_back(lecture); });
+    (void)s->onTermine().connect([&](Son&, Son::Lecture lecture) { terminees.push_back(lecture); });
     const auto premiere = s->joue();
-    attends(150);
+    enginetest::sleepMs(150);
     const auto seconde = s->joue();
     EXPECT_EQ(s->lecturesEnCours(), 2u);
-    ASSERT_TRUE(jusquA([&] { return !terminees.empty(); }));
+    ASSERT_TRUE(enginetest::pumpUntil([&] { return !terminees.empty(); }));
     EXPECT_EQ(terminees, std::vector<Son::Lecture>{premiere});
     EXPECT_EQ(s->lecturesEnCours(), 1u);
-    ASSERT_TRUE(jusquA([&] { return terminees.size() == 2; }));
+    ASSERT_TRUE(enginetest::pumpUntil([&] { return terminees.size() == 2; }));
     EXPECT_EQ(terminees.back(), seconde);
 }
 
 TEST_F(SonPlateformeTest, PauseEtStoppeTouchentToutesSesLectures) {
     auto s = son("long", 2000);
     int terminees = 0;
-    s->onTermine().connect([&](Son&, Son::Lecture) { ++terminees; });
+    (void)s->onTermine().connect([&](Son&, Son::Lecture) { ++terminees; });
     s->joue();
     s->joue(true);
     s->pause();
@@ -85,12 +85,12 @@ TEST_F(SonPlateformeTest, PauseEtStoppeTouchentToutesSesLectures) {
 TEST_F(SonPlateformeTest, EnBoucleChaquePassageSignaleSaFinEtPrendLeVolume) {
     auto s = son("boucle", 60);
     std::vector<Son::Lecture> terminees;
-    s->onTermine().connect([&](Son&, Son::Lecture lecture) { terminees.push_back(lecture); });
+    (void)s->onTermine().connect([&](Son&, Son::Lecture lecture) { terminees.push_back(lecture); });
     const auto lecture = s->joue(true);
     EXPECT_TRUE(s->enBoucle());
     s->volume(0.25);
     EXPECT_FLOAT_EQ(Audio::volume(derniere(*s)), 1.0f);
-    ASSERT_TRUE(jusquA([&] { return terminees.size() >= 2; }));
+    ASSERT_TRUE(enginetest::pumpUntil([&] { return terminees.size() >= 2; }));
     EXPECT_EQ(terminees, std::vector<Son::Lecture>(terminees.size(), lecture));
     EXPECT_EQ(s->lecturesEnCours(), 1u);
     EXPECT_FLOAT_EQ(Audio::volume(derniere(*s)), 0.25f);
@@ -106,12 +106,12 @@ TEST_F(SonPlateformeEtConsoleTest, UnBruitageJoueDeuxFoisGardeSesDeuxTerminaison
     auto& console = ConsoleDeMixage::instance();
     std::vector<int> terminees;
     console.joueBruitage(s, [&] { terminees.push_back(1); });
-    attends(150);
+    enginetest::sleepMs(150);
     console.joueBruitage(s, [&] { terminees.push_back(2); });
-    ASSERT_TRUE(jusquA([&] { return !terminees.empty(); }));
+    ASSERT_TRUE(enginetest::pumpUntil([&] { return !terminees.empty(); }));
     EXPECT_EQ(terminees, std::vector<int>{1});
     EXPECT_EQ(console.nombreDeSonsEnJeu(), 1u);
-    ASSERT_TRUE(jusquA([&] { return terminees.size() == 2; }));
+    ASSERT_TRUE(enginetest::pumpUntil([&] { return terminees.size() == 2; }));
     EXPECT_EQ(console.nombreDeSonsEnJeu(), 0u);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SonPlateformeEtConsoleTest, UnBruitageMuetPourLesReglagesTermineQuandMeme
     EXPECT_FLOAT_EQ(Audio::volume(derniere(*s)), 0.0f);
     Audio::pump();
     EXPECT_FALSE(termine);
-    EXPECT_TRUE(jusquA([&] { return termine; }));
+    EXPECT_TRUE(enginetest::pumpUntil([&] { return termine; }));
 }
 
 }  // namespace

@@ -7,31 +7,31 @@
 #include "harness/JournalSurveille.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Sound.hpp"
-#include "son/plateforme/FichiersDeSon.hpp"
+#include "SoundFiles.hpp"
 
 namespace {
 
-class SonsTest : public AvecPeripheriqueDeSon {
+class SonsTest : public enginetest::AudioFixture {
 protected:
     void SetUp() override {
-        AvecPeripheriqueDeSon::SetUp();
+        enginetest::AudioFixture::SetUp();
         paquetPrecedent_ = VerificateurDeResourcesSupportees::dossierDuPaquet();
-        std::filesystem::create_directories(dossier_ / Sons::DOSSIER);
-        VerificateurDeResourcesSupportees::definisDossierDuPaquet(dossier_);
+        std::filesystem::create_directories(folder_ / Sons::DOSSIER);
+        VerificateurDeResourcesSupportees::definisDossierDuPaquet(folder_);
     }
     void TearDown() override {
         VerificateurDeResourcesSupportees::definisDossierDuPaquet(paquetPrecedent_);
-        AvecPeripheriqueDeSon::TearDown();
+        enginetest::AudioFixture::TearDown();
     }
     std::filesystem::path paquetPrecedent_;
 };
 
 TEST_F(SonsTest, LeFichierDUnNomEstDansLeDossierDesSons) {
     EXPECT_EQ(Sons::urlSonPour("echec"), "assetsLocaux/son/echec.mp3");
-    ecrisUnSon(dossier_ / Sons::urlSonPour("tir"), 100);
+    enginetest::writeTone(folder_ / Sons::urlSonPour("tir"), 100);
     const auto son = Sons::sonPour("tir");
     EXPECT_FALSE(son->silent());
-    EXPECT_EQ(son->path(), (dossier_ / "assetsLocaux/son/tir.mp3").string());
+    EXPECT_EQ(son->path(), (folder_ / "assetsLocaux/son/tir.mp3").string());
 }
 
 TEST_F(SonsTest, UnFichierAbsentDonneUnSonMuetAvecUneLigne) {
@@ -44,9 +44,9 @@ TEST_F(SonsTest, UnFichierAbsentDonneUnSonMuetAvecUneLigne) {
 
 TEST_F(SonsTest, UnNomQuiSortiraitDuDossierEstRefuse) {
     // A real file sits where the escaping names lead, so only the refusal keeps them silent.
-    ecrisUnSon(dossier_ / "assetsLocaux/secret.mp3", 50);
-    std::filesystem::create_directories(dossier_ / "assetsLocaux/son/sous");
-    ecrisUnSon(dossier_ / "assetsLocaux/son/sous/x.mp3", 50);
+    enginetest::writeTone(folder_ / "assetsLocaux/secret.mp3", 50);
+    std::filesystem::create_directories(folder_ / "assetsLocaux/son/sous");
+    enginetest::writeTone(folder_ / "assetsLocaux/son/sous/x.mp3", 50);
     for (const std::string nom : {"../secret", "sous/x", "sous\\x", "..", "a..b", "/etc/passwd"}) {
         SCOPED_TRACE(nom);
         EXPECT_FALSE(Sons::nomAccepte(nom));

@@ -15,22 +15,15 @@
 
 namespace {
 
-std::unique_ptr<Images>& instanceCourante() {
-    static std::unique_ptr<Images> instance;
-    return instance;
-}
-
-// Shared by every instance: a new asset-set cache finds the textures already made.
-struct TablesPartagees {
+// Shared by every instance: a new asset-set cache finds the textures already made. A service of
+// its own, dropped with the rest at the end of a run.
+struct TablesPartagees : Service<TablesPartagees, Presence::Toujours> {
     std::map<std::string, engine::Texture, std::less<>> textures;          // by package path
     std::map<std::string, engine::Texture, std::less<>> texturesEmbarquees;  // by key
     std::map<std::string, std::shared_ptr<const engine::TextureAtlas>, std::less<>> atlas;  // by XML path
 };
 
-TablesPartagees& tables() {
-    static TablesPartagees t;
-    return t;
-}
+TablesPartagees& tables() { return TablesPartagees::instance(); }
 
 engine::Renderer& rendu() {
     engine::Runtime* runtime = engine::Runtime::instance();
@@ -45,7 +38,7 @@ engine::Texture aLEchelle(std::shared_ptr<engine::TextureSource> source, const s
 
 // A texture whose renderer went away (a runtime ended and another began) draws nothing: it is
 // made again rather than served.
-bool perimee(const engine::Texture& texture) { return !texture.source() || !texture.source()->sdl(); }
+bool perimee(const engine::Texture& texture) { return !texture.isLive(); }
 
 template <class Table>
 const typename Table::mapped_type* valide(Table& table, std::string_view cle, auto texture) {
@@ -64,15 +57,9 @@ std::string raisonDuRefus(std::string_view nom) {
 
 }  // namespace
 
-void Images::initialise(FournisseurDUrlDImage fournisseur) {
-    instanceCourante() = std::make_unique<Images>(std::move(fournisseur));
-}
-
-Images* Images::instance() { return instanceCourante().get(); }
-
 void Images::stoppe() {
-    instanceCourante().reset();
-    tables() = TablesPartagees{};
+    Service<Images>::stoppe();
+    TablesPartagees::stoppe();
 }
 
 Images::Images(FournisseurDUrlDImage fournisseur) : fournisseur_(std::move(fournisseur)) {}

@@ -11,6 +11,7 @@
 #include "engine/Bitmap.hpp"
 #include "engine/Image.hpp"  // complete, for the unique_ptr that creeImage hands out
 #include "engine/Texture.hpp"
+#include "outils/Service.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
 
 namespace engine {
@@ -27,12 +28,12 @@ struct BitmapEmbarque {
 // The image cache of the chosen asset set: loads the files of image names and turns them,
 // lazily, into GPU textures, atlases and images. Textures and atlases are shared by every
 // instance, one per file, made at their first request and kept until videLeCache names them.
-class Images {
+//
+// A service, null before initialise(fournisseur), which installs a new cache with an empty file
+// cache in place of the last one; the shared textures and atlases stay.
+class Images : public Service<Images> {
 public:
-    // Installs a new cache with an empty file cache; the shared textures and atlases stay.
-    static void initialise(FournisseurDUrlDImage fournisseur);
-    // Null before initialise.
-    static Images* instance();
+    static constexpr bool REMPLACABLE = true;
     // Drops the cache and every shared texture and atlas (end of run, tests).
     static void stoppe();
 

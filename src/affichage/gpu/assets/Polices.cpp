@@ -11,6 +11,7 @@
 #include "configuration/Configuration.hpp"
 #include "engine/BitmapFont.hpp"
 #include "outils/Collections.hpp"
+#include "outils/Service.hpp"
 
 namespace {
 
@@ -35,20 +36,20 @@ const std::map<int, PoliceEmbarquee>& tableDesTailles() {
 
 using Cache = std::map<int, std::shared_ptr<const engine::BitmapFont>>;
 
-Cache& cache() {
-    static Cache polices;
-    return polices;
-}
+// A service of its own, so that the end of a run drops the fonts with the rest.
+struct CacheDePolices : Service<CacheDePolices, Presence::Toujours> {
+    Cache polices;
+    Cache policesSansContour;
+};
 
-Cache& cacheSansContour() {
-    static Cache polices;
-    return polices;
-}
+Cache& cache() { return CacheDePolices::instance().polices; }
+
+Cache& cacheSansContour() { return CacheDePolices::instance().policesSansContour; }
 
 // A font whose texture went with an earlier renderer (a run ended and another began) draws
 // nothing: it is made again.
 bool perimee(const engine::BitmapFont& police) {
-    return police.pages().empty() || !police.pages().front().source() || !police.pages().front().source()->sdl();
+    return police.pages().empty() || !police.pages().front().isLive();
 }
 
 std::shared_ptr<const engine::BitmapFont> creePolice(int taille, bool avecContour) {
@@ -114,7 +115,4 @@ bool Polices::estEnCache(int taille) { return cache().contains(taille); }
 
 std::size_t Polices::nombreDePolices() { return cache().size(); }
 
-void Polices::stoppe() {
-    cache().clear();
-    cacheSansContour().clear();
-}
+void Polices::stoppe() { CacheDePolices::stoppe(); }

@@ -30,7 +30,8 @@ std::unique_ptr<engine::ui::ToggleSwitch> FabriqueDeControle::creeInterrupteur(e
     interrupteur->setOffText(Chaine::enMinuscule(Messages::pour("non")));
     if (signal) {
         engine::ui::ToggleSwitch* s = interrupteur.get();
-        interrupteur->onChange.connect([signal, s] { signal->emit(s->isSelected()); });
+        // The control dies with the screen that owns the signal.
+        (void)interrupteur->onChange.connect([signal, s] { signal->emit(s->isSelected()); });
     }
     return interrupteur;
 }
@@ -41,7 +42,8 @@ std::unique_ptr<engine::ui::PickerList> FabriqueDeControle::creeCombo(engine::Si
     combo->setItemLabelFormat(formatStandard());
     if (signal) {
         engine::ui::PickerList* c = combo.get();
-        combo->onChange.connect([signal, c] {
+        // The control dies with the screen that owns the signal.
+        (void)combo->onChange.connect([signal, c] {
             if (const engine::ui::ListItem* choisi = c->selectedItem()) signal->emit(choisi->value);
         });
     }

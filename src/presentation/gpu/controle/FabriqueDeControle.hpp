@@ -58,6 +58,6 @@ private:
     static void relie(engine::ui::Button& bouton, engine::Signal<Arguments...>* signal, std::type_identity_t<Arguments>... arguments) {
         if (!signal) return;
         // The button dies with the screen that owns the signal.
-        bouton.onRelease.connect([signal, arguments...] { signal->emit(arguments...); });
+        (void)bouton.onRelease.connect([signal, arguments...] { signal->emit(arguments...); });
     }
 };

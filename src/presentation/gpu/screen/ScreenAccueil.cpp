@@ -82,7 +82,8 @@ void ScreenAccueil::boutonAcheterAfficheDefini(bool affiche) {
     auto bouton = std::make_unique<engine::ui::Button>();
     bouton->setDefaultSkin(surfaceInvisible());
     bouton->setDownSkin(surfaceInvisible());
-    bouton->onRelease.connect([this] { onAcheter.emit(); });
+    // The button goes with this screen.
+    (void)bouton->onRelease.connect([this] { onAcheter.emit(); });
 
     auto libelle = FabriqueDeControle::creeLibelle(Messages::pour("boutonAcheter.texte"),
                                                    taille(configuration.taillePoliceGrande), 0xFFFFFF);

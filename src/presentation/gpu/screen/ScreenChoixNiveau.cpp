@@ -64,7 +64,8 @@ std::unique_ptr<engine::DisplayObject> ScreenChoixNiveau::panneau(const nlohmann
     panneau->setHeight(kHauteurPanneau);
     engine::ui::Button* p = panneau.get();
     executeAuDessin([this, p] { p->setWidth(0.9 * largeur()); });
-    panneau->onRelease.connect([this, entree] { onNiveauChoisi.emit(entree); });
+    // The panel goes with this screen.
+    (void)panneau->onRelease.connect([this, entree] { onNiveauChoisi.emit(entree); });
 
     engine::Texture icone;
     if (Images* images = Images::instance()) {

@@ -22,10 +22,10 @@ void ScreenDebug::debloqueTout() {
                 for (const auto& niveau : chapitre.niveaux) tous.push_back(niveau->id);
         difficulte->niveauxDebloques = std::move(tous);
     }
-    progression.sauvegardeToi();
+    (void)progression.sauvegardeToi();
 }
 
 void ScreenDebug::supprimeProgression() {
-    GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, nlohmann::json::object());
+    (void)GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, nlohmann::json::object());
     Progression::instance().chargeToi();
 }

@@ -1,12 +1,13 @@
 #include "affichage/gpu/assets/Images.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ImageFiles.hpp"
+#include "harness/AvecServices.hpp"
 #include "harness/JournalSurveille.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetTemporaire.hpp"
@@ -15,33 +16,29 @@
 #include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/TextureAtlas.hpp"
-#include "ressource/FichiersDeTest.hpp"
+#include "ImageFiles.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
 
-using fichiersdetest::ecrisImage;
-using fichiersdetest::ecrisTexte;
+using enginetest::writeImage;
+using enginetest::writeText;
 
 const std::string kRacine = "assetsLocaux/multiratio/taille720x1280";
 
 // An asset set holding "menu" (atlas and bitmap), "fond" (bitmap only) and nothing for "vide".
-class ImagesTest : public testing::Test {
+class ImagesTest : public AvecServices {
 protected:
     ImagesTest() {
-        ecrisImage(dossier() / "bitmapAtlas/menu.png", 64, 32, 0x00FF00);
-        ecrisTexte(dossier() / "atlas/menu.xml", R"(<TextureAtlas imagePath="menu.png">
+        writeImage(dossier() / "bitmapAtlas/menu.png", 64, 32, 0x00FF00);
+        writeText(dossier() / "atlas/menu.xml", R"(<TextureAtlas imagePath="menu.png">
             <SubTexture name="bouton_1" x="0" y="0" width="32" height="16"/>
             <SubTexture name="bouton_2" x="32" y="0" width="32" height="16"/>
             <SubTexture name="icone_niveau1" x="0" y="16" width="20" height="16" frameX="-2" frameY="0" frameWidth="24" frameHeight="16"/>
         </TextureAtlas>)");
-        ecrisImage(dossier() / "bitmap/menu.jpg", 16, 16, 0xFFFFFF);
-        ecrisImage(dossier() / "bitmap/fond.jpg", 20, 10, 0x0000FF);
+        writeImage(dossier() / "bitmap/menu.jpg", 16, 16, 0xFFFFFF);
+        writeImage(dossier() / "bitmap/fond.jpg", 20, 10, 0x0000FF);
         Images::initialise(FournisseurDUrlDImage(kRacine));
-    }
-    ~ImagesTest() override {
-        Images::stoppe();
-        Configuration::instance().echelle = echelle_;
     }
 
     std::filesystem::path dossier() const { return paquet.racine() / kRacine; }
@@ -56,7 +53,6 @@ protected:
 
     PaquetTemporaire paquet;
     engine::Runtime runtime{enginetest::headless(72, 128)};
-    double echelle_ = Configuration::instance().echelle;
 };
 
 TEST_F(ImagesTest, ANameLoadsTheFilesTheAssetSetHoldsForIt) {
@@ -171,8 +167,8 @@ TEST_F(ImagesTest, NamesThatWouldLeaveTheAssetSetAreRefusedLikeMissingFiles) {
 }
 
 TEST_F(ImagesTest, ACorruptPictureCountsAsArrivedAndLeavesNothingToDraw) {
-    ecrisTexte(dossier() / "bitmapAtlas/casse.png", "\x89PNG\r\n\x1a\ncasse");
-    ecrisTexte(dossier() / "atlas/casse.xml", "<TextureAtlas/>");
+    writeText(dossier() / "bitmapAtlas/casse.png", "\x89PNG\r\n\x1a\ncasse");
+    writeText(dossier() / "atlas/casse.xml", "<TextureAtlas/>");
     JournalSurveille captureDuJournal;
     EXPECT_EQ(charge({"casse", "fond"}), 1);
     const std::string erreurs = captureDuJournal.lis();
@@ -194,13 +190,13 @@ TEST_F(ImagesTest, EmbeddedBitmapsGiveOneTextureMadeAgainAfterADeviceReset) {
     int fabrications = 0;
     const BitmapEmbarque police{"police40", [&] {
                                     ++fabrications;
-                                    return engine::Bitmap(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA8888));
+                                    return enginetest::blankBitmap(8, 4);
                                 }};
     const engine::Texture texture = images().creeTexture(police);
     EXPECT_EQ(images().creeTexture(police).source(), texture.source());
     EXPECT_EQ(fabrications, 1);
     EXPECT_EQ(texture.width(), 8);
-    runtime.renderer().rebuildTextures();
+    EXPECT_EQ(runtime.renderer().rebuildTextures(), 1);
     EXPECT_EQ(fabrications, 2);
 }
 
@@ -208,20 +204,18 @@ TEST_F(ImagesTest, ALostDeviceGetsEveryTextureBackFromItsFile) {
     ASSERT_EQ(charge({"fond", "menu"}), 1);
     const auto image = images().creeImage("fond");
     const auto atlas = images().atlasDeNom("menu");
-    const SDL_Texture* fondAvant = image->texture().source()->sdl();
-    const SDL_Texture* menuAvant = atlas->baseTexture().source()->sdl();
+    const void* fondAvant = enginetest::gpuTexture(image->texture());
+    const void* menuAvant = enginetest::gpuTexture(atlas->baseTexture());
     int refaites = -1;
-    runtime.onDeviceReset.connect([&](int n) { refaites = n; });
+    (void)runtime.onDeviceReset.connect([&](int n) { refaites = n; });
 
-    SDL_Event evenement{};
-    evenement.type = SDL_RENDER_DEVICE_RESET;
-    SDL_PushEvent(&evenement);
+    enginetest::pushDeviceReset();
     runtime.step(1 / 60.0);
 
     EXPECT_EQ(refaites, 2);
-    EXPECT_NE(image->texture().source()->sdl(), fondAvant);
-    EXPECT_NE(atlas->baseTexture().source()->sdl(), menuAvant);
-    EXPECT_NE(image->texture().source()->sdl(), nullptr);
+    EXPECT_NE(enginetest::gpuTexture(image->texture()), fondAvant);
+    EXPECT_NE(enginetest::gpuTexture(atlas->baseTexture()), menuAvant);
+    EXPECT_TRUE(image->texture().isLive());
     EXPECT_EQ(image->texture().source()->pixelWidth(), 20);
 }
 
@@ -231,7 +225,7 @@ namespace {
 
 TEST(ImagesApresUnAutreRuntime, TexturesOfAnEndedRuntimeAreMadeAgain) {
     PaquetTemporaire paquet;
-    ASSERT_TRUE(ecrisImage(paquet.racine() / kRacine / "bitmap/fond.jpg", 4, 4));
+    ASSERT_TRUE(writeImage(paquet.racine() / kRacine / "bitmap/fond.jpg", 4, 4));
     const auto ouvre = [](engine::Runtime& runtime) {
         Images::initialise(FournisseurDUrlDImage(kRacine));
         Images::instance()->assureImagesEnCache({}, {"fond"});
@@ -244,7 +238,7 @@ TEST(ImagesApresUnAutreRuntime, TexturesOfAnEndedRuntimeAreMadeAgain) {
     }
     engine::Runtime second(enginetest::headless(72, 128));
     const engine::Texture texture = ouvre(second);
-    EXPECT_NE(texture.source()->sdl(), nullptr) << "not the dead texture of the first runtime";
+    EXPECT_TRUE(texture.isLive()) << "not the dead texture of the first runtime";
     Images::stoppe();
 }
 

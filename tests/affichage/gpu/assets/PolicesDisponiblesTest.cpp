@@ -1,11 +1,11 @@
 #include "affichage/gpu/assets/PolicesDisponibles.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ImageFiles.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "configuration/Configuration.hpp"
@@ -14,6 +14,7 @@
 #include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Utf8.hpp"
+#include "harness/AvecServices.hpp"
 
 namespace {
 
@@ -34,19 +35,13 @@ const Embarquee kPolices[] = {
     {120, PolicesDisponibles::KOMIKA_DISPLAY_120, PolicesDisponibles::BIMAP_KOMIKA_DISPLAY_120},
 };
 
-class PolicesDisponiblesTest : public testing::Test {
+class PolicesDisponiblesTest : public AvecServices {
 protected:
     PolicesDisponiblesTest() {
         Configuration::instance().echelle = 1;
         Images::initialise(FournisseurDUrlDImage("assetsLocaux/multiratio/taille720x1280"));
     }
-    ~PolicesDisponiblesTest() override {
-        Polices::stoppe();
-        Images::stoppe();
-        Configuration::instance().echelle = echelle_;
-    }
     engine::Runtime runtime{enginetest::headless(72, 128)};
-    double echelle_ = Configuration::instance().echelle;
 };
 
 TEST_F(PolicesDisponiblesTest, EverySizeIsAFontOfThatSizeCoveringTheTextsOfTheThreeLanguages) {
@@ -83,20 +78,16 @@ TEST_F(PolicesDisponiblesTest, PagesHoldGreyGlyphsOnClearSoTheyTakeATint) {
         SCOPED_TRACE("size " + std::to_string(p.taille));
         engine::Bitmap page = p.bitmap.fabrique();
         ASSERT_TRUE(page.hasPixels());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(page.surface(), SDL_PIXELFORMAT_RGBA32, 0);
-        ASSERT_NE(rgba, nullptr);
+        const enginetest::Picture image = enginetest::pixelsOf(page);
+        ASSERT_GT(image.width, 0);
         int blancs = 0, colores = 0, transparents = 0;
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* ligne = static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x) {
-                const unsigned char* px = ligne + 4 * x;
-                if (px[3] == 0) ++transparents;
-                else if (px[0] != px[1] || px[1] != px[2]) ++colores;
-                else if (px[0] == 255 && px[3] == 255) ++blancs;
-            }
+        for (const std::uint32_t px : image.pixels) {
+            const unsigned r = px >> 24, g = (px >> 16) & 0xFF, b = (px >> 8) & 0xFF, a = px & 0xFF;
+            if (a == 0) ++transparents;
+            else if (r != g || g != b) ++colores;
+            else if (r == 255 && a == 255) ++blancs;
         }
-        const int pixels = rgba->w * rgba->h;
-        SDL_FreeSurface(rgba);
+        const int pixels = image.width * image.height;
         EXPECT_GT(transparents, pixels / 3) << "the page around the glyphs is clear";
         EXPECT_EQ(colores, 0) << "a coloured pixel would not take the text's tint";
         EXPECT_GT(blancs, 0) << "glyphs are white at heart";

@@ -9,23 +9,16 @@
 #include "engine/BitmapFont.hpp"
 #include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
+#include "harness/AvecServices.hpp"
 
 namespace {
 
-class PolicesTest : public testing::Test {
+class PolicesTest : public AvecServices {
 protected:
     PolicesTest() { Images::initialise(FournisseurDUrlDImage("assetsLocaux/multiratio/taille720x1280")); }
-    ~PolicesTest() override {
-        Polices::stoppe();
-        Images::stoppe();
-        Configuration::instance().echelle = echelle_;
-        Configuration::instance().taillePoliceNormale = normale_;
-    }
     void echelle(double e) { Configuration::instance().echelle = e; }
 
     engine::Runtime runtime{enginetest::headless(72, 128)};
-    double echelle_ = Configuration::instance().echelle;
-    double normale_ = Configuration::instance().taillePoliceNormale;
 };
 
 TEST_F(PolicesTest, TakesTheEmbeddedSizeNearestToTheScaledRequest) {

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "SoftwareCanvas.hpp"
+#include "HeadlessRuntime.hpp"
 #include "affichage/gpu/graphisme/GraphismeAtlasAnime.hpp"
+#include "engine/Runtime.hpp"
 #include "engine/TextureAtlas.hpp"
 #include "objet/etat/EtatDObjet.hpp"
 #include "objet/etat/Etats.hpp"
@@ -30,11 +31,11 @@ class CorrespondanceEtatGraphismeTest : public AvecHorlogeDeNiveau {
 protected:
     // An atlas of 1 x 1 regions of the names, in this order.
     engine::TextureAtlas atlas(const std::vector<std::string>& noms) {
-        engine::TextureAtlas a(engine::Texture(engine::TextureSource::solid(canvas.renderer(), 64, 64)), "test.png");
+        engine::TextureAtlas a(engine::Texture(engine::TextureSource::solid(runtime.renderer(), 64, 64)), "test.png");
         for (const auto& nom : noms) a.addRegion(nom, {0, 0, 1, 1});
         return a;
     }
-    enginetest::SoftwareCanvas canvas{4, 4};
+    engine::Runtime runtime{enginetest::headless(4, 4)};
 };
 
 constexpr double N = NAN;
@@ -137,13 +138,17 @@ TEST_F(CorrespondanceEtatGraphismeTest, AStillPictureIsTheTextureOfExactlyItsNam
     auto g = CorrespondanceEtatGraphisme::pour(bonus, "cible1");
     g->initialiseToi(atlas({"cible1_bonusTouche", "cible1_bonus"}));
     ASSERT_NE(g->objetAffiche(), nullptr);
-    // Missing pictures show nothing rather than fail.
+    EXPECT_EQ(journalSurveille_.lis(), "");
+    // Missing pictures show nothing rather than fail, with a word on the log.
     auto sans = CorrespondanceEtatGraphisme::pour(bonus, "cible2");
     sans->initialiseToi(atlas({"cible2_bonusTouche"}));
     EXPECT_EQ(sans->objetAffiche(), nullptr);
     auto anime = CorrespondanceEtatGraphisme::pour(*Etats::defaut(), "cible2");
     anime->initialiseToi(atlas({"cible2_bonusTouche"}));
     EXPECT_EQ(anime->objetAffiche(), nullptr);
+    const std::string lignes = journalSurveille_.lis();
+    EXPECT_NE(lignes.find("« cible2_bonus »"), std::string::npos) << lignes;
+    EXPECT_NE(lignes.find("« cible2_defaut »"), std::string::npos) << lignes;
 }
 
 TEST_F(CorrespondanceEtatGraphismeTest, AClipPlayedOnceOverItsDurationEndsOnItsLastFrame) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -55,20 +54,8 @@ inline void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseco
 // Every test starts and ends with no play under way, on the dummy device.
 class AudioFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        engine::Audio::close();
-        ASSERT_TRUE(engine::Audio::open());
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("engine-audio-") + test->test_suite_name() + "." + test->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        engine::Audio::close();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
+    void SetUp() override;
+    void TearDown() override;
     std::string tone(const std::string& name, int ms) {
         const auto path = folder_ / (name + ".wav");
         if (!std::filesystem::exists(path)) writeTone(path, ms);
