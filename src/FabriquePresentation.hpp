@@ -10,6 +10,7 @@
 #include "presentation/presentateur/PresentateurChoixNiveau.hpp"
 #include "presentation/presentateur/PresentateurDebug.hpp"
 #include "presentation/presentateur/PresentateurInfo.hpp"
+#include "presentation/presentateur/PresentateurNiveau.hpp"
 #include "presentation/presentateur/PresentateurOptions.hpp"
 #include "presentation/vue/VueChargement.hpp"
 
@@ -44,6 +45,8 @@ public:
     std::shared_ptr<PresentateurOptions> options();
     std::shared_ptr<PresentateurDebug> debug();
     std::shared_ptr<PresentateurInfo> info();
+    // One play of a level: its own launcher, its loading view and the five views of play.
+    std::shared_ptr<PresentateurNiveau> niveau();
     // The level presenter's loading view.
     std::shared_ptr<VueChargement> vueChargement();
 
