@@ -1,5 +1,8 @@
 #include "FabriquePresentation.hpp"
 
+#include <stdexcept>
+
+#include "niveau/gpu/LanceurDeNiveauGpu.hpp"
 #include "presentation/gpu/VueAccueilGpu.hpp"
 #include "presentation/gpu/VueChargementGpu.hpp"
 #include "presentation/gpu/VueChoixDifficulteGpu.hpp"
@@ -104,6 +107,12 @@ std::shared_ptr<PresentateurNiveau> FabriquePresentation::niveau() {
     return presentateur;
 }
 std::shared_ptr<VueChargement> FabriquePresentation::vueChargement() { return nouvelleVue<VueChargementGpu>(); }
+
+std::unique_ptr<LanceurDeNiveau> FabriquePresentation::lanceurDeNiveau() {
+    // Only the game root gives the launcher its scene; a factory built without one has none.
+    if (!_jeu) throw std::logic_error("FabriquePresentation: no game root to launch levels on");
+    return std::make_unique<LanceurDeNiveauGpu>(*_jeu);
+}
 
 void FabriquePresentation::retiens(std::shared_ptr<Presentateur> presentateur) {
     if (presentateur == _affiche) return;

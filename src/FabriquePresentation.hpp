@@ -15,6 +15,7 @@
 #include "presentation/vue/VueChargement.hpp"
 
 class Jeu;
+class LanceurDeNiveau;
 
 // The wiring of the presentation: builds presenters with fresh views on the one screen navigator,
 // and keeps the presenter on display alive. A presenter that handed over is released at the next
@@ -49,6 +50,8 @@ public:
     std::shared_ptr<PresentateurNiveau> niveau();
     // The level presenter's loading view.
     std::shared_ptr<VueChargement> vueChargement();
+    // A new launcher of levels on the game root, at every request.
+    std::unique_ptr<LanceurDeNiveau> lanceurDeNiveau();
 
     // Called by a presenter as it is shown: it becomes the one on display.
     void retiens(std::shared_ptr<Presentateur> presentateur);

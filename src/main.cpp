@@ -10,6 +10,7 @@
 
 #include "application/ExecutionDuJeu.hpp"
 #include "application/OptionsDeLancement.hpp"
+#include "application/scenario/CommandesDeScenario.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Scenario.hpp"
@@ -57,8 +58,15 @@ int main(int argc, char** argv) {
             return execution.joue();
         }
         // The whole scenario is read before the game starts, so a bad line costs no run.
+        ExecutionDuJeu* enCours = nullptr;
+        CommandesDeScenario::enregistre([&enCours] { return enCours ? &enCours->moonPebble() : nullptr; });
         const engine::Scenario scenario = engine::Scenario::load(options->scenario);
         const auto execution = executionPourScenario(*options);
+        enCours = execution.get();
+        // The level a command launched is quit (and saved) before the game goes, however the run ends.
+        struct Fin {
+            ~Fin() { CommandesDeScenario::termine(); }
+        } fin;
         engine::ScenarioRunner lecteur(execution->runtime(), options->dossierDeSortie);
         lecteur.run(scenario);
         std::cout << lecteur.summary() << std::endl;

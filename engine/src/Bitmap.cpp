@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "engine/FileSystem.hpp"
+
 namespace engine {
 
 Bitmap::Bitmap(SDL_Surface* surface, std::filesystem::path sourceFile)
@@ -34,12 +36,22 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     return *this;
 }
 
+SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* error) {
+    // Read through FileSystem so that only a regular file is opened: SDL_image would wait on a
+    // FIFO for ever.
+    const auto bytes = FileSystem::readText(file, error);
+    if (!bytes) return nullptr;
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    std::string type = file.extension().string();
+    if (!type.empty()) type.erase(0, 1);
+    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, type.c_str()) : nullptr;
+    if (!surface && error) *error = "cannot decode \"" + file.string() + "\": " + IMG_GetError();
+    return surface;
+}
+
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::string* error) {
-    SDL_Surface* surface = IMG_Load(file.string().c_str());
-    if (!surface) {
-        if (error) *error = "cannot decode \"" + file.string() + "\": " + IMG_GetError();
-        return std::nullopt;
-    }
+    SDL_Surface* surface = decodeFile(file, error);
+    if (!surface) return std::nullopt;
     return Bitmap(surface, file);
 }
 

@@ -39,7 +39,9 @@ std::optional<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::vector<
         return std::nullopt;
     }
     const pugi::xml_node common = root.child("common");
-    if (!common || common.attribute("lineHeight").as_double() <= 0) {
+    const double lineHeight = common.attribute("lineHeight").as_double();
+    if (!common || !(lineHeight > 0) || !std::isfinite(lineHeight) ||
+        !std::isfinite(common.attribute("base").as_double())) {
         fail(error, "the description has no positive <common lineHeight>");
         return std::nullopt;
     }
@@ -68,6 +70,13 @@ std::optional<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::vector<
         g.xAdvance = c.attribute("xadvance").as_double() / scale;
         const double w = c.attribute("width").as_double();
         const double h = c.attribute("height").as_double();
+        // "nan" and "inf" parse as numbers, and every comparison with NaN is false: without this a
+        // glyph at x="nan" would pass the inside-its-page check below.
+        if (!std::isfinite(g.xOffset) || !std::isfinite(g.yOffset) || !std::isfinite(g.xAdvance) ||
+            !std::isfinite(w) || !std::isfinite(h)) {
+            fail(error, "char " + std::to_string(g.code) + " has a number that is not finite");
+            return std::nullopt;
+        }
         if (w > 0 && h > 0) {
             const unsigned pageId = c.attribute("page").as_uint();
             if (pageId >= font.pages_.size() || !font.pages_[pageId]) {
@@ -78,7 +87,8 @@ std::optional<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::vector<
             const Texture& page = font.pages_[pageId];
             const double x = c.attribute("x").as_double();
             const double y = c.attribute("y").as_double();
-            if (x < 0 || y < 0 || x + w > page.pixelRegion().width || y + h > page.pixelRegion().height) {
+            if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0 || x + w > page.pixelRegion().width ||
+                y + h > page.pixelRegion().height) {
                 fail(error, "char " + std::to_string(g.code) + " lies outside its page");
                 return std::nullopt;
             }
@@ -90,7 +100,7 @@ std::optional<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::vector<
         const auto first = static_cast<char32_t>(k.attribute("first").as_uint());
         const auto second = static_cast<char32_t>(k.attribute("second").as_uint());
         const double amount = k.attribute("amount").as_double() / scale;
-        if (amount != 0) font.kernings_[pair(first, second)] = amount;
+        if (amount != 0 && std::isfinite(amount)) font.kernings_[pair(first, second)] = amount;
     }
     return font;
 }

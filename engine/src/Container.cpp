@@ -177,6 +177,9 @@ void Container::render(Renderer& renderer, const Matrix& parentToWindow, double 
     const Matrix toWindow = parentToWindow * transformationMatrix();
     WalkGuard guard(walking_, *this, &Container::endWalk);
     for (std::size_t i = 0; i < children_.size(); ++i) {
+        // Children live apart on the heap: asking for the next ones early hides most of the
+        // memory wait that a walk over a thousand pictures would otherwise pay child by child.
+        if (i + 2 < children_.size()) __builtin_prefetch(children_[i + 2]);
         const DisplayObject& c = *children_[i];
         if (c.drawable()) c.render(renderer, toWindow, a);
     }

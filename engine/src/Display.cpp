@@ -101,10 +101,15 @@ void Display::enterFrame(double dt) {
     if (started_ && contextReady_) stage_.onEnterFrame.emit(dt);
 }
 
-void Display::render(Renderer& renderer) {
+bool Display::drawsItsStageColourOver(const Rect& window) const {
+    return started_ && contextReady_ && stage_.color() >= 0 && viewport_.x <= window.x && viewport_.y <= window.y &&
+           viewport_.right() >= window.right() && viewport_.bottom() >= window.bottom();
+}
+
+void Display::render(Renderer& renderer, bool stageColourCleared) {
     if (!started_ || !contextReady_) return;
     SDL_Renderer* sdl = renderer.sdl();
-    if (stage_.color() >= 0) {
+    if (stage_.color() >= 0 && !stageColourCleared) {
         const auto rgb = static_cast<unsigned long>(stage_.color());
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);

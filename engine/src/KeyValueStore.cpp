@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/JsonDepth.hpp"
 #include "engine/Log.hpp"
 
 namespace engine {
@@ -17,6 +18,10 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Settings and progress nest a few levels; the game's readers and dump() recurse, so a file
+// nested without end (it parses: the parser keeps its own stack) would overflow the stack.
+constexpr std::size_t kDeepestNesting = 64;
 
 std::string systemError() { return std::strerror(errno); }
 
@@ -61,13 +66,21 @@ fs::path KeyValueStore::filePath() const { return folder_ / (name_ + ".json"); }
 fs::path KeyValueStore::backupPath() const { return folder_ / (name_ + ".json.bak"); }
 
 KeyValueStore::Read KeyValueStore::readInto(const fs::path& path, nlohmann::json& values, std::string& reason) const {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO in place of the file must not hold start-up waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // A folder that is not there yet (or a file in its way, which the first write reports).
         if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
         reason = "cannot be read (" + systemError() + ")";
         return Read::Unreadable;
     }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        reason = "is not a regular file";
+        ::close(fd);
+        return Read::Unreadable;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string text;
     char buffer[8192];
     for (;;) {
@@ -93,6 +106,10 @@ KeyValueStore::Read KeyValueStore::readInto(const fs::path& path, nlohmann::json
     }
     if (!parsed.is_object()) {
         reason = std::string("it holds ") + parsed.type_name() + " instead of an object";
+        return Read::Damaged;
+    }
+    if (nestsDeeperThan(parsed, kDeepestNesting)) {
+        reason = "it nests more than " + std::to_string(kDeepestNesting) + " levels deep";
         return Read::Damaged;
     }
     values = std::move(parsed);

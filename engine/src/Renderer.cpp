@@ -34,6 +34,13 @@ SDL_FRect snapped(const Rect& r) {
     return {l, t, rr - l, b - t};
 }
 
+// A turned picture of scale 1 comes out of cos and sin a hair off its size (31.999999 pixels),
+// and the software renderer would then stretch it before turning it: its size is kept whole.
+double wholeIfNearly(double pixels) {
+    const double whole = std::round(pixels);
+    return std::abs(pixels - whole) < 1e-6 ? whole : pixels;
+}
+
 bool isAxisAligned(const Matrix& m) {
     return m.b == 0 && m.c == 0;
 }
@@ -50,6 +57,9 @@ SDL_Vertex vertex(const Matrix& m, double x, double y, SDL_Color color, float u,
 }
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// The side of the texture of each quad colour, in pixels.
+constexpr int kColourTextureSize = 64;
 
 }  // namespace
 
@@ -96,6 +106,12 @@ void Renderer::drawTexture(const Texture& texture, const Matrix& toWindow, doubl
     if (region.width <= 0 || region.height <= 0) return;
     const Point offset = texture.regionOffset();
     const Rect local{offset.x, offset.y, region.width / texture.scale(), region.height / texture.scale()};
+    drawRegion(*source, region, local, toWindow, alpha, tintRgb);
+}
+
+void Renderer::drawRegion(const TextureSource& texture, const Rect& region, const Rect& local, const Matrix& toWindow,
+                          double alpha, unsigned tintRgb) {
+    const TextureSource* source = &texture;
     const Rect onWindow = toWindow.transformRect(local);
     if (!onWindow.intersects(drawableArea())) return;
 
@@ -115,8 +131,8 @@ void Renderer::drawTexture(const Texture& texture, const Matrix& toWindow, doubl
         const bool mirrored = m.determinant() < 0;
         const Point corner = m.apply({local.x, mirrored ? local.bottom() : local.y});
         const SDL_FRect dst{static_cast<float>(corner.x), static_cast<float>(corner.y),
-                            static_cast<float>(std::hypot(m.a, m.b) * local.width),
-                            static_cast<float>(std::hypot(m.c, m.d) * local.height)};
+                            static_cast<float>(wholeIfNearly(std::hypot(m.a, m.b) * local.width)),
+                            static_cast<float>(wholeIfNearly(std::hypot(m.c, m.d) * local.height))};
         const SDL_FPoint pivot{0, 0};
         SDL_RenderCopyExF(renderer_, source->sdl(), &src, &dst, std::atan2(m.b, m.a) * kRadiansToDegrees, &pivot,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -142,27 +158,34 @@ void Renderer::drawTexture(const Texture& texture, const Matrix& toWindow, doubl
     SDL_RenderGeometry(renderer_, source->sdl(), vertices, 4, kQuadIndices, 6);
 }
 
+const TextureSource* Renderer::colourTexture(unsigned rgb) {
+    // Quads come in a handful of colours; past this many, the least recently drawn one goes.
+    constexpr std::size_t kMostColours = 32;
+    rgb &= 0xFFFFFF;
+    for (std::size_t i = colours_.size(); i-- > 0;) {
+        if (colours_[i].rgb != rgb) continue;
+        if (!colours_[i].source->sdl()) break;  // lost with the device and not remade: make it again
+        if (i + 1 != colours_.size()) std::rotate(colours_.begin() + long(i), colours_.begin() + long(i) + 1, colours_.end());
+        return colours_.back().source.get();
+    }
+    std::erase_if(colours_, [rgb](const ColourTexture& c) { return c.rgb == rgb; });
+    auto source = TextureSource::solid(*this, kColourTextureSize, kColourTextureSize, (rgb << 8) | 0xFF);
+    if (!source || !source->sdl()) return nullptr;
+    if (colours_.size() >= kMostColours) colours_.erase(colours_.begin());
+    colours_.push_back({rgb, std::move(source)});
+    return colours_.back().source.get();
+}
+
 void Renderer::fillRect(const Rect& local, const Matrix& toWindow, unsigned rgb, double alpha) {
     if (!(alpha > 0) || local.width <= 0 || local.height <= 0) return;
     const Rect onWindow = toWindow.transformRect(local);
     if (!onWindow.intersects(drawableArea())) return;
-    const Uint8 a = toByte(alpha);
-    const SDL_Color color{Uint8((rgb >> 16) & 0xFF), Uint8((rgb >> 8) & 0xFF), Uint8(rgb & 0xFF), a};
-    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (isAxisAligned(toWindow)) {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        const SDL_FRect dst = snapped(onWindow);
-        SDL_RenderFillRectF(renderer_, &dst);
-        return;
-    }
-    const Matrix& m = toWindow;
-    const SDL_Vertex vertices[4] = {
-        vertex(m, local.x, local.y, color, 0, 0),
-        vertex(m, local.right(), local.y, color, 0, 0),
-        vertex(m, local.right(), local.bottom(), color, 0, 0),
-        vertex(m, local.x, local.bottom(), color, 0, 0),
-    };
-    SDL_RenderGeometry(renderer_, nullptr, vertices, 4, kQuadIndices, 6);
+    const TextureSource* colour = colourTexture(rgb);
+    if (!colour) return;
+    // As many texture pixels as the rectangle covers on the window, up to the texture's size:
+    // a quad that small is a plain copy, a larger one a stretched copy.
+    const auto side = [](double pixels) { return std::clamp(std::round(pixels), 1.0, double(kColourTextureSize)); };
+    drawRegion(*colour, Rect{0, 0, side(onWindow.width), side(onWindow.height)}, local, toWindow, alpha, 0xFFFFFF);
 }
 
 void Renderer::setClip(const Rect* windowRect) {

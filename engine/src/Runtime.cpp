@@ -266,12 +266,26 @@ void Runtime::pumpEvents() {
 }
 
 void Runtime::render() {
+    // One full-window clear a frame: in the colour of a display whose stage colour covers the
+    // whole window (which then has nothing to fill), else black, behind the letterbox bands.
+    int windowW = 0;
+    int windowH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &windowW, &windowH);
+    const Display* fillsTheWindow = nullptr;
+    // Only the first display that draws can stand for the clear: a later one's fill covers what
+    // the earlier ones drew.
+    for (const Display* d : displays_) {
+        if (!d || !d->isStarted() || !d->contextReady()) continue;
+        if (d->drawsItsStageColourOver(Rect{0, 0, double(windowW), double(windowH)})) fillsTheWindow = d;
+        break;
+    }
+    const unsigned long rgb = fillsTheWindow ? static_cast<unsigned long>(fillsTheWindow->stage().color()) : 0;
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 0xFF);
+    SDL_SetRenderDrawColor(sdlRenderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
     SDL_RenderClear(sdlRenderer_);
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)
-        if (Display* d = displays_[i]) d->render(*renderer_);
+        if (Display* d = displays_[i]) d->render(*renderer_, d == fillsTheWindow);
     --walking_;
     compactDisplays();
     nativeStage_->render(*renderer_, Matrix::identity(), 1.0);

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/FileSystem.hpp"
 #include "engine/Runtime.hpp"
 
 namespace engine {
@@ -176,6 +177,8 @@ Scenario Scenario::parse(std::istream& in) {
     ScenarioStep step;
     while (std::getline(in, text)) {
         ++line;
+        // Editors on some systems start a UTF-8 file with a byte-order mark; it is not a command.
+        if (line == 1 && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
         if (parseLine(text, line, step)) scenario.steps_.push_back(step);
     }
     return scenario;
@@ -187,9 +190,11 @@ Scenario Scenario::parse(const std::string& text) {
 }
 
 Scenario Scenario::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ScenarioError(0, "cannot read \"" + file.string() + "\"");
-    return parse(in);
+    // A folder or a FIFO in place of the file is refused rather than read as nothing or waited on.
+    std::string error;
+    const auto text = FileSystem::readText(file, &error);
+    if (!text) throw ScenarioError(0, error);
+    return parse(*text);
 }
 
 ScenarioRunner::ScenarioRunner(Runtime& runtime, std::filesystem::path outDir)

@@ -30,6 +30,26 @@ void TextureSource::adopt(SDL_Texture* t) {
     SDL_SetTextureColorMod(t, 255, 255, 255);
 }
 
+namespace {
+
+// SDL's software renderer (the headless runs, the bot, desktops without a GPU) blends ARGB8888
+// and ABGR8888 sources on its fast paths; others such as RGBA8888 blend several times slower.
+// A surface in another format is converted first: ARGB8888 when it has transparency, RGB888 when
+// it has none (so it is copied without blending). The conversion is lossless.
+SDL_Surface* inFastFormat(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    const bool transparent = surface->format->Amask != 0 || SDL_HasColorKey(surface);
+    if (transparent && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888)) return surface;
+    if (!transparent && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_BGR888)) return surface;
+    SDL_Surface* converted =
+        SDL_ConvertSurfaceFormat(surface, transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
+    if (!converted) return surface;  // the slow format still draws
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+}  // namespace
+
 std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SDL_Surface* surface,
                                                           SurfaceMaker remake) {
     if (!surface) {
@@ -41,6 +61,7 @@ std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SD
         SDL_FreeSurface(surface);
         return nullptr;
     }
+    surface = inFastFormat(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdl(), surface);
     const int w = surface->w;
     const int h = surface->h;
@@ -60,7 +81,10 @@ std::shared_ptr<TextureSource> TextureSource::solid(Renderer& renderer, int widt
         return nullptr;
     }
     SurfaceMaker maker = [width, height, rgba]() -> SDL_Surface* {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+        // Without transparency the texture is opaque, and copied without blending.
+        const bool opaque = (rgba & 0xFF) == 0xFF;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                                        opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
         if (!s) return nullptr;
         SDL_FillRect(s, nullptr,
                      SDL_MapRGBA(s->format, (rgba >> 24) & 0xFF, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF));
@@ -84,6 +108,7 @@ bool TextureSource::rebuild(SDL_Renderer* renderer) {
         engine::log::warning("TextureSource", "rebuild: the surface could not be made again");
         return false;
     }
+    surface = inFastFormat(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     const int w = surface->w;
     const int h = surface->h;

@@ -35,9 +35,12 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
     const pugi::xml_node root = description.document_element();
     if (std::string_view(root.name()) != "TextureAtlas") {
         engine::log::warningLine("TextureAtlas") << where(origin) << ": the root element is <" << root.name() << ">, not <TextureAtlas>; no regions";
-        return TextureAtlas(std::move(texture));
+        TextureAtlas empty(std::move(texture));
+        empty.origin_ = std::string(origin);
+        return empty;
     }
     TextureAtlas atlas(std::move(texture), root.attribute("imagePath").value());
+    atlas.origin_ = std::string(origin);
     int index = 0;
     for (const pugi::xml_node sub : root.children("SubTexture")) {
         ++index;
@@ -63,6 +66,8 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
         if (atlas.has(name)) engine::log::warningLine("TextureAtlas") << where(origin) << ": SubTexture \"" << name << "\" appears twice; the last one counts";
         atlas.addRegion(name, Rect{*x, *y, *w, *h}, frame);
     }
+    // Every picture taken from it would be missing, each in silence: say it once here.
+    if (atlas.size() == 0) log::warningLine("TextureAtlas") << where(origin) << ": no regions";
     return atlas;
 }
 
@@ -86,7 +91,10 @@ void TextureAtlas::addRegion(const std::string& name, const Rect& pixelRegion, s
 
 Texture TextureAtlas::texture(std::string_view name) const {
     const auto it = textures_.find(name);
-    return it == textures_.end() ? Texture{} : it->second;
+    if (it != textures_.end()) return it->second;
+    if (reportedMissing_.insert(std::string(name)).second)
+        log::warningLine("TextureAtlas") << where(origin_) << ": no region \"" << name << "\"";
+    return Texture{};
 }
 
 std::vector<Texture> TextureAtlas::textures(std::string_view prefix) const {

@@ -13,8 +13,9 @@ namespace engine {
 
 TextureSource::SurfaceMaker TextureLoader::fileMaker(std::filesystem::path file) {
     return [file = std::move(file)]() -> SDL_Surface* {
-        SDL_Surface* surface = IMG_Load(file.string().c_str());
-        if (!surface) engine::log::warningLine("TextureLoader") << "cannot decode \"" << file.string() << "\" again: " << IMG_GetError();
+        std::string error;
+        SDL_Surface* surface = Bitmap::decodeFile(file, &error);
+        if (!surface) log::errorLine("TextureLoader") << error << " (again)";
         return surface;
     };
 }

@@ -80,6 +80,13 @@ TEST_F(BitmapFontTest, RefusesDescriptionsItCannotUse) {
         {header + R"(<char x="0" y="0" width="2" height="2" xadvance="3"/></chars></font>)", "no id"},
         {header + R"(<char id="65" x="0" y="0" width="2" height="2" page="1"/></chars></font>)", "page 1"},
         {header + R"(<char id="65" x="30" y="0" width="4" height="2"/></chars></font>)", "outside its page"},
+        // Every comparison with NaN is false, so each of these would pass a plain range check.
+        {header + R"(<char id="65" x="nan" y="0" width="4" height="2"/></chars></font>)", "outside its page"},
+        {header + R"(<char id="65" x="0" y="NaN" width="4" height="2"/></chars></font>)", "outside its page"},
+        {header + R"(<char id="65" x="0" y="0" width="inf" height="2"/></chars></font>)", "not finite"},
+        {header + R"(<char id="65" x="0" y="0" width="2" height="2" xadvance="nan"/></chars></font>)", "not finite"},
+        {R"(<font><common lineHeight="nan"/></font>)", "lineHeight"},
+        {R"(<font><common lineHeight="inf"/></font>)", "lineHeight"},
     };
     for (const auto& c : cases) {
         std::string error;

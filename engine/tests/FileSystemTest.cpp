@@ -1,6 +1,7 @@
 #include "engine/FileSystem.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -30,7 +31,9 @@ TEST_F(FileSystemTest, OnlyFilesAreFiles) {
 
 TEST_F(FileSystemTest, ReadsEveryByteAndNamesTheFileItCannotRead) {
     EXPECT_EQ(FileSystem::readText(folder / "a.txt"), std::string("one\0two", 7));
-    for (const auto& bad : {folder / "missing.txt", folder / "sub"}) {
+    // A FIFO with no writer must be refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const auto& bad : {folder / "missing.txt", folder / "sub", folder / "fifo"}) {
         std::string error;
         EXPECT_FALSE(FileSystem::readText(bad, &error));
         EXPECT_NE(error.find(bad.string()), std::string::npos) << error;

@@ -1,6 +1,7 @@
 #include "engine/KeyValueStore.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -122,6 +123,9 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsMovedAsideAndTheBackupServes) {
         {"an array", "[1, 2]"},
         {"a number", "42"},
         {"bad UTF-8 inside a text", "{\"k\": \"\xC3\x28\"}"},
+        // Valid JSON, but deep enough to overflow any recursive reader of it.
+        {"nested 150,000 levels", "{\"Configuration du jeu\":" + std::string(150000, '[') + std::string(150000, ']') + "}"},
+        {"nested 65 levels", "{\"k\":" + std::string(64, '[') + std::string(64, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,6 +159,31 @@ TEST_F(KeyValueStoreTest, WithoutAGoodBackupTheStoreStartsEmpty) {
     EXPECT_EQ(lines(err), 2u) << err;
     EXPECT_EQ(filesNamed(".json.damaged-").size(), 2u) << "the first file of the test and this one";
     EXPECT_EQ(filesNamed(".json.bak.damaged-").size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, NestingUpToTheLimitIsKept) {
+    writeFile(folder / (kName + ".json"), "{\"k\":" + std::string(63, '[') + std::string(63, ']') + "}");
+    std::string err;
+    EXPECT_TRUE(reopen(err).is_array());
+    EXPECT_TRUE(err.empty()) << err;
+}
+
+TEST_F(KeyValueStoreTest, AFifoOrAFolderInPlaceOfTheFileIsReportedNotWaitedOn) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "fifo" : "folder");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        writeFile(folder / (kName + ".json.bak"), R"({"k": 1})");
+        const fs::path file = folder / (kName + ".json");
+        if (fifo)
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            fs::create_directory(file);
+        std::string err;
+        EXPECT_EQ(reopen(err), 1);
+        EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+        EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    }
 }
 
 TEST_F(KeyValueStoreTest, AMissingFileFallsBackToItsBackup) {

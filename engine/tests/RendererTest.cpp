@@ -133,4 +133,21 @@ TEST_F(RendererTest, FilledRectanglesTakeColourAlphaAndRotation) {
     EXPECT_EQ(canvas.pixel(41, 41), 0u);      // where the unturned corner was
 }
 
+TEST_F(RendererTest, QuadsOfManyColoursAndSizesKeepTheirColourAndSurviveADeviceReset) {
+    // More colours than the renderer keeps textures for, each drawn twice, small and large.
+    for (unsigned i = 0; i < 40; ++i) {
+        const unsigned rgb = 0x010203u * (i + 1);
+        for (const double side : {3.0, 90.0}) {
+            canvas.clear(0);
+            renderer.fillRect({0, 0, side, side}, Matrix::translation(5, 5), rgb, 1);
+            EXPECT_EQ(canvas.extent(rgb), (Rect{5, 5, side, side})) << std::hex << rgb << " " << side;
+        }
+    }
+    EXPECT_LE(renderer.liveTextureCount(), 32u);
+    EXPECT_EQ(renderer.rebuildTextures(), int(renderer.liveTextureCount()));
+    canvas.clear(0);
+    renderer.fillRect({0, 0, 6, 1}, Matrix::translation(20, 20), 0x7E5835, 1);
+    EXPECT_EQ(canvas.extent(0x7E5835), (Rect{20, 20, 6, 1}));
+}
+
 }  // namespace

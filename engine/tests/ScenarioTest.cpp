@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -95,8 +96,28 @@ TEST(ScenarioParseTest, ReadsEveryCommandSkippingCommentsAndBlankLines) {
     EXPECT_EQ(s.steps()[9].file, "Home.PNG");
 }
 
-TEST(ScenarioParseTest, MissingFileIsAnError) {
-    EXPECT_THROW(Scenario::load("/no/such/scenario.txt"), ScenarioError);
+TEST(ScenarioParseTest, ANameThatIsNotARegularFileIsAnError) {
+    const std::filesystem::path folder = enginetest::scratchFolder();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const auto& bad : {folder / "missing.txt", folder, folder / "fifo"}) {
+        try {
+            Scenario::load(bad);
+            ADD_FAILURE() << bad << " was read";
+        } catch (const ScenarioError& e) {
+            EXPECT_NE(std::string(e.what()).find(bad.string()), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ScenarioParseTest, AByteOrderMarkIsNotPartOfTheFirstCommand) {
+    const Scenario s = Scenario::parse(std::string("\xEF\xBB\xBFwait 1\ntap 1 2\n"));
+    ASSERT_EQ(s.steps().size(), 2u);
+    EXPECT_DOUBLE_EQ(s.steps()[0].seconds, 1);
+    // Only at the very start: further on it is a stray byte sequence like any other.
+    EXPECT_THROW(Scenario::parse(std::string("wait 1\n\xEF\xBB\xBFwait 1\n")), ScenarioError);
 }
 
 TEST(ScenarioParseTest, WaitsRoundUpToWholeFrames) {

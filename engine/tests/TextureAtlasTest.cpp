@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <string>
+#include <vector>
+
 #include "LogCapture.hpp"
 #include "SoftwareCanvas.hpp"
+#include "engine/Log.hpp"
 
 namespace {
 
@@ -89,6 +93,29 @@ TEST_F(TextureAtlasTest, BadEntriesAreSkippedWithALineNamingThem) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_NE(err.find("bad.xml"), std::string::npos) << err;
     }
+}
+
+TEST_F(TextureAtlasTest, AnEmptyAtlasAndEachNameNotFoundAreToldOnce) {
+    std::vector<std::string> lines;
+    auto previous = engine::log::setHandler(
+        [&](const engine::log::Entry& e) { lines.push_back(std::string(e.source) + ": " + std::string(e.message)); });
+    auto empty = TextureAtlas::fromXmlText(base, "<TextureAtlas/>", "empty.xml");
+    ASSERT_TRUE(empty);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("empty.xml\": no regions"), std::string::npos) << lines[0];
+
+    lines.clear();
+    auto atlas = TextureAtlas::fromXmlText(base, kAtlas, "menu.xml");
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(atlas->texture("titre"));
+        EXPECT_FALSE(atlas->texture("galet"));
+        EXPECT_TRUE(atlas->texture("star"));
+        EXPECT_FALSE(atlas->has("probed"));
+    }
+    engine::log::setHandler(std::move(previous));
+    ASSERT_EQ(lines.size(), 2u) << "once per name, a probe with has() is silent";
+    EXPECT_NE(lines[0].find("menu.xml\": no region \"titre\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"galet\""), std::string::npos) << lines[1];
 }
 
 TEST_F(TextureAtlasTest, TextThatIsNotXmlGivesNothing) {

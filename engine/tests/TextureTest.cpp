@@ -88,6 +88,43 @@ TEST(TextureSourceTest, RendererCountsLiveSourcesAndRebuildsThoseThatCanBeRemade
     EXPECT_EQ(canvas.pixel(1, 1), 0x00FF00u);
 }
 
+// The software renderer blends ARGB8888 and ABGR8888 fast and RGBA8888 several times slower.
+TEST(TextureSourceTest, TexturesAreMadeInAFormatTheSoftwareRendererBlendsFast) {
+    SoftwareCanvas canvas{8, 8};
+    struct Case {
+        Uint32 surface;
+        Uint32 texture;
+    };
+    const Case cases[] = {
+        {SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ARGB8888}, {SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_ARGB8888},
+        {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888}, {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ABGR8888},
+        {SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_RGB888},      {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB888},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, c.surface);
+        ASSERT_NE(surface, nullptr);
+        // A pixel that must come through the conversion unchanged.
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0x12, 0x34, 0x56, 0x78));
+        auto source = TextureSource::fromSurface(canvas.renderer(), surface);
+        ASSERT_TRUE(source);
+        Uint32 format = 0;
+        SDL_QueryTexture(source->sdl(), &format, nullptr, nullptr, nullptr);
+        EXPECT_EQ(format, c.texture) << SDL_GetPixelFormatName(c.surface) << " gave " << SDL_GetPixelFormatName(format);
+        canvas.clear(0x000000);
+        canvas.renderer().drawTexture(Texture(source), Matrix{}, 1.0);
+        SDL_RenderFlush(canvas.sdl());
+        const bool transparent = SDL_ISPIXELFORMAT_ALPHA(c.surface);
+        // 0x78 of alpha over black, or the colour itself when there is no alpha.
+        EXPECT_EQ(canvas.pixel(1, 1), transparent ? 0x081828u : 0x123456u) << SDL_GetPixelFormatName(c.surface);
+    }
+    // One colour: opaque unless its alpha says otherwise.
+    Uint32 format = 0;
+    SDL_QueryTexture(TextureSource::solid(canvas.renderer(), 2, 2)->sdl(), &format, nullptr, nullptr, nullptr);
+    EXPECT_EQ(format, SDL_PIXELFORMAT_RGB888);
+    SDL_QueryTexture(TextureSource::solid(canvas.renderer(), 2, 2, 0xFFFFFF80)->sdl(), &format, nullptr, nullptr, nullptr);
+    EXPECT_EQ(format, SDL_PIXELFORMAT_ARGB8888);
+}
+
 TEST(TextureSourceTest, SourcesMayOutliveTheirRenderer) {
     std::shared_ptr<TextureSource> survivor;
     {

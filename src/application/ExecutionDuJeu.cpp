@@ -23,6 +23,8 @@
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "monde/Monde.hpp"
 #include "niveau/Niveaux.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
+#include "reglesDuJeu/Progression.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "outils/Jongleur.hpp"
@@ -33,6 +35,7 @@
 namespace {
 // A level left running (the run ended in it) goes with its listeners and its world.
 void arreteLeNiveau() {
+    ApplicateurDesReglesDuJeu::stoppe();
     EcouteurDeCommandeUtilisateur::stoppe();
     EcouteurDImpactDeTir::stoppe();
     Monde::stoppe();
@@ -88,6 +91,7 @@ void ExecutionDuJeu::oublieLesServices() {
     FabriquePresentation::stoppe();
     Progression::stoppe();
     ConfigurationDuJeu::stoppe();
+    Progression::stoppe();
     GestionnaireDeSauvegarde::stoppe();
     Localisation::stoppe();
     Application::stoppe();

@@ -1,12 +1,11 @@
 #include "internationalisation/Localisation.hpp"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/FileSystem.hpp"
 #include "engine/Log.hpp"
 
 namespace {
@@ -57,13 +56,14 @@ RecueilDeMessages Localisation::lis(std::string_view nom) const {
         const std::filesystem::path& chemin = it->path();
         const std::string locale = RecueilDeMessages::localeDuFichier(chemin.filename().string());
         if (locale.empty()) continue;
-        std::ifstream entree(chemin, std::ios::binary);
-        const std::string contenu((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
-        if (!entree && !entree.eof()) {
-            erreurs.push_back(chemin.string() + ": cannot be read");
+        // A folder or a FIFO named like a message file is told, with its path, and skipped.
+        std::string pourquoi;
+        const auto contenu = engine::FileSystem::readText(chemin, &pourquoi);
+        if (!contenu) {
+            erreurs.push_back(pourquoi);
             continue;
         }
-        recueil.ajoute(locale, contenu, chemin.string(), erreurs);
+        recueil.ajoute(locale, *contenu, chemin.string(), erreurs);
         ++fichiers;
     }
     if (fichiers == 0)

@@ -148,6 +148,9 @@ bool RecueilDeMessages::ajoute(std::string_view locale, std::string_view contenu
             debut = fin + 1;
             ++numero;
         }
+        // A blank just before a continuation, with nothing after it, would otherwise end the
+        // text, and no text form could give it back.
+        brut = std::string(ligneSansBlancs(brut));
 
         if (cle.empty()) {
             erreur(numeroDeLaCle, "a text without a key");
@@ -157,6 +160,12 @@ bool RecueilDeMessages::ajoute(std::string_view locale, std::string_view contenu
         for (char c : cle) cleValide = cleValide && !blanc(c) && c != '\\';
         if (!cleValide) {
             erreur(numeroDeLaCle, "the key \"" + std::string(cle) + "\" holds a blank or a backslash");
+            continue;
+        }
+        // A byte-order mark is dropped at the start of a text, so a key led by one would not come
+        // back from enTexte as itself; it is also invisible in every editor, so surely a slip.
+        if (cle.starts_with("\xEF\xBB\xBF")) {
+            erreur(numeroDeLaCle, "the key begins with a byte-order mark (U+FEFF)");
             continue;
         }
         std::string texte;

@@ -13,7 +13,8 @@
 // The format, UTF-8 only:
 //   # a comment (also "!"), blank lines are skipped
 //   cle.du.texte = Le texte, {0} pour le premier argument
-// The key is everything before the first "=", without blanks; the text is the rest, blanks cut at
+// The key is everything before the first "=", without blanks (it may not begin with U+FEFF, which
+// a text may begin with and which is dropped there); the text is the rest, blanks cut at
 // both ends. In a text, "\n" is a line break, "\t" a tab, "\\" a backslash and "\ " a space that is
 // kept at an end; a "\" ending a line goes on with the next line, whose leading blanks are cut.
 class RecueilDeMessages {

@@ -38,7 +38,11 @@ void Monde::initialiseToi(const DescriptionNiveau& description) {
     if (description.figurants)
         for (const DescriptionObjet& figurant : *description.figurants)
             activables_.push_back(std::make_unique<Objet>(figurant));
-    if (description.surveillant) activables_.push_back(std::make_unique<Surveillant>(*description.surveillant));
+    if (description.surveillant) {
+        auto surveillant = std::make_unique<Surveillant>(*description.surveillant);
+        surveillant_ = surveillant.get();
+        activables_.push_back(std::move(surveillant));
+    }
     if (description.cibles)
         for (const DescriptionCible& decrite : *description.cibles) {
             std::unique_ptr<Cible> cible = FabriqueDeCible::nouvelleCible(decrite);

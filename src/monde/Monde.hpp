@@ -7,6 +7,7 @@
 
 class DescriptionNiveau;
 class LancePierre;
+class Surveillant;
 class Touchable;
 
 // The elements of the level being played, built from its description when the level is launched.
@@ -35,6 +36,8 @@ public:
 
     // Null when the level has none.
     LancePierre* lancePierre() const { return lancePierre_; }
+    // Null when the level has none.
+    Surveillant* surveillant() const { return surveillant_; }
     // The targets, the list itself: its users may reorder it (the memory level's shuffle).
     std::vector<Touchable*>& touchables() { return touchables_; }
 
@@ -44,4 +47,5 @@ private:
     std::vector<std::unique_ptr<Activable>> activables_;
     std::vector<Touchable*> touchables_;
     LancePierre* lancePierre_ = nullptr;
+    Surveillant* surveillant_ = nullptr;
 };

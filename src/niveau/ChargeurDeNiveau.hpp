@@ -24,9 +24,9 @@ public:
     ChargeurDeNiveau& operator=(const ChargeurDeNiveau&) = delete;
 
     // One batch: "commun", then every catalogue level in order, those in the package only. Once
-    // they have arrived, each level is read once: a file that is not a JSON object or has values
-    // of the wrong kind is told on stderr and left out, so that level is not available, and a
-    // point coordinate that is not a number is told too. Then termine runs.
+    // they have arrived, each level is read once: a file that is not a JSON object, or whose
+    // "morceaux" are of the wrong kind, is told on stderr and left out, so that level is not
+    // available; a point coordinate that is not a number is told too. Then termine runs.
     void assureNiveauxEnCache(std::function<void()> termine = {});
 
     // "commun" with the level read over it; a new description at every call.

@@ -1,11 +1,11 @@
 #include "niveau/DescriptionNiveau.hpp"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonDepth.hpp"
 #include "niveau/ErreurDeFormatDeNiveau.hpp"
 #include "niveau/FabriqueDeDescription.hpp"
 
@@ -18,23 +18,9 @@ using F = FabriqueDeDescription;
 // without end is refused before they see it.
 constexpr std::size_t PROFONDEUR_MAX = 64;
 
-std::size_t profondeur(const Json& document) {
-    std::size_t plusProfonde = 0;
-    std::vector<std::pair<const Json*, std::size_t>> aVoir{{&document, 1}};
-    while (!aVoir.empty()) {
-        const auto [valeur, niveau] = aVoir.back();
-        aVoir.pop_back();
-        plusProfonde = std::max(plusProfonde, niveau);
-        if (niveau > PROFONDEUR_MAX) break;
-        if (valeur->is_structured())
-            for (const Json& enfant : *valeur) aVoir.emplace_back(&enfant, niveau + 1);
-    }
-    return plusProfonde;
-}
-
 void exigeObjet(const Json& document) {
     if (!document.is_object()) throw ErreurDeFormatDeNiveau("", "le texte n'est pas un objet JSON");
-    if (profondeur(document) > PROFONDEUR_MAX)
+    if (engine::nestsDeeperThan(document, PROFONDEUR_MAX))
         throw ErreurDeFormatDeNiveau("", "plus de " + std::to_string(PROFONDEUR_MAX) + " niveaux d'imbrication");
 }
 
@@ -43,6 +29,9 @@ Json analyse(std::string_view texte) {
         return Json::parse(texte.begin(), texte.end());
     } catch (const Json::parse_error& erreur) {
         // nlohmann's message gives the line and column where the parse stopped.
+        throw ErreurDeFormatDeNiveau("", std::string("JSON invalide : ") + erreur.what());
+    } catch (const Json::exception& erreur) {
+        // A number too large for a double comes out as another kind of error.
         throw ErreurDeFormatDeNiveau("", std::string("JSON invalide : ") + erreur.what());
     }
 }
@@ -93,17 +82,18 @@ DescriptionNiveau DescriptionNiveau::partielleDepuisDocument(const Json& json) {
 
 void DescriptionNiveau::lis(const Json& json) {
     exigeObjet(json);
-    for (const auto& [cle, valeur] : json.items()) {
-        const Json* v = &valeur;
+    for (const auto& element : json.items()) {
+        // Named copies, not structured bindings: clang 14 cannot capture those in a lambda.
+        const std::string& cle = element.key();
+        const Json* v = &element.value();
         sous(cle, [&] {
             if (cle == "id") {
                 id = F::lisChaine(v);
             } else if (cle == "reglesDuJeu") {
                 reglesDuJeu = F::creeDescriptionReglesDuJeu(v);
             } else if (cle == "style") {
-                // Kept as it is, but the display reads colours by key from it.
-                if (!v->is_object() && !v->is_null())
-                    throw ErreurDeFormatDeNiveau("", "un objet de couleurs est attendu");
+                // Kept as it is, whatever its kind: the display reads colours by key from it, and
+                // a style that is not an object simply gives none.
                 style = std::make_shared<const Json>(F::creeObjet(v));
             } else if (cle == "objectif") {
                 objectif = F::lisChaine(v);

@@ -19,8 +19,9 @@
 // text held leaves its field empty (no extras, no watcher, no slingshot...).
 class DescriptionNiveau {
 public:
-    // Throws ErreurDeFormatDeNiveau when the text is not a JSON object or holds a value of the
-    // wrong kind; the message gives the parser's position or the key.
+    // Throws ErreurDeFormatDeNiveau when the text is not a JSON object, nests too deep, or holds
+    // "morceaux" of the wrong kind; the message gives the parser's position or the key. Any other
+    // value of the wrong kind reads by its key's rule (see FabriqueDeDescription).
     explicit DescriptionNiveau(std::string_view texte = "{}");
     // From a document already parsed (the file cache keeps them so).
     static DescriptionNiveau depuisDocument(const nlohmann::json& document);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// A level text that is not a JSON object, or a value of the wrong kind where a list, an object or
-// a point is expected. Names the key where it was found, such as "cibles[2].positions".
+// A level text that is not a JSON object, or songs ("morceaux") of the wrong kind. Names the key
+// where it was found, such as "reglesDuJeu.morceaux.facile[0].notes".
 class ErreurDeFormatDeNiveau : public std::runtime_error {
 public:
     ErreurDeFormatDeNiveau(std::string cle, std::string probleme);

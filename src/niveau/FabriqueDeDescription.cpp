@@ -108,25 +108,21 @@ void litBase(const Json& objet, DescriptionObjet& description) {
     description.y = F::lisNombre(cle(objet, "y"));
     description.largeur = F::lisNombre(cle(objet, "largeur"));
     description.hauteur = F::lisNombre(cle(objet, "hauteur"));
-    description.hitBox = std::make_unique<DescriptionObjet>(
-        sous("hitBox", [&] { return F::creeDescriptionObjet(cle(objet, "hitBox")); }));
+    description.hitBox = std::make_unique<DescriptionObjet>(F::creeDescriptionObjet(cle(objet, "hitBox")));
 }
 
-// The object to read a kind from, or null when it is absent and keeps its defaults.
-const Json* objetDonne(const Json* valeur) {
-    if (absent(valeur)) return nullptr;
-    exigeObjet(*valeur);
-    return valeur;
-}
+// The object to read a kind from, or null when it is absent and keeps its defaults. A present
+// value of another kind is read as an object without keys: each key takes its default.
+const Json* objetDonne(const Json* valeur) { return absent(valeur) ? nullptr : valeur; }
+
+// The elements of a list; a present value that is not a list has none.
+bool sansElements(const Json* valeur) { return absent(valeur) || !valeur->is_array(); }
 
 std::vector<Regle> litRegles(const Json* valeur) {
     std::vector<Regle> regles;
-    if (absent(valeur)) return regles;
-    exigeListe(*valeur);
-    for (std::size_t i = 0; i < valeur->size(); ++i) {
-        const Json& regle = (*valeur)[i];
-        // A null rule gives a rule of nothings, as a rule without keys would.
-        if (!regle.is_null()) sous(position(i), [&] { exigeObjet(regle); });
+    if (sansElements(valeur)) return regles;
+    for (const Json& regle : *valeur) {
+        // A rule that is not an object gives a rule of nothings, as a rule without keys would.
         regles.emplace_back(texte(cle(regle, "type")), texte(cle(regle, "cleMessage")), texte(cle(regle, "nom")));
     }
     return regles;
@@ -142,11 +138,16 @@ std::vector<std::string> litNotes(const Json* valeur) {
     return notes;
 }
 
+// The one reader that refuses a value of the wrong kind: the level format makes "morceaux" that
+// are not lists of songs a format error, so the level is not made.
 std::map<std::string, std::vector<Morceau>, std::less<>> litMorceaux(const Json* valeur) {
     std::map<std::string, std::vector<Morceau>, std::less<>> morceaux;
     if (absent(valeur)) return morceaux;
     exigeObjet(*valeur);
-    for (const auto& [difficulte, chansons] : valeur->items()) {
+    for (const auto& element : valeur->items()) {
+        // Named copies, not structured bindings: clang 14 cannot capture those in a lambda.
+        const std::string& difficulte = element.key();
+        const Json& chansons = element.value();
         sous(difficulte, [&] {
             exigeListe(chansons);
             for (std::size_t i = 0; i < chansons.size(); ++i) {
@@ -190,18 +191,15 @@ bool FabriqueDeDescription::lisBooleen(const Json* valeur) {
 
 engine::Point FabriqueDeDescription::lisPoint(const Json* valeur) {
     if (absent(valeur)) return {0, 0};
-    if (!valeur->is_object())
-        throw ErreurDeFormatDeNiveau("", "un point {\"x\", \"y\"} est attendu, pas " + genre(*valeur));
+    // A value that is not an object has no "x" nor "y": both read not-a-number.
     return {coordonnee(cle(*valeur, "x")), coordonnee(cle(*valeur, "y"))};
 }
 
 std::vector<engine::Point> FabriqueDeDescription::lisPoints(const Json* valeur) {
     std::vector<engine::Point> points;
-    if (absent(valeur)) return points;
-    exigeListe(*valeur);
+    if (sansElements(valeur)) return points;
     points.reserve(valeur->size());
-    for (std::size_t i = 0; i < valeur->size(); ++i)
-        points.push_back(sous(position(i), [&] { return lisPoint(&(*valeur)[i]); }));
+    for (const Json& point : *valeur) points.push_back(lisPoint(&point));
     return points;
 }
 
@@ -214,11 +212,9 @@ DescriptionObjet FabriqueDeDescription::creeDescriptionObjet(const Json* valeur)
 template <class T>
 std::vector<T> FabriqueDeDescription::creeDescriptionObjets(const Json* valeur, Lecteur<T> lecteur) {
     std::vector<T> descriptions;
-    if (absent(valeur)) return descriptions;
-    exigeListe(*valeur);
+    if (sansElements(valeur)) return descriptions;
     descriptions.reserve(valeur->size());
-    for (std::size_t i = 0; i < valeur->size(); ++i)
-        descriptions.push_back(sous(position(i), [&] { return lecteur(&(*valeur)[i]); }));
+    for (const Json& element : *valeur) descriptions.push_back(lecteur(&element));
     return descriptions;
 }
 
@@ -243,9 +239,9 @@ DescriptionCible FabriqueDeDescription::creeDescriptionCible(const Json* valeur)
     cible.sonToucheeAlternatif = lisChaine(cle(*objet, "sonToucheeAlternatif"));
     cible.sonBonus = lisChaine(cle(*objet, "sonBonus"));
     cible.hitBoxAlternative =
-        sous("hitBoxAlternative", [&] { return creeDescriptionObjet(cle(*objet, "hitBoxAlternative")); });
-    cible.positions = sous("positions", [&] { return lisPoints(cle(*objet, "positions")); });
-    cible.note = sous("note", [&] { return creeDescriptionNote(cle(*objet, "note")); });
+        creeDescriptionObjet(cle(*objet, "hitBoxAlternative"));
+    cible.positions = lisPoints(cle(*objet, "positions"));
+    cible.note = creeDescriptionNote(cle(*objet, "note"));
     cible.aucuneTransitionToucheeVersDefaut = lisBooleen(cle(*objet, "aucuneTransitionToucheeVersDefaut"));
     cible.peutSurveillerSiTouchee = lisBooleen(cle(*objet, "peutSurveillerSiTouchee"));
     return cible;
@@ -265,12 +261,11 @@ DescriptionLancePierre FabriqueDeDescription::creeDescriptionLancePierre(const J
     const Json* objet = objetDonne(valeur);
     if (!objet) return lancePierre;
     litBase(*objet, lancePierre);
-    lancePierre.viseur = sous("viseur", [&] { return creeDescriptionObjet(cle(*objet, "viseur")); });
-    lancePierre.elastiques = sous("elastiques", [&] {
-        return creeDescriptionObjets<DescriptionElastique>(cle(*objet, "elastiques"), &creeDescriptionElastique);
-    });
+    lancePierre.viseur = creeDescriptionObjet(cle(*objet, "viseur"));
+    lancePierre.elastiques =
+        creeDescriptionObjets<DescriptionElastique>(cle(*objet, "elastiques"), &creeDescriptionElastique);
     lancePierre.positionProjectile =
-        sous("positionProjectile", [&] { return lisPoint(cle(*objet, "positionProjectile")); });
+        lisPoint(cle(*objet, "positionProjectile"));
     return lancePierre;
 }
 
@@ -281,8 +276,8 @@ DescriptionElastique FabriqueDeDescription::creeDescriptionElastique(const Json*
     litBase(*objet, elastique);
     elastique.couleur = lisChaine(cle(*objet, "couleur"));
     elastique.decalageCentreProjectile =
-        sous("decalageCentreProjectile", [&] { return lisPoint(cle(*objet, "decalageCentreProjectile")); });
-    elastique.positionDetendu = sous("positionDetendu", [&] { return lisPoint(cle(*objet, "positionDetendu")); });
+        lisPoint(cle(*objet, "decalageCentreProjectile"));
+    elastique.positionDetendu = lisPoint(cle(*objet, "positionDetendu"));
     return elastique;
 }
 
@@ -290,7 +285,7 @@ DescriptionSurveillant FabriqueDeDescription::creeDescriptionSurveillant(const J
     DescriptionSurveillant surveillant;
     if (const Json* objet = objetDonne(valeur)) {
         litBase(*objet, surveillant);
-        surveillant.positions = sous("positions", [&] { return lisPoints(cle(*objet, "positions")); });
+        surveillant.positions = lisPoints(cle(*objet, "positions"));
     }
     return surveillant;
 }
@@ -305,7 +300,7 @@ DescriptionReglesDuJeu FabriqueDeDescription::creeDescriptionReglesDuJeu(const J
     regles.nombreDeVies = lisEntier(cle(*objet, "nombreDeVies"));
     regles.temps = lisEntier(cle(*objet, "temps"));
     regles.changementsDeRegles =
-        sous("changementsDeRegles", [&] { return litRegles(cle(*objet, "changementsDeRegles")); });
+        litRegles(cle(*objet, "changementsDeRegles"));
     regles.morceauxParDifficulte = sous("morceaux", [&] { return litMorceaux(cle(*objet, "morceaux")); });
     return regles;
 }

@@ -16,8 +16,11 @@
 #include "niveau/DescriptionSurveillant.hpp"
 
 // The readers of a level file's values. Each takes the parsed value, null when the key is absent.
-// A missing key never fails; a value of the wrong kind where a list, an object or a point is
-// expected throws ErreurDeFormatDeNiveau naming the key.
+// A missing key never fails, and neither does a value of the wrong kind, which reads by the rule
+// of its key: where an object is expected it reads as an object without keys (each key its
+// default), where a list is expected as the empty list, where a point is expected as a point of
+// not-a-number coordinates. Only "morceaux" fails: a value there that is not an object of lists
+// of song objects, with lists of notes, throws ErreurDeFormatDeNiveau naming the key.
 class FabriqueDeDescription {
 public:
     using Json = nlohmann::json;
@@ -50,7 +53,8 @@ public:
     static int lisEntier(const Json* valeur);
     // Only JSON true.
     static bool lisBooleen(const Json* valeur);
-    // Absent or null: (0, 0). A coordinate that is absent or not a number reads not-a-number.
+    // Absent or null: (0, 0). A coordinate that is absent or not a number reads not-a-number, so
+    // a point that is not an object reads (NaN, NaN).
     static engine::Point lisPoint(const Json* valeur);
     static std::vector<engine::Point> lisPoints(const Json* valeur);
 };

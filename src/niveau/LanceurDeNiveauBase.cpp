@@ -1,15 +1,21 @@
 #include "niveau/LanceurDeNiveauBase.hpp"
 
+#include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
 #include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
 #include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "jeu/ConfigurationDuJeu.hpp"
 #include "monde/Monde.hpp"
 #include "outils/AvecApparence.hpp"
 #include "outils/Exceptions.hpp"
 #include "outils/Jongleur.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
+#include "reglesDuJeu/Progression.hpp"
+#include "reglesDuJeu/difficulte/Difficulte.hpp"
 
 LanceurDeNiveauBase::~LanceurDeNiveauBase() {
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
@@ -24,29 +30,77 @@ void LanceurDeNiveauBase::chargeLesImages(const DescriptionNiveau&, std::functio
     if (pret) pret();
 }
 
-void LanceurDeNiveauBase::lance(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {
-    const DescriptionNiveau& decrit = niveau_ ? *niveau_ : niveau;
-    compteLaPartie(decrit, configuration);
-    Jongleur::initialise();
-    BusDEvenement* bus = BusDEvenement::instance();
-    if (bus) {
-        bus->ajouteEcouteur(*this, Evenement::ELEMENT_ACTIVE);
-        bus->ajouteEcouteur(*this, Evenement::ELEMENT_DESACTIVE);
+std::vector<std::string> LanceurDeNiveauBase::imagesManquantes(const DescriptionNiveau&) const { return {}; }
+
+std::vector<std::string> LanceurDeNiveauBase::groupesNecessaires(const DescriptionNiveau& niveau) {
+    std::vector<std::string> noms;
+    const auto ajoute = [&noms](const std::optional<std::string>& nom) {
+        if (nom && !nom->empty() && std::find(noms.begin(), noms.end(), *nom) == noms.end()) noms.push_back(*nom);
+    };
+    if (niveau.figurants)
+        for (const DescriptionObjet& figurant : *niveau.figurants) ajoute(figurant.groupe);
+    if (niveau.surveillant) ajoute(niveau.surveillant->groupe);
+    if (niveau.cibles)
+        for (const DescriptionCible& cible : *niveau.cibles) ajoute(cible.groupe);
+    if (niveau.lancePierre) {
+        ajoute(niveau.lancePierre->groupe);
+        ajoute(niveau.lancePierre->viseur.groupe);
     }
-    installeLesRegles(niveau, configuration);
-    EcouteurDeCommandeUtilisateur::initialise();
-    EcouteurDImpactDeTir::initialise();
+    if (niveau.projectile) ajoute(niveau.projectile->groupe);
+    return noms;
+}
+
+bool LanceurDeNiveauBase::lance(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {
+    const DescriptionNiveau& decrit = niveau_ ? *niveau_ : niveau;
+    const std::string id = niveau.id.value_or("");
+    // Refused before anything is counted: objects cannot be made without their pictures.
+    const std::vector<std::string> manquantes = imagesManquantes(niveau);
+    if (!manquantes.empty()) {
+        auto ligne = engine::log::errorLine("LanceurDeNiveau");
+        ligne << "le niveau « " << id << " » ne peut pas être lancé, images absentes :";
+        for (const std::string& fichier : manquantes) ligne << " " << fichier;
+        return false;
+    }
     try {
+        compteLaPartie(decrit, configuration);
+        Jongleur::initialise();
+        lance_ = true;
+        if (BusDEvenement* bus = BusDEvenement::instance()) {
+            bus->ajouteEcouteur(*this, Evenement::ELEMENT_ACTIVE);
+            bus->ajouteEcouteur(*this, Evenement::ELEMENT_DESACTIVE);
+        }
+        installeLesRegles(niveau, configuration);
+        EcouteurDeCommandeUtilisateur::initialise();
+        EcouteurDImpactDeTir::initialise();
         Monde::initialise(niveau);
         Monde::courant()->activeToi();
     } catch (const std::exception& erreur) {
-        // A level whose pictures or slingshot are broken shows what it could build, and no crash.
         engine::log::errorLine("LanceurDeNiveau")
-            << "le niveau « " << niveau.id.value_or("") << " » ne peut pas être construit : " << erreur.what();
+            << "le niveau « " << id << " » ne peut pas être construit : " << erreur.what();
+        demonte();
+        lance_ = false;
+        Monde::stoppe();
+        apresQuitte();
+        return false;
     }
-    lance_ = true;
     apresLancement();
+    return true;
 }
+
+void LanceurDeNiveauBase::compteLaPartie(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {
+    const std::unique_ptr<Difficulte> difficulte = Difficulte::pour(configuration.difficulte.value_or(""));
+    if (!difficulte)
+        throw std::invalid_argument("difficulté inconnue « " + configuration.difficulte.value_or("") + " »");
+    difficulte->progression().compteursJoue[niveau.id.value_or("")] += 1;
+}
+
+void LanceurDeNiveauBase::installeLesRegles(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {
+    ApplicateurDesReglesDuJeu::initialise(niveau, configuration);
+}
+
+void LanceurDeNiveauBase::arreteLesRegles() { ApplicateurDesReglesDuJeu::stoppe(); }
+
+void LanceurDeNiveauBase::sauvegardeLaProgression() { Progression::instance().sauvegardeToi(); }
 
 void LanceurDeNiveauBase::demarre() {
     if (Jongleur* jongleur = Jongleur::instance()) jongleur->demarre();
@@ -62,14 +116,18 @@ void LanceurDeNiveauBase::reprends() {
     EcouteurDeCommandeUtilisateur::reprends();
 }
 
-void LanceurDeNiveauBase::quitte() {
-    if (quitte_) return;
-    quitte_ = true;
+void LanceurDeNiveauBase::demonte() {
     Jongleur::stoppe();
     arreteLesRegles();
     EcouteurDeCommandeUtilisateur::stoppe();
     EcouteurDImpactDeTir::stoppe();
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
+}
+
+void LanceurDeNiveauBase::quitte() {
+    if (quitte_) return;
+    quitte_ = true;
+    demonte();
     if (lance_)
         if (Monde* monde = Monde::courant()) monde->desactiveToi();
     sauvegardeLaProgression();

@@ -92,7 +92,13 @@ void ChargementDeRessource::demarre(const std::vector<std::string>& chemins) {
             continue;
         }
         auto fichier = VerificateurDeResourcesSupportees::dansLePaquet(chemin);
-        if (engine::FileSystem::isFile(fichier)) gardes.emplace_back(chemin, std::move(fichier));
+        std::error_code erreur;
+        if (engine::FileSystem::isFile(fichier))
+            gardes.emplace_back(chemin, std::move(fichier));
+        else if (std::filesystem::exists(fichier, erreur))
+            // A missing file is skipped in silence; a folder or a FIFO in its place is damage.
+            engine::log::warningLine("ChargementDeRessource")
+                << "\"" << fichier.string() << "\" is not a regular file; skipped";
     }
     total_ = gardes.size();
     chargees_ = 0;

@@ -75,6 +75,11 @@ TEST(LigneDeCommande, BadLinesAndOptionsExitWithTwo) {
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.sortie.find("line 3"), std::string::npos) << r.sortie;
 
+    // A folder named as the scenario runs nothing: it is as bad as a missing file.
+    r = lance(MOONPEBBLE_BINARY, "--scenario '" + d.string() + "'");
+    EXPECT_EQ(r.code, 2) << r.sortie;
+    EXPECT_NE(r.sortie.find("it is a folder"), std::string::npos) << r.sortie;
+
     r = lance(MOONPEBBLE_BINARY, "--fullscreen");
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.sortie.find("usage: moonpebble"), std::string::npos) << r.sortie;

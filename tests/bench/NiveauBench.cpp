@@ -89,7 +89,10 @@ bool lanceLeNiveau(ExecutionDuJeu& execution, LanceurDeNiveauGpu& lanceur, const
     lanceur.prepareLancement(d, [pret] { *pret = true; });
     for (int i = 0; i < 120 && !*pret; ++i) execution.runtime().step(1.0 / 60);
     if (!*pret) return false;
-    lanceur.lance(d, ConfigurationDuJeu::instance());
+    ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
+    configuration.mode = "survie";
+    configuration.difficulte = "normal";
+    if (!lanceur.lance(d, configuration)) return false;
     lanceur.demarre();
     return true;
 }

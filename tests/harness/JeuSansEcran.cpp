@@ -6,6 +6,7 @@
 
 #include "HeadlessRuntime.hpp"
 #include "Jeu.hpp"
+#include "application/scenario/CommandesDeScenario.hpp"
 #include "MoonPebble.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
@@ -29,9 +30,11 @@ JeuSansEcran::JeuSansEcran(const std::vector<std::string>& arguments, std::files
     }
     execution_ = std::make_unique<ExecutionDuJeu>(*options, dossierDuPaquet, true);
     lecteur_ = std::make_unique<engine::ScenarioRunner>(execution_->runtime(), sortie_);
+    CommandesDeScenario::enregistre([this] { return execution_ ? &execution_->moonPebble() : nullptr; });
 }
 
 JeuSansEcran::~JeuSansEcran() {
+    CommandesDeScenario::termine();
     quitteNiveau();
     lanceur_.reset();
     lecteur_.reset();
@@ -78,7 +81,14 @@ LanceurDeNiveauGpu& JeuSansEcran::lanceNiveau(const DescriptionNiveau& descripti
     lanceur_->prepareLancement(description, [pret] { *pret = true; });
     for (int i = 0; i < 120 && !*pret; ++i) fais("wait 0.016");
     if (!*pret) throw std::runtime_error("the level's pictures did not load within two seconds");
-    lanceur_->lance(description, ConfigurationDuJeu::instance());
+    // As the menus would have it: a mode and a difficulty chosen, a level of a known type.
+    ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
+    if (!configuration.mode) configuration.mode = "survie";
+    if (!configuration.difficulte) configuration.difficulte = "normal";
+    DescriptionNiveau joue = description;
+    if (!joue.reglesDuJeu) joue.reglesDuJeu = DescriptionReglesDuJeu();
+    if (!joue.reglesDuJeu->type) joue.reglesDuJeu->type = "standard";
+    if (!lanceur_->lance(joue, configuration)) throw std::runtime_error("the level was refused (see the log)");
     lanceur_->demarre();
     BusDEvenement::instance()->evenementSurvenu(Evenement::NIVEAU_PRET);
     return *lanceur_;

@@ -1,6 +1,7 @@
 #include "internationalisation/Localisation.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,6 +46,22 @@ TEST(Localisation, MissingOrFaultyFilesAreReportedAndNeverStopTheGame) {
     EXPECT_EQ(localisation.texte("absent", "fr_FR", "bon"), nullptr);
     erreurs = captureDuJournal.lis();
     EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << "reported once: " << erreurs;
+}
+
+TEST(Localisation, AFolderOrAFifoNamedLikeAMessageFileIsReportedWithItsPathAndSkipped) {
+    PaquetTemporaire paquet;
+    const auto dossier = paquet.racine() / "assetsLocaux" / "message";
+    ecris(dossier / "fr_FR.properties", "bon = oui\n");
+    std::filesystem::create_directories(dossier / "en_US.properties");
+    ASSERT_EQ(::mkfifo((dossier / "es_ES.properties").c_str(), 0600), 0);
+    Localisation localisation;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(*localisation.texte("message", "fr_FR", "bon"), "oui");
+    EXPECT_EQ(localisation.texte("message", "en_US", "bon"), nullptr);
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_NE(erreurs.find((dossier / "en_US.properties").string()), std::string::npos) << erreurs;
+    EXPECT_NE(erreurs.find((dossier / "es_ES.properties").string()), std::string::npos) << erreurs;
 }
 
 TEST(Localisation, TextsCanBePutInPlaceOfTheFiles) {

@@ -52,6 +52,8 @@ TEST(RecueilDeMessages, EachBadLineIsReportedWithItsPlaceAndTheOthersStay) {
         {"= sans cle", "without a key"},
         {"cle avec blanc = x", "holds a blank"},
         {"a = \\q", "unknown escape"},
+        // enTexte would write it first in a text, where a leading mark is dropped.
+        {"\xEF\xBB\xBF" "cle = x", "byte-order mark"},
     };
     for (const Cas& c : cas) {
         RecueilDeMessages recueil;
@@ -99,12 +101,15 @@ TEST(RecueilDeMessages, EveryLocaleMustHoldEveryKey) {
 TEST(RecueilDeMessages, ItsTextFormReadsBackTheSame) {
     RecueilDeMessages recueil;
     std::vector<std::string> erreurs;
-    recueil.ajoute("es_ES", "z = último\nb = \\ a\\\\b\\nc\\ \na = \n", "es", erreurs);
+    recueil.ajoute("es_ES", "z = último\nb = \\ a\\\\b\\nc\\ \na = \nc = 2\r\\\n\nd = 3\t\\\n \t\n", "es", erreurs);
     RecueilDeMessages relu;
     EXPECT_TRUE(relu.ajoute("es_ES", recueil.enTexte("es_ES"), "relu", erreurs));
-    EXPECT_EQ(relu.cles("es_ES"), (std::vector<std::string>{"a", "b", "z"}));
+    EXPECT_EQ(relu.cles("es_ES"), (std::vector<std::string>{"a", "b", "c", "d", "z"}));
     for (const auto& cle : recueil.cles("es_ES")) EXPECT_EQ(*relu.texte("es_ES", cle), *recueil.texte("es_ES", cle));
     EXPECT_EQ(*relu.texte("es_ES", "b"), " a\\b\nc ");
+    // Blanks left at the end by a continuation are cut, as at the end of any text.
+    EXPECT_EQ(*relu.texte("es_ES", "c"), "2");
+    EXPECT_EQ(*relu.texte("es_ES", "d"), "3");
 }
 
 TEST(RecueilDeMessages, TheLocaleOfAFileIsTheLastPartOfItsName) {

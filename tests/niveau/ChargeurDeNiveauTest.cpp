@@ -107,7 +107,8 @@ TEST(ChargeurDeNiveau, BrokenLevelFilesAreToldAndLeftOutWhileTheOthersLoad) {
     const Cas cas[] = {
         {"salleDeClasse", "{\"id\": \"salleDeClasse\",\n  \"cibles\": [,]}", "line 2"},
         {"cantine", "{\"id\": \"cantine\", \"cibles\": [{\"nom\": \"a\"", "JSON"},
-        {"ballons", R"({"id": "ballons", "cibles": [{"positions": 12}]})", "cibles[0].positions"},
+        {"ballons", R"({"id": "ballons", "reglesDuJeu": {"morceaux": {"normal": [{"notes": 12}]}}})",
+         "reglesDuJeu.morceaux.normal[0].notes"},
         {"pingouins", R"({"reglesDuJeu": {"morceaux": {"facile": "G A B"}}})", "reglesDuJeu.morceaux.facile"},
         {"plage", R"(["plage"])", "objet"},
         {"mare", "", "JSON"},
@@ -161,9 +162,27 @@ TEST(ChargeurDeNiveau, CoordinatesThatAreNotNumbersAreToldWithTheLevelAndTheKey)
     EXPECT_TRUE(std::isnan(ChargeurDeNiveau::instance().charge("pecheAuxCanards").cibles->at(0).positions[1].x));
 }
 
+TEST(ChargeurDeNiveau, ValuesOfTheWrongKindLeaveTheLevelAvailable) {
+    PaquetDeNiveaux paquet;
+    paquet.ecris("commun", COMMUN);
+    paquet.ecris("ballons", R"({"id": "ballons", "style": "FFFFFF", "cibles": [{"positions": 12}, "cible"],
+        "lancePierre": {"positionProjectile": [345, 158]}, "reglesDuJeu": {"changementsDeRegles": [1]}})");
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(paquet.charge());
+    const std::string journal = testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(ChargeurDeNiveau::instance().peutCharger("ballons")) << journal;
+    const DescriptionNiveau ballons = ChargeurDeNiveau::instance().charge("ballons");
+    EXPECT_EQ(ballons.cibles->size(), 2u);
+    EXPECT_EQ(ballons.reglesDuJeu->changementsDeRegles.size(), 1u);
+    // The point that is no point is still told, as any coordinate that is not a number.
+    EXPECT_NE(journal.find("« lancePierre.positionProjectile.x »"), std::string::npos) << journal;
+}
+
 TEST(ChargeurDeNiveau, ABrokenCommonFileIsToldAndTheLevelsReadWithoutIt) {
     PaquetDeNiveaux paquet;
-    paquet.ecris("commun", R"({"lancePierre": {"elastiques": 4}})");
+    paquet.ecris("commun", R"({"lancePierre": {"nom": "l"}, "reglesDuJeu": {"morceaux": 4}})");
     paquet.ecris("bus", BUS);
 
     JournalSurveille captureDuJournal;
@@ -171,7 +190,7 @@ TEST(ChargeurDeNiveau, ABrokenCommonFileIsToldAndTheLevelsReadWithoutIt) {
     const std::string journal = captureDuJournal.lis();
 
     EXPECT_NE(journal.find("niveau1_77/commun.json"), std::string::npos) << journal;
-    EXPECT_NE(journal.find("lancePierre.elastiques"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("reglesDuJeu.morceaux"), std::string::npos) << journal;
     ASSERT_TRUE(ChargeurDeNiveau::instance().peutCharger("bus"));
     const DescriptionNiveau bus = ChargeurDeNiveau::instance().charge("bus");
     EXPECT_EQ(bus.id, "bus");

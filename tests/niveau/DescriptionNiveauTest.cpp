@@ -95,6 +95,8 @@ TEST(DescriptionNiveau, TextsThatAreNotAJsonObjectAreRefused) {
         {"[1, 2]", "objet"},
         {"\"bus\"", "objet"},
         {"{\"id\": \"b\xff\"}", "JSON"},
+        // Too large for a double: the parser's error is not a parse error.
+        {"{\"reglesDuJeu\": {\"temps\": 4e3214}}", "number overflow"},
     };
     for (const Cas& c : cas) {
         try {
@@ -122,7 +124,8 @@ TEST(DescriptionNiveau, ADocumentNestedWithoutEndIsRefusedBeforeItIsRead) {
 
 TEST(DescriptionNiveau, AFailedReadOverLeavesTheDescriptionAsItWas) {
     DescriptionNiveau description(COMMUN);
-    EXPECT_THROW(description.avec(R"({"id": "bus", "cibles": [{"positions": 3}]})"), ErreurDeFormatDeNiveau);
+    EXPECT_THROW(description.avec(R"({"id": "bus", "cibles": [{}], "reglesDuJeu": {"morceaux": {"facile": 3}}})"),
+                 ErreurDeFormatDeNiveau);
     EXPECT_EQ(description.id, "commun");
     EXPECT_FALSE(description.cibles);
     EXPECT_TRUE(description.lancePierre);

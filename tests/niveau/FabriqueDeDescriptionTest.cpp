@@ -201,25 +201,103 @@ TEST(FabriqueDeDescription, AbsentValuesGiveDefaultsWithoutFailing) {
     ASSERT_NE(FabriqueDeDescription::lisValeur(objet, "a"), nullptr);
 }
 
-TEST(FabriqueDeDescription, WrongKindsNameTheirKey) {
+// Each reading rule given a value of a kind it does not expect: the value reads by the rule, and
+// the level stays available.
+TEST(FabriqueDeDescription, WrongKindsReadByTheRuleOfTheirKey) {
+    const std::vector<Cas> cas = {
+        // List of objects: no list, no elements.
+        {"targets as a number", "{}", R"({"cibles": 5})", [](auto& d) { return std::to_string(d.cibles->size()); },
+         "0"},
+        {"extras as an object", "{}", R"({"figurants": {"nom": "nuage"}})",
+         [](auto& d) { return std::to_string(d.figurants->size()); }, "0"},
+        {"strips as an object", "{}", R"({"lancePierre": {"nom": "l", "elastiques": {"a": 1}}})",
+         [](auto& d) { return *d.lancePierre->nom + " " + std::to_string(d.lancePierre->elastiques.size()); },
+         "l 0"},
+        // Object reader: a present value of another kind is an object without keys.
+        {"target as a text", "{}", R"({"cibles": [{"nom": "a"}, "cible"]})",
+         [](auto& d) {
+             const auto& c = d.cibles->at(1);
+             return texte(&c) + " " + texte(c.hitBox.get()) + " [" + c.type + "]";
+         },
+         "\"\" \"\" 0,0 0x0 rien rien 0,0 0x0 []"},
+        {"note as a list", "{}", R"({"cibles": [{"note": [1, 2]}]})",
+         [](auto& d) { return texte(&premiereCible(d).note) + " [" + premiereCible(d).note.libelle + "]"; },
+         "\"\" \"\" 0,0 0x0 []"},
+        {"hit box as a text", "{}", R"({"figurants": [{"largeur": 10, "hitBox": "grand"}]})",
+         [](auto& d) { return texte(d.figurants->at(0).hitBox.get()); }, "\"\" \"\" 0,0 0x0"},
+        {"projectile as a number", "{}", R"({"projectile": 3})",
+         [](auto& d) { return texte(&*d.projectile); }, "\"\" \"\" 0,0 0x0"},
+        {"watcher as true", "{}", R"({"surveillant": true})",
+         [](auto& d) { return texte(&*d.surveillant) + " " + texte(d.surveillant->positions); },
+         "\"\" \"\" 0,0 0x0 []"},
+        {"slingshot as a list", "{}", R"({"lancePierre": [{"nom": "l"}]})",
+         [](auto& d) { return texte(d.lancePierre->nom) + " " + texte(d.lancePierre->positionProjectile); },
+         "\"\" (0, 0)"},
+        {"rules as a text", "{}", R"({"reglesDuJeu": "standard"})",
+         [](auto& d) {
+             return texte(regles(d).type) + " " + std::to_string(regles(d).scoreAAtteindre) + " " +
+                    std::to_string(regles(d).changementsDeRegles.size());
+         },
+         "\"\" 0 0"},
+        // Point rule: a value that is not an object has no coordinates.
+        {"point as a list", "{}", R"({"lancePierre": {"positionProjectile": [345, 158]}})",
+         [](auto& d) { return texte(d.lancePierre->positionProjectile); }, "(NaN, NaN)"},
+        {"point as a number in a list", "{}", R"({"cibles": [{"positions": [3, {"x": 1, "y": 2}]}]})",
+         [](auto& d) { return texte(premiereCible(d).positions); }, "[(NaN, NaN)(1, 2)]"},
+        // List of points: no list, no points.
+        {"positions as an object", "{}", R"({"surveillant": {"positions": {"x": 1, "y": 2}}})",
+         [](auto& d) { return texte(d.surveillant->positions); }, "[]"},
+        {"positions as a number", "{}", R"({"cibles": [{"positions": 12}]})",
+         [](auto& d) { return texte(premiereCible(d).positions); }, "[]"},
+        // Announced rules: no list, none; an element of another kind, a rule of nothings.
+        {"announced rules as an object", "{}", R"({"reglesDuJeu": {"changementsDeRegles": {"type": "etat"}}})",
+         [](auto& d) { return std::to_string(regles(d).changementsDeRegles.size()); }, "0"},
+        {"announced rule as a number", "{}", R"({"reglesDuJeu": {"changementsDeRegles": [1]}})",
+         [](auto& d) {
+             const Regle& r = regles(d).changementsDeRegles.at(0);
+             return texte(r.type()) + " " + texte(r.nom()) + " " + texte(r.cleMessage());
+         },
+         "rien rien rien"},
+        // Number, Boolean and text rules take any kind already.
+        {"score as an object, flag as a list", "{}",
+         R"({"reglesDuJeu": {"scoreAAtteindre": {"a": 1}}, "cibles": [{"peutSurveillerSiTouchee": [true]}]})",
+         [](auto& d) {
+             return std::to_string(regles(d).scoreAAtteindre) + " " + texte(premiereCible(d).peutSurveillerSiTouchee);
+         },
+         "0 false"},
+        {"identifier as a list", "{}", R"({"id": ["bus"]})", [](auto& d) { return *d.id; }, "[\"bus\"]"},
+        // Style: kept unchanged whatever its kind; it gives no colour.
+        {"style as a text replaces the common one", R"({"style": {"annonces.texte.couleur": "FFFFFF"}})",
+         R"({"style": "FF0000"})",
+         [](auto& d) { return d.style->dump() + " " + texte(d.texteDuStyle("annonces.texte.couleur")); },
+         "\"FF0000\" rien"},
+        {"a colour that is not a text", "{}", R"({"style": {"annonces.texte.couleur": 16711680}})",
+         [](auto& d) { return texte(d.texteDuStyle("annonces.texte.couleur")); }, "rien"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        try {
+            DescriptionNiveau description(c.commun);
+            description.avec(c.niveau);
+            EXPECT_EQ(c.lis(description), c.attendu);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+// The level format makes songs of the wrong kind a format error: the level is not made.
+TEST(FabriqueDeDescription, SongsOfTheWrongKindFailNamingTheirKey) {
     struct Faute {
         const char* texte;
         const char* cle;
     };
     const Faute fautes[] = {
-        {R"({"cibles": 5})", "cibles"},
-        {R"({"cibles": [{"positions": [3]}]})", "cibles[0].positions[0]"},
-        {R"({"cibles": [{}, "cible"]})", "cibles[1]"},
-        {R"({"cibles": [{"note": []}]})", "cibles[0].note"},
-        {R"({"figurants": [{"hitBox": "grand"}]})", "figurants[0].hitBox"},
-        {R"({"lancePierre": {"elastiques": {"a": 1}}})", "lancePierre.elastiques"},
-        {R"({"lancePierre": {"positionProjectile": [345, 158]}})", "lancePierre.positionProjectile"},
-        {R"({"surveillant": {"positions": {"x": 1, "y": 2}}})", "surveillant.positions"},
+        {R"({"reglesDuJeu": {"morceaux": ["facile"]}})", "reglesDuJeu.morceaux"},
+        {R"({"reglesDuJeu": {"morceaux": "facile"}})", "reglesDuJeu.morceaux"},
         {R"({"reglesDuJeu": {"morceaux": {"facile": {"nom": "a"}}}})", "reglesDuJeu.morceaux.facile"},
+        {R"({"reglesDuJeu": {"morceaux": {"facile": [{"nom": "a"}, "b"]}}})", "reglesDuJeu.morceaux.facile[1]"},
         {R"({"reglesDuJeu": {"morceaux": {"facile": [{"notes": "CDE"}]}}})", "reglesDuJeu.morceaux.facile[0].notes"},
-        {R"({"reglesDuJeu": {"changementsDeRegles": [1]}})", "reglesDuJeu.changementsDeRegles[0]"},
-        {R"({"reglesDuJeu": "standard"})", "reglesDuJeu"},
-        {R"({"style": "FFFFFF"})", "style"},
     };
     for (const Faute& f : fautes) {
         try {
@@ -229,6 +307,7 @@ TEST(FabriqueDeDescription, WrongKindsNameTheirKey) {
             EXPECT_EQ(e.cle(), f.cle) << f.texte;
             EXPECT_NE(std::string(e.what()).find(f.cle), std::string::npos) << e.what();
         }
+        EXPECT_THROW(DescriptionNiveau::partielle(f.texte), ErreurDeFormatDeNiveau) << f.texte;
     }
 }
 

@@ -58,6 +58,22 @@ TEST(Menus, TheRoadToTheLevelListAndBackOneStepAtATime) {
     EXPECT_FALSE(GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU).contains("mode"));
 }
 
+// Back leaves the choices as they were; a new choice replaces them.
+TEST(Menus, ChoicesLastUntilTheNextChoice) {
+    JeuSansEcran jeu;
+    jeu.demarre().fais("wait 0.05");
+    EXPECT_FALSE(ConfigurationDuJeu::instance().difficulte.has_value());
+    EXPECT_FALSE(ConfigurationDuJeu::instance().mode.has_value());
+    jeu.fais(kJouer).fais("wait 0.05").fais(colonne(1)).fais("wait 0.05");
+    jeu.fais("key back").fais("wait 0.05");
+    EXPECT_EQ(ecran(), "ChoixDifficulte");
+    EXPECT_EQ(ConfigurationDuJeu::instance().difficulte, "normal");
+    jeu.fais(colonne(0)).fais("wait 0.05").fais(colonne(1)).fais("wait 0.05");
+    EXPECT_EQ(ecran(), "ChoixNiveau");
+    EXPECT_EQ(ConfigurationDuJeu::instance().difficulte, "facile");
+    EXPECT_EQ(ConfigurationDuJeu::instance().mode, "timeAttack");
+}
+
 TEST(Menus, TheBackButtonAndTheBackKeyTakeTheSameStep) {
     struct Cas { const char* aller; const char* ecran; };
     const Cas cas[] = {{kOptions, "Options"}, {kCredits, "Info"}, {kDebug, "Debug"}, {kJouer, "ChoixDifficulte"}};

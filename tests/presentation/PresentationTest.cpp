@@ -4,6 +4,7 @@
 #include "engine/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "internationalisation/Messages.hpp"
+#include "niveau/gpu/LanceurDeNiveauGpu.hpp"
 #include "presentation/AfficheurDeContenuWeb.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/VueAccueilGpu.hpp"
@@ -105,6 +106,17 @@ TEST(Presentation, TheLoadingScreenNeedsNoDataAndCentresItsLabel) {
         EXPECT_DOUBLE_EQ(libelle->x(), (720 - libelle->actualWidth()) / 2);
         EXPECT_DOUBLE_EQ(libelle->y(), (1280 - libelle->actualHeight()) / 2);
     }
+}
+
+// Each request gives a new launcher, on the game root.
+TEST(Presentation, TheWiringServesANewLauncherAtEachRequest) {
+    JeuSansEcran jeu;
+    jeu.demarre();
+    auto premier = FabriquePresentation::instance()->lanceurDeNiveau();
+    auto second = FabriquePresentation::instance()->lanceurDeNiveau();
+    EXPECT_NE(dynamic_cast<LanceurDeNiveauGpu*>(premier.get()), nullptr);
+    EXPECT_NE(premier.get(), second.get());
+    EXPECT_THROW(FabriquePresentation(nullptr).lanceurDeNiveau(), std::logic_error);
 }
 
 TEST(Presentation, AbstractMembersSayWhatIsMissing) {

@@ -228,11 +228,20 @@ TEST_F(ReglesDuJeu, TimeAttackKeepsTheShortestTimeOnCompletion) {
         temps.clear();
         if (c.stocke) temps["bus"] = *c.stocke;
         lance(niveau("standard", 0, 3, 30), "timeAttack");
+        // Registered after the launch, as the level presenter is: the best time is already kept.
+        struct Presentateur : EcouteurDEvenement {
+            double lu = -1;
+            void evenementSurvenu(const Evenement&, const Charge&) override {
+                lu = Progression::instance().normal.tempsMinEnTimeAttack.at("bus");
+            }
+        } presentateur;
+        BusDEvenement::instance()->ajouteEcouteur(presentateur, Evenement::NIVEAU_TERMINE);
         jongleur().demarre();
         poste(Evenement::LE_NIVEAU_COMMENCE);
         leTempsPasse(4);
         EXPECT_TRUE(mode().annonceLaFin(Evenement::NIVEAU_TERMINE));
         EXPECT_NEAR(Progression::instance().normal.tempsMinEnTimeAttack.at("bus"), c.attendu, 1e-9);
+        EXPECT_NEAR(presentateur.lu, c.attendu, 1e-9);
         // The clock running out after the completion is no second end, and records no score.
         leTempsPasse(30);
         EXPECT_EQ(journal_->combien(Evenement::TEMPS_ECOULE), 0);

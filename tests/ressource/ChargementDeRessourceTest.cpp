@@ -1,6 +1,7 @@
 #include "ressource/ChargementDeRessource.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -133,6 +134,23 @@ TEST_F(ChargementDeRessourceTest, FilesThatCannotBeReadCountAsArrivedWithoutAnEn
         EXPECT_EQ(chargeur.ressourcePour(c.chemin), nullptr) << c.chemin;
         EXPECT_NE(erreurs.find((paquet.racine() / c.chemin).string()), std::string::npos) << erreurs;
         EXPECT_NE(erreurs.find(c.attendu), std::string::npos) << erreurs;
+    }
+}
+
+TEST_F(ChargementDeRessourceTest, AFolderOrAFifoInPlaceOfAFileIsReportedAndSkipped) {
+    std::filesystem::create_directories(paquet.racine() / "dossier.json");
+    ASSERT_EQ(::mkfifo((paquet.racine() / "fifo.xml").c_str(), 0600), 0);
+    terminaisons = 0;
+    testing::internal::CaptureStderr();
+    auto lot = chargeur.charge({"dossier.json", "fifo.xml", "a.json"}, compte());
+    file.drain();
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(terminaisons, 1);
+    EXPECT_EQ(lot->nombreDeRessourcesChargees(), 1u);
+    for (const char* chemin : {"dossier.json", "fifo.xml"}) {
+        EXPECT_EQ(chargeur.ressourcePour(chemin), nullptr) << chemin;
+        EXPECT_NE(erreurs.find((paquet.racine() / chemin).string() + "\" is not a regular file"), std::string::npos)
+            << erreurs;
     }
 }
 

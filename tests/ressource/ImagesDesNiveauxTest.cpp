@@ -2,10 +2,12 @@
 // its objects the texture of every state the object's kind can enter, "<nom>_<state word>", in the
 // first atlas of its group that the game would pick (the group, then the group followed by 2 and
 // 3). A missing picture fails here rather than in a player's game. Also: every sound a level
-// names is in the package.
+// names is in the package, and the package keeps to its size.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,10 +29,7 @@ const fs::path kNiveaux = kPaquet / "multiratio/niveau1_77";
 
 // Levels whose pictures are still being drawn: their pictures are not checked yet. Whoever
 // lands a level's pictures takes it out of this table in the same change.
-const std::set<std::string> kNiveauxAuxImagesAVenir = {
-    "plage", "mare", "oies", "cochons", "supermarche", "cinema", "piscine",  // the other standard levels
-    "pecheAuxCanards", "pingouins", "memory", "perroquetsMusicaux",           // moving, memory, musical
-};
+const std::set<std::string> kNiveauxAuxImagesAVenir = {};
 
 enum class Sorte { Fixe, Anime };  // one texture of exactly the name, or frames beginning with it
 
@@ -223,6 +222,31 @@ TEST_F(ImagesDesNiveaux, TheTableOfLevelsStillBeingDrawnNamesOnlyLevels) {
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id << " is no level of the package";
 }
 
+// The width and height a PNG file's header gives, or nothing.
+std::optional<std::pair<unsigned, unsigned>> tailleDuPng(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    unsigned char entete[24] = {};
+    if (!f.read(reinterpret_cast<char*>(entete), sizeof entete)) return std::nullopt;
+    const auto grand = [&](int i) {
+        return (unsigned(entete[i]) << 24) | (unsigned(entete[i + 1]) << 16) | (unsigned(entete[i + 2]) << 8) |
+               unsigned(entete[i + 3]);
+    };
+    return std::make_pair(grand(16), grand(20));
+}
+
+TEST(PaquetComplet, StaysUnderSixtyMegabytesWithEveryAtlasPageWithinWhatEveryDeviceTakes) {
+    std::uintmax_t total = 0;
+    for (const auto& f : fs::recursive_directory_iterator(kPaquet))
+        if (f.is_regular_file()) total += f.file_size();
+    EXPECT_LT(total, 60u * 1000 * 1000) << total << " bytes";
+    for (const auto& f : fs::directory_iterator(kImages / "bitmapAtlas")) {
+        const auto taille = tailleDuPng(f.path());
+        ASSERT_TRUE(taille) << f.path();
+        EXPECT_LE(taille->first, 2048u) << f.path();
+        EXPECT_LE(taille->second, 2048u) << f.path();
+    }
+}
+
 TEST(SonsDesNiveaux, EverySoundALevelNamesIsInThePackage) {
     for (const std::string& id : niveauxDuPaquet()) {
         SCOPED_TRACE(id);
@@ -235,8 +259,8 @@ TEST(SonsDesNiveaux, EverySoundALevelNamesIsInThePackage) {
             if (cible.contains("note")) sons.push_back(cible["note"].value("nom", ""));
         }
         const json regles = niveau.value("reglesDuJeu", json::object());
-        const json tousLesMorceaux = regles.value("morceaux", json::object());  // items() keeps no copy
-        for (const auto& [difficulte, morceaux] : tousLesMorceaux.items())
+        const json morceauxParDifficulte = regles.value("morceaux", json::object());
+        for (const auto& [difficulte, morceaux] : morceauxParDifficulte.items())
             for (const json& morceau : morceaux) sons.push_back(morceau.value("nom", ""));
         for (const std::string& son : sons) EXPECT_TRUE(fs::is_regular_file(kPaquet / "son" / (son + ".mp3"))) << son;
     }

@@ -44,15 +44,24 @@ def decor():
             return v if sens < 0 else 720 - v
         mur = [(x(0), 0), (x(150), 60), (x(150), 400), (x(0), 1000)]
         d += decors.quad(mur, "#ffe1a1", stroke_width=6)
-        for i, (haut, bas, x0, x1) in enumerate(((70, 300, 110, 146), (40, 350, 40, 100))):
-            y0a, y1a = haut + (1 - i) * 10, bas
-            fen = [(x(x0), y0a + 12 * i), (x(x1), y0a + 30), (x(x1), y1a - 20), (x(x0), y1a + 20 * i)]
+        # windows in a row towards the front, the countryside streaming past
+        def haut(v):
+            return 60 + v * (90 - 60) / 150
+
+        def bas(v):
+            return 440 + v * (300 - 440) / 150
+
+        for x0, x1 in ((10, 72), (82, 120), (128, 146)):
+            fen = [(x(x0), haut(x0)), (x(x1), haut(x1)), (x(x1), bas(x1)), (x(x0), bas(x0))]
             d += decors.quad(fen, "#a8e4ff", stroke_width=5)
-        # the window bands streaming past
-        d += decors.quad([(x(8), 120), (x(96), 92), (x(96), 340), (x(8), 420)], "#a8e4ff", stroke_width=6)
-        d += svg.chemin(f"M {x(20)} 300 L {x(84)} 280 M {x(20)} 350 L {x(70)} 336", stroke="#ffffff",
-                        stroke_width=6, opacity=0.8)
-        d += svg.chemin(f"M {x(20)} 250 Q {x(50)} 200 {x(84)} 235", fill="#8ee06a", stroke_width=4)
+            t = 0.62
+            d += decors.quad([(x(x0), haut(x0) + (bas(x0) - haut(x0)) * t),
+                              (x(x1), haut(x1) + (bas(x1) - haut(x1)) * t),
+                              (x(x1), bas(x1)), (x(x0), bas(x0))], "#8ee06a", stroke_width=4)
+            milieu = (haut(x0) + bas(x0)) / 2
+            d += svg.chemin(f"M {x(x0 + 6)} {milieu - 30:.0f} L {x(x1 - 6)} {milieu - 36:.0f}", stroke="#ffffff",
+                            stroke_width=5, opacity=0.8)
+            d += decors.quad(fen, "none", stroke_width=5)
         # a yellow handrail along the wall
         d += svg.chemin(f"M {x(0)} 520 L {x(150)} 330", stroke=TRAIT, stroke_width=16)
         d += svg.chemin(f"M {x(0)} 520 L {x(150)} 330", stroke=JAUNE, stroke_width=9)

@@ -62,7 +62,7 @@ SPECTATEURS = {
     "spectatrice1": dict(taille=(180, 200), peau=PEAUX[2], cheveux="long", cc="#2a1a2a", haut="#ffd23f", popcorn=False),
     "spectateur2": dict(taille=(180, 200), peau=PEAUX[1], cheveux="boucle", cc="#c8642a", haut="#9a7bff", popcorn=False),
     "spectatrice2": dict(taille=(200, 240), peau=PEAUX[4], cheveux="carre", cc="#ff8fc0", haut="#22b8b0", popcorn=True),
-    "spectateur3": dict(taille=(200, 240), peau=PEAUX[3], cheveux="chauve", cc="#d8d0c8", haut="#3f4f9a", popcorn=False, lunettes=True, barbe=True),
+    "spectateur3": dict(taille=(200, 240), peau=PEAUX[3], cheveux="court", cc="#e8e4ee", haut="#3f4f9a", popcorn=False, lunettes=True, barbe=True),
     "spectatrice3": dict(taille=(200, 240), peau=PEAUX[0], cheveux="queue", cc="#ffd04a", haut="#ff9a2e", popcorn=False),
 }
 
@@ -90,21 +90,21 @@ def _spectateur(c, cle, regard=(0, 0)):
         s.append(tete(cx, haut_siege - 34 * k, r, p, c["cheveux"], c["cc"], dos=True))
     else:
         cy = 46 * k + 4
-        expr = {"bonus": "rieur", "malus": "doux", "bonusTouche": "etourdi", "malusTouche": "aie",
+        expr = {"bonus": "nargue", "malus": "doux", "bonusTouche": "etourdi", "malusTouche": "aie",
                 "guet": "mefiant", "surveille": "mefiant"}[cle]
-        bras_g, bras_d = {"bonus": (-150, 14), "malus": (-10, 10), "bonusTouche": (-40, 40), "malusTouche": (-25, 25),
+        bras_g, bras_d = {"bonus": (-176, 176), "malus": (-10, 10), "bonusTouche": (-40, 40), "malusTouche": (-25, 25),
                           "guet": (-10, 10), "surveille": (-10, 150)}[cle]
         corps, _, (mg, md) = corps_debout(cx, h + 40 * k, h + 40 * k - (cy + r - 4), p, haut_col=c["haut"], bas_col="#3a3550",
                                           bras_g=bras_g, bras_d=bras_d, jambes="#3a3550", largeur=80 * k,
-                                          jointes=cle == "malus")
+                                          jointes=cle == "malus", bras_long=0.62 if cle == "bonus" else 1.0)
         s.append(corps)
         s.append(tete(cx, cy, r, p, c["cheveux"], c["cc"], expr, regard=regard, barbe=c.get("barbe", False)))
         if c.get("lunettes") and expr not in ("etourdi", "aie"):
             ey = cy + r * 0.05
             s.append(f'<g fill="none" {trait(3)}><circle cx="{cx - r * 0.36}" cy="{ey}" r="{r * 0.26}"/><circle cx="{cx + r * 0.36}" cy="{ey}" r="{r * 0.26}"/>'
                      f'<path d="M {cx - r * 0.1} {ey} H {cx + r * 0.1}"/></g>')
-        if c["popcorn"] and cle == "bonus":
-            s.append(_popcorn(md[0], md[1] - 6 * k, k))
+        if cle == "bonus":
+            s.append(agite(cx - 54 * k, cy + 10 * k, 12 * k, -1) + agite(cx + 54 * k, cy + 10 * k, 12 * k, 1))
         if cle == "surveille":
             s.append(bulle_alerte(w - 24 * k, 24 * k, 20 * k, "oeil"))
     devant = siege(cx, haut_siege, 106 if h == 200 else 116, h - haut_siege + 12)

@@ -114,7 +114,6 @@ def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0
             d = f"M {85 + sgn * rx * 0.55} {cy + ry * 0.5} Q {85 + sgn * rx * 0.3} {cy + ry * 0.9} 85 {cy + ry * 0.45}"
             s.append(f'<path d="{d}" fill="none" stroke="{ENCRE}" stroke-width="15" stroke-linecap="round"/>'
                      f'<path d="{d}" fill="none" stroke="{c}" stroke-width="8" stroke-linecap="round"/>')
-        s.append(mains_jointes(85, cy + ry * 0.25, 7, c))
     # eyes on top of the head
     ey = cy - ry * 0.85
     for sgn in (-1, 1):
@@ -155,6 +154,8 @@ def _grenouille(g, cy, rx, ry, expr, bras_haut=False, langue=False, regard=(0, 0
         s.append(f'<ellipse cx="85" cy="{my + ry * 0.2}" rx="{rx * 0.16}" ry="{ry * 0.2}" fill="#8a2a3a" {trait(3)}/>')
     else:
         s.append(f'<path d="M {85 - rx * 0.5} {my} Q 85 {my + ry * 0.3} {85 + rx * 0.5} {my}" fill="none" stroke="{ENCRE}" stroke-width="4" stroke-linecap="round"/>')
+    if jointes:
+        s.append(mains_jointes(85, cy + ry * 0.62, 9, c))
     # accessory on the head
     top = ey - rx * 0.3
     if g["accessoire"] == "couronne":

@@ -120,7 +120,8 @@ def _penche(angle, corps, cx=55, cy=LIGNE_D_EAU):
 def dessin_du_canard(couleur, anneau):
     def dessine(geste, t):
         if geste == "repos":
-            corps = svg.translate(0, 2 * t, _profil(couleur, anneau, "ferme" if t else "ouvert"))
+            # A gentle bob at one frame a second; a blink would last the whole second.
+            corps = svg.translate(0, 2 * t, _penche(-3 * t, _profil(couleur, anneau)))
             return _sous_l_eau(corps) + _vaguelettes(6) + _vaguelettes(88)
         if geste == "depart":
             corps = _penche(7 * t, _profil(couleur, anneau, "decide"))

@@ -133,7 +133,7 @@ def _nageur(n, cy, expr, bras=None, haut=0):
     chapeau = ("bonnetBain", n["bonnet"]) if n["bonnet"] else None
     s.append(tete(75, cy, 30, p, "chauve" if chapeau else n["cheveux"], n["cc"], expr, chapeau=chapeau,
                   lunettes=None))
-    if n["lunettes"] and expr in ("calme", "rieur", "doux"):
+    if n["lunettes"] and expr in ("calme", "nargue", "doux"):
         s.append(f'<g {trait(3)}><path d="M 45 {cy - 8} Q 75 {cy - 18} 105 {cy - 8}" fill="none" stroke="{n["lunettes"]}" stroke-width="5"/>'
                  f'<path d="M 45 {cy - 8} Q 75 {cy - 18} 105 {cy - 8}" fill="none" stroke-width="2"/></g>')
     if n.get("moustache"):
@@ -148,7 +148,7 @@ def dessins_nageur(nom):
         if cle == "defaut":
             return _nageur(n, 98, "calme") + '<path d="M 30 140 q 8 -5 16 0 M 104 142 q 8 -5 16 0" fill="none" stroke="#ffffff" stroke-width="3.5" stroke-linecap="round" opacity="0.8"/>'
         if cle == "bonus":
-            return _nageur(n, 66, "rieur", bras="haut", haut=8) + _eclaboussures([(20, 116, 1), (132, 112, -1)])
+            return _nageur(n, 66, "nargue", bras="haut", haut=8) + _eclaboussures([(20, 116, 1), (132, 112, -1)])
         if cle == "bonusTouche":
             return svg.eclat(75, 62, 60, fill="#b6f5a0") + _nageur(n, 68, "etourdi", haut=8) + etoiles_etourdi(75, 30, 34)
         if cle == "malus":

@@ -127,10 +127,10 @@ def _allonge(b, expr, jointes=False):
     return "".join(s)
 
 
-def _debout(b, expr, bras_g=-20, bras_d=20):
+def _debout(b, expr, bras_g=-20, bras_d=20, bras_long=1.0):
     p = b["peau"]
     corps, cou, mains = corps_debout(100, 158, 98, p, haut_col=b["maillot"] if b["femme"] else None, bas_col=b["maillot"],
-                                     bras_g=bras_g, bras_d=bras_d, jambes=p, chaussures=p, largeur=54)
+                                     bras_g=bras_g, bras_d=bras_d, jambes=p, chaussures=p, largeur=54, bras_long=bras_long)
     return corps + tete(100, 40, 25, p, b["cheveux"], b["cc"], expr, barbe=b.get("barbe", False), chapeau=b["chapeau"])
 
 
@@ -143,7 +143,8 @@ def dessins_baigneur(nom):
             s.append(_allonge(b, "dort"))
             s.append(zzz(62, 100, 10))
         elif cle == "bonus":
-            s.append(_debout(b, "rieur", bras_g=-20, bras_d=155))
+            s.append(_debout(b, "nargue", bras_g=-174, bras_d=174, bras_long=0.7))
+            s.append(agite(66, 46, 10, -1) + agite(134, 46, 10, 1))
         elif cle == "bonusTouche":
             s.insert(0, svg.eclat(100, 70, 78, fill="#b6f5a0"))
             s.append(_debout(b, "etourdi", bras_g=-40, bras_d=40))
@@ -176,7 +177,7 @@ def dessine_maitre_nageur(pose):
     if cle in ("dos", "pret"):
         sway = -4 if image == 0 else 4
         corps, cou, mains = corps_debout(95, 322, 200, p, haut_col=haut, bas_col=short, bras_g=-8,
-                                         bras_d=8 if cle == "dos" else 168, jambes=p, chaussures="#3a3550", largeur=100,
+                                         bras_d=8 if cle == "dos" else 168, jambes=p, chaussures=p, largeur=100,
                                          motif=croix(95, 190, 16))
         s.append(_bouee_tube(38, 250 + sway, -10 + sway))
         s.append(corps)
@@ -185,7 +186,7 @@ def dessine_maitre_nageur(pose):
         return "".join(s)
     watch = cle == "face"
     corps, cou, mains = corps_debout(95, 322, 200, p, haut_col=haut, bas_col=short, bras_g=-8,
-                                     bras_d=-140 if watch else 8, jambes=p, chaussures="#3a3550", largeur=100,
+                                     bras_d=-140 if watch else 8, jambes=p, chaussures=p, largeur=100,
                                      motif=croix(95, 180, 14))
     s.append(_bouee_tube(38, 250, -10))
     s.append(corps)

@@ -100,8 +100,8 @@ def chaise(largeur, hauteur, y):
 
 def dessine_eleve(nom, largeur, hauteur, personne):
     k = largeur / 160
-    echelle = 0.6 * k
-    cx, cy = largeur / 2, 36 * k
+    echelle = 0.66 * k
+    cx, cy = largeur / 2, 41 * k
 
     def dessine(pose):
         return (pupitre(largeur, 52 * k) + P.place(cx, cy, echelle, P.dessine_personne(personne, pose)),

@@ -21,10 +21,15 @@ def decor():
              + '</g>')
     c.append('<g fill="#ffffff">' + "".join(f'<rect x="{x}" y="62" width="{w}" height="14" rx="7"/>'
                                               for x, w in [(240, 70), (330, 50), (400, 80)]) + '</g>')
-    # price posters on the back wall, behind the till
-    c.append(f'<g {trait(4)}>'
-             '<rect x="220" y="106" width="70" height="0" fill="none"/>'
-             '</g>')
+    # the offer of the day hangs over the till, two sale tags on the wall either side
+    c.append(f'<g {trait(4)}><path d="M 300 94 V 104 M 420 94 V 104" fill="none"/>'
+             '<rect x="280" y="102" width="160" height="34" rx="10" fill="#ff6a8a"/>'
+             '<path d="M 346 130 L 374 108" stroke="#ffffff" stroke-width="5"/>'
+             '<circle cx="346" cy="112" r="6" fill="#ffffff" stroke-width="3"/><circle cx="374" cy="126" r="6" fill="#ffffff" stroke-width="3"/>'
+             f'<path d="{etoile_d(304, 119, 11)}" fill="#ffd23f" stroke-width="3"/><path d="{etoile_d(416, 119, 11)}" fill="#ffd23f" stroke-width="3"/></g>')
+    c.append(f'<g {trait(4)}>' + "".join(
+        f'<path d="M {x} 200 l 20 -20 h 22 v 40 h -22 Z" fill="#ffffff"/><circle cx="{x + 10}" cy="200" r="4" fill="#ff6a8a"/>'
+        for x in (186, 496)) + '</g>')
     c.append(f'<path d="M -10 330 H 730" {trait(5)}/>')
     # the floor tiles, in a light checker
     tiles = []
@@ -43,10 +48,10 @@ def decor():
 CLIENTS = {
     # name: skin, hair, hair colour, top, bottom, dress, shoes, child, carrying, extras
     "monsieur1": dict(peau=PEAUX[0], cheveux="court", cc="#6b3b1f", haut="#3fa3ff", bas="#5a5870", robe=False, enfant=False, porte="panier", barbe=True),
-    "monsieur2": dict(peau=PEAUX[3], cheveux="chauve", cc="#2a1a2a", haut="#ff9a2e", bas="#8a5a34", robe=False, enfant=False, porte="liste", lunettes=True),
+    "monsieur2": dict(peau=PEAUX[3], cheveux="court", cc="#2a1a2a", haut="#ff9a2e", bas="#8a5a34", robe=False, enfant=False, porte="liste", lunettes=True),
     "madame1": dict(peau=PEAUX[1], cheveux="long", cc="#ffd04a", haut="#9a7bff", bas="#9a7bff", robe=True, enfant=False, porte="sac"),
     "madame2": dict(peau=PEAUX[4], cheveux="chignon", cc="#c9c6d8", haut="#22b8b0", bas="#5a5870", robe=True, enfant=False, porte="panier", lunettes=True),
-    "garcon1": dict(peau=PEAUX[2], cheveux="court", cc="#2a1a2a", haut="#ffd23f", bas="#3f6fe6", robe=False, enfant=True, porte="sucette", casquette="#ff9a2e"),
+    "garcon1": dict(peau=PEAUX[2], cheveux="court", cc="#8a5a34", haut="#ffd23f", bas="#3f6fe6", robe=False, enfant=True, porte="sucette", casquette="#ff9a2e"),
     "fille1": dict(peau=PEAUX[0], cheveux="couettes", cc="#c8642a", haut="#ff8fc0", bas="#ff8fc0", robe=True, enfant=True, porte="doudou"),
 }
 
@@ -73,7 +78,7 @@ def _objet_porte(c, x, y):
     return ""
 
 
-def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True, jointes=False):
+def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True, jointes=False, bras_long=1.0):
     enfant = c["enfant"]
     pieds = 252
     r = 30 if enfant else 33
@@ -81,7 +86,8 @@ def _client(c, dos, expr, bras_g=-12, bras_d=12, regard=(0, 0), porte=True, join
     cy = cou - r + 4
     corps, _, (mg, md) = corps_debout(85, pieds, pieds - cou, c["peau"], haut_col=c["haut"], bas_col=c["bas"], robe=c["robe"],
                                       bras_g=bras_g, bras_d=bras_d, jambes=c["bas"] if not c["robe"] else c["peau"],
-                                      chaussures="#3a3550", largeur=(62 if enfant else 84), jointes=jointes)
+                                      chaussures="#3a3550", largeur=(62 if enfant else 84), jointes=jointes,
+                                      bras_long=bras_long)
     s = [corps]
     chapeau = ("casquette", c["casquette"]) if c.get("casquette") else None
     s.append(tete(85, cy, r, c["peau"], c["cheveux"], c["cc"], expr, dos=dos, regard=regard, barbe=c.get("barbe", False) and not dos,
@@ -102,7 +108,11 @@ def dessins_client(nom):
         if cle == "defaut":
             return _client(c, True, "calme")
         if cle == "bonus":
-            return _client(c, False, "rieur", bras_g=-150, bras_d=12)
+            # thumbs at the ears, a wink and the tongue out
+            top = 116 if c["enfant"] else 64
+            ecart = 50 if c["enfant"] else 58
+            return (_client(c, False, "nargue", bras_g=-176, bras_d=176, porte=False, bras_long=0.62)
+                    + agite(85 - ecart, top, 12, -1) + agite(85 + ecart, top, 12, 1))
         if cle == "bonusTouche":
             top = 104 if c["enfant"] else 50
             return svg.eclat(85, top, 58, fill="#b6f5a0") + _client(c, False, "etourdi", bras_g=-35, bras_d=35, porte=False) + etoiles_etourdi(85, top - 40, 36)

@@ -24,6 +24,8 @@ public:
     // Decodes a PNG or JPG file. Nothing when it cannot be read or decoded, with the reason,
     // naming the file, in *error when given.
     static std::optional<Bitmap> load(const std::filesystem::path& file, std::string* error = nullptr);
+    // The same as a bare surface owned by the caller; only a regular file is opened.
+    static SDL_Surface* decodeFile(const std::filesystem::path& file, std::string* error = nullptr);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -66,7 +66,10 @@ private:
     // Called by the runtime, at the points of its frame.
     void makeContextIfPending();
     void enterFrame(double dt);
-    void render(Renderer& renderer);
+    // The stage colour is filled over the viewport unless the runtime's clear already gave it.
+    void render(Renderer& renderer, bool stageColourCleared = false);
+    // Started, ready, with a stage colour, and a viewport covering the whole window rectangle.
+    bool drawsItsStageColourOver(const Rect& window) const;
     void handlePointer(const SDL_Event& event, int windowWidth, int windowHeight);
     void loseContext();
     void detachRuntime() { runtime_ = nullptr; }

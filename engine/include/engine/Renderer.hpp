@@ -29,7 +29,9 @@ public:
     // the matrix, which maps those units to window pixels. Nothing is drawn when the result
     // lies wholly outside the viewport and clip rectangle.
     void drawTexture(const Texture& texture, const Matrix& toWindow, double alpha, unsigned tintRgb = 0xFFFFFF);
-    // Draws a plain rectangle given in local units.
+    // Draws a plain rectangle given in local units, turned and skewed as the matrix says. It is
+    // a texture of its colour, copied: on SDL's software renderer a fill, or a colour-modulated
+    // white texture, costs several times more than a plain copy.
     void fillRect(const Rect& local, const Matrix& toWindow, unsigned rgb, double alpha);
     // Restricts drawing to a window rectangle (replacing any earlier one); null lifts it.
     void setClip(const Rect* windowRect);
@@ -43,12 +45,23 @@ public:
     std::size_t liveTextureCount() const;
 
 private:
+    // The pixel region of the source, standing for the local rectangle, through the matrix.
+    void drawRegion(const TextureSource& source, const Rect& region, const Rect& local, const Matrix& toWindow,
+                    double alpha, unsigned tintRgb);
     // Sets the SDL texture's modulation and blending, touching only what changed.
     static void modulate(const TextureSource& source, unsigned char alpha, unsigned tintRgb, bool translucent);
     void prune();
 
     SDL_Renderer* renderer_;
     std::vector<std::weak_ptr<TextureSource>> sources_;
+    // The texture of one colour, 64 x 64 opaque pixels, made at the colour's first quad.
+    const TextureSource* colourTexture(unsigned rgb);
+    struct ColourTexture {
+        unsigned rgb;
+        std::shared_ptr<TextureSource> source;
+    };
+    // The most recent colour last; a few dozen at most.
+    std::vector<ColourTexture> colours_;
 };
 
 }  // namespace engine

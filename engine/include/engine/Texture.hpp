@@ -24,12 +24,14 @@ public:
     TextureSource(const TextureSource&) = delete;
     TextureSource& operator=(const TextureSource&) = delete;
 
-    // Uploads the surface (which it frees); registers the source for rebuilds with the renderer.
+    // Uploads the surface (which it frees), in a format the software renderer blends fast
+    // (ARGB8888, ABGR8888, or RGB888 for a surface without transparency; any other is
+    // converted); registers the source for rebuilds with the renderer.
     // Returns null, with a message on the log, if the upload fails.
     static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
                                                       SurfaceMaker remake = {});
     // A texture of one colour (0xRRGGBBAA, white by default), handy for quads and tests; its
-    // maker paints it again after a device reset.
+    // maker paints it again after a device reset. Opaque (no alpha channel) when AA is FF.
     static std::shared_ptr<TextureSource> solid(Renderer& renderer, int width, int height,
                                                 unsigned rgba = 0xFFFFFFFFu);
 

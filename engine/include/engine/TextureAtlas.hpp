@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,8 @@ public:
     explicit TextureAtlas(Texture texture, std::string imagePath = {});
 
     // Reads a parsed description; `origin` names it in messages. A root other than
-    // <TextureAtlas>, and sub-textures with a missing or bad attribute, are reported on the log
-    // and give no regions.
+    // <TextureAtlas>, sub-textures with a missing or bad attribute and a description with no
+    // regions at all are reported on the log; the faulty ones give no regions.
     static TextureAtlas fromXml(Texture texture, const pugi::xml_document& description, std::string_view origin = {});
     // The same from the text; nothing, with a message giving the error's offset, when it does
     // not parse.
@@ -52,7 +53,8 @@ public:
     // Region and frame in pixels of the atlas bitmap, as in the description.
     void addRegion(const std::string& name, const Rect& pixelRegion, std::optional<Rect> pixelFrame = std::nullopt);
     bool has(std::string_view name) const { return textures_.find(name) != textures_.end(); }
-    // An empty texture for a name the atlas does not hold.
+    // An empty texture for a name the atlas does not hold, reported once per name on the log
+    // (a name that is only probed for goes through has() instead).
     Texture texture(std::string_view name) const;
     // The sub-textures whose names start with the prefix, in the byte order of their names
     // ("run_01" before "run_02" before "run_10"): the frames of a movie clip.
@@ -63,7 +65,10 @@ public:
 private:
     Texture texture_;
     std::string imagePath_;
+    std::string origin_;
     std::map<std::string, Texture, std::less<>> textures_;
+    // Names looked up and not found, so that each is told once and not at every frame.
+    mutable std::set<std::string, std::less<>> reportedMissing_;
 };
 
 }  // namespace engine

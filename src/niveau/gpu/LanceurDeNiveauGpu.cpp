@@ -13,6 +13,7 @@
 #include "evenement/BusDEvenement.hpp"
 #include "monde/Monde.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
+#include "ressource/ChargeurDeRessource.hpp"
 #include "objet/HitBox.hpp"
 #include "objet/Touchable.hpp"
 #include "objet/lancePierre/LancePierre.hpp"
@@ -46,6 +47,23 @@ void LanceurDeNiveauGpu::chargeLesImages(const DescriptionNiveau& niveau, std::f
         return;
     }
     images->assureImagesEnCache(std::move(pret), images_);
+}
+
+std::vector<std::string> LanceurDeNiveauGpu::imagesManquantes(const DescriptionNiveau& niveau) const {
+    std::vector<std::string> manquantes;
+    Images* images = Images::instance();
+    if (!images) return manquantes;
+    const FournisseurDUrlDImage& urls = images->fournisseurDUrlDImage();
+    const ChargeurDeRessource& fichiers = images->chargeur();
+    const auto verifie = [&](const std::string& chemin) {
+        if (!fichiers.ressourcePour(chemin)) manquantes.push_back(chemin);
+    };
+    if (niveau.decor && !niveau.decor->empty()) verifie(urls.urlBitmapPour(*niveau.decor));
+    for (const std::string& groupe : groupesNecessaires(niveau)) {
+        verifie(urls.urlAtlasPour(groupe));
+        verifie(urls.urlBitmapAtlasPour(groupe));
+    }
+    return manquantes;
 }
 
 void LanceurDeNiveauGpu::elementActive(AvecApparence& element) {

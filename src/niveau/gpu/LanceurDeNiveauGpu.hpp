@@ -35,6 +35,8 @@ public:
 
 protected:
     void chargeLesImages(const DescriptionNiveau& niveau, std::function<void()> pret) override;
+    // The decor's bitmap and each needed group's atlas files that are not in the file cache.
+    std::vector<std::string> imagesManquantes(const DescriptionNiveau& niveau) const override;
     void elementActive(AvecApparence& element) override;
     void elementDesactive(AvecApparence& element) override;
     void apresLancement() override;

@@ -4,6 +4,7 @@
 
 #include "objet/cible/etat/EtatsDeCibleMemory.hpp"
 #include "objet/cible/etat/EtatsDeCibleMouvante.hpp"
+#include "objet/cible/etat/EtatsDeCibleMusicale.hpp"
 #include "objet/cible/etat/EtatsDeCibleStandard.hpp"
 #include "objet/etat/EtatDefaut.hpp"
 #include "objet/lancePierre/etat/EtatsDeLancePierre.hpp"
@@ -22,4 +23,5 @@ public:
     static inline const EtatsDeSurveillant surveillant{};
     static inline const EtatsDeCibleMouvante cibleMouvante{};
     static inline const EtatsDeCibleMemory cibleMemory{};
+    static inline const EtatsDeCibleMusicale cibleMusicale{};
 };

@@ -15,7 +15,12 @@ AzureThemePersonnalise::AzureThemePersonnalise(engine::Stage& racine, bool echel
 
 engine::ui::ThemeLook AzureThemePersonnalise::apparence() {
     engine::ui::ThemeLook look;
-    look.font = FabriqueDeControle::formatStandard();
+    try {
+        look.font = FabriqueDeControle::formatStandard();
+    } catch (const std::exception& erreur) {
+        // Without the font the controls still work; their texts just do not show.
+        engine::log::error("AzureThemePersonnalise", erreur.what());
+    }
     look.textColor = 0xFFFFFF;
     look.scrollBarColor = 0xF7E7C6;
     Images* images = Images::instance();

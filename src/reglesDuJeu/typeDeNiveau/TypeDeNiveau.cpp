@@ -2,6 +2,8 @@
 
 #include "evenement/BusDEvenement.hpp"
 #include "reglesDuJeu/typeDeNiveau/NiveauAvecAnnonce.hpp"
+#include "reglesDuJeu/typeDeNiveau/NiveauMemory.hpp"
+#include "reglesDuJeu/typeDeNiveau/NiveauMusical.hpp"
 #include "reglesDuJeu/typeDeNiveau/NiveauSansSurveillant.hpp"
 #include "reglesDuJeu/typeDeNiveau/NiveauStandard.hpp"
 #include "reglesDuJeu/typeDeNiveau/SortieDuLancePierre.hpp"
@@ -10,7 +12,8 @@ std::unique_ptr<TypeDeNiveau> TypeDeNiveau::pour(std::string_view type) {
     if (type == STANDARD) return std::make_unique<NiveauStandard>();
     if (type == SANS_SURVEILLANT) return std::make_unique<NiveauSansSurveillant>();
     if (type == AVEC_ANNONCE) return std::make_unique<NiveauAvecAnnonce>();
-    // "memory" and "musical" come with their targets.
+    if (type == MEMORY) return std::make_unique<NiveauMemory>();
+    if (type == MUSICAL) return std::make_unique<NiveauMusical>();
     return nullptr;
 }
 

@@ -30,7 +30,7 @@ namespace {
 // The shared file's slingshot with a marble: a level of the slingshot alone.
 DescriptionNiveau niveauDuLancePierreSeul() {
     DescriptionNiveau d = ChargeurDeNiveau::instance().charge(ChargeurDeNiveau::COMMUN);
-    d.avec(R"({"id": "essai", "projectile": {"nom": "projectileBille", "groupe": "commun", "largeur": 148,
+    d.avec(R"({"id": "essai", "reglesDuJeu": {"type": "standard"}, "projectile": {"nom": "projectileBille", "groupe": "commun", "largeur": 148,
                "hauteur": 148, "hitBox": {"x": 37, "y": 37, "largeur": 74, "hauteur": 74}}})");
     return d;
 }
@@ -60,8 +60,8 @@ TEST(LanceurDeNiveauGpu, ADragFromTheProjectileAimsFliesLandsOnceAndANewOneIsRea
     jeu.demarre();
     jeu.lanceNiveau(niveauDuLancePierreSeul());
     Jeu& racine = *jeu.jeu();
-    // Slingshot, four elastics, sight.
-    EXPECT_EQ(racine.numChildren(), 6u);
+    // Slingshot, four elastics, sight, and the projectile: the level's start brought the slingshot out.
+    EXPECT_EQ(racine.numChildren(), 7u);
     LancePierre& lancePierre = *Monde::courant()->lancePierre();
     lancePierre.definisEtat(Etats::lancePierre.sorti());
     Projectile* projectile = lancePierre.projectile();
@@ -136,7 +136,7 @@ TEST(LanceurDeNiveauGpu, QuitMidFlightLeavesTheRootEmptyAndNothingRunning) {
     EXPECT_EQ(jeu.jeu()->numChildren(), 0u);
     // The next level loads its pictures again.
     jeu.lanceNiveau(niveauDuLancePierreSeul());
-    EXPECT_EQ(jeu.jeu()->numChildren(), 6u);
+    EXPECT_EQ(jeu.jeu()->numChildren(), 7u);
 }
 
 TEST(LanceurDeNiveauGpu, BeforeItStartsNothingOfTheLevelAdvances) {
@@ -148,7 +148,9 @@ TEST(LanceurDeNiveauGpu, BeforeItStartsNothingOfTheLevelAdvances) {
     lanceur.prepareLancement(niveau, [&] { pret = true; });
     for (int i = 0; i < 10 && !pret; ++i) jeu.fais("wait 0.016");
     ASSERT_TRUE(pret);
-    lanceur.lance(niveau, ConfigurationDuJeu::instance());
+    ConfigurationDuJeu::instance().mode = "survie";
+    ConfigurationDuJeu::instance().difficulte = "normal";
+    ASSERT_TRUE(lanceur.lance(niveau, ConfigurationDuJeu::instance()));
     LancePierre& lancePierre = *Monde::courant()->lancePierre();
     lancePierre.definisEtat(Etats::lancePierre.sorti());
     lancePierre.sorsOuCacheToi();
@@ -201,6 +203,9 @@ TEST(LanceurDeNiveauGpu, ALevelLaunchedFromItsIdShowsItsDecorUnderEverything) {
     EXPECT_EQ(decor.width(), 720);
     EXPECT_EQ(decor.height(), 1280);
     ASSERT_NE(Monde::courant()->lancePierre(), nullptr);
-    EXPECT_EQ(&racine.childAt(racine.numChildren() - 6), &affiche(*Monde::courant()->lancePierre()))
+    // The level's start brought the slingshot out, holding its first projectile over everything.
+    EXPECT_EQ(&racine.childAt(racine.numChildren() - 7), &affiche(*Monde::courant()->lancePierre()))
         << "the slingshot and its own on top";
+    ASSERT_NE(Monde::courant()->lancePierre()->projectile(), nullptr);
+    EXPECT_EQ(&racine.childAt(racine.numChildren() - 1), &affiche(*Monde::courant()->lancePierre()->projectile()));
 }

@@ -1,6 +1,7 @@
 """People and their faces, and the small pieces of decors, for the level scripts: one head with
 its hair, hats and expressions, bodies and arms, and the marks a pose adds itself (sleep, a
-bump, stars of a daze, a question bubble). Every function returns SVG text."""
+bump, stars of a daze, a watching eye), and the bridge from the shared state helper's poses to
+a drawing's key poses. Every function returns SVG text."""
 import math
 
 from .svg import TRAIT as ENCRE, VERT, ROUGE  # noqa: F401
@@ -13,12 +14,17 @@ def degrade_v(ident, *arrets):
 
 
 def degrade_r(ident, *arrets, cx=0.5, cy=0.5, r=0.5):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a is not None else '') + '/>'
-                for o, c, a in [(x + (None,))[:3] for x in arrets])
-    return f'<radialGradient id="{ident}" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
+    """A radial gradient: arrets are (offset, colour) or (offset, colour, opacity)."""
+    stops = []
+    for arret in arrets:
+        o, c = arret[:2]
+        opacite = f' stop-opacity="{arret[2]}"' if len(arret) > 2 else ""
+        stops.append(f'<stop offset="{o}" stop-color="{c}"{opacite}/>')
+    return f'<radialGradient id="{ident}" cx="{cx}" cy="{cy}" r="{r}">{"".join(stops)}</radialGradient>'
 
 
 def trait(l=4):
+    """The outline attributes of the house style, at a width."""
     return f'stroke="{ENCRE}" stroke-width="{l}" stroke-linejoin="round" stroke-linecap="round"'
 
 
@@ -98,11 +104,15 @@ def tete(cx, cy, r, peau, cheveux="court", couleur_cheveux="#6b3b1f", expr="calm
     if dos:
         parts.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{peau}" {t}/>')
         if cheveux != "chauve":
-            parts.append(f'<path d="M {cx - r * 0.98} {cy + r * 0.25} A {r} {r} 0 1 1 {cx + r * 0.98} {cy + r * 0.25} Q {cx} {cy + r * 0.7} {cx - r * 0.98} {cy + r * 0.25} Z" fill="{couleur_cheveux}" {t}/>')
+            # hair down to the nape, so that a back never reads as a face
+            parts.append(f'<path d="M {cx - r * 0.93} {cy + r * 0.38} A {r} {r} 0 1 1 {cx + r * 0.93} {cy + r * 0.38} Q {cx} {cy + r * 1.02} {cx - r * 0.93} {cy + r * 0.38} Z" fill="{couleur_cheveux}" {t}/>')
+        else:
+            # a bald head from behind: only its shine
+            parts.append(f'<ellipse cx="{cx - r * 0.3}" cy="{cy - r * 0.45}" rx="{r * 0.22}" ry="{r * 0.12}" fill="#ffffff" opacity="0.45"/>')
         parts.append(f'<ellipse cx="{cx - r}" cy="{cy + r * 0.1}" rx="{r * 0.18}" ry="{r * 0.26}" fill="{peau}" {t}/>')
         parts.append(f'<ellipse cx="{cx + r}" cy="{cy + r * 0.1}" rx="{r * 0.18}" ry="{r * 0.26}" fill="{peau}" {t}/>')
         if chapeau:
-            parts.append(chapeau_svg(cx, cy, r, chapeau))
+            parts.append(chapeau_svg(cx, cy, r, chapeau, dos=True))
         return "".join(parts)
     parts.append(f'<ellipse cx="{cx - r * 0.98}" cy="{cy + r * 0.12}" rx="{r * 0.2}" ry="{r * 0.27}" fill="{peau}" {t}/>')
     parts.append(f'<ellipse cx="{cx + r * 0.98}" cy="{cy + r * 0.12}" rx="{r * 0.2}" ry="{r * 0.27}" fill="{peau}" {t}/>')
@@ -130,6 +140,14 @@ def tete(cx, cy, r, peau, cheveux="court", couleur_cheveux="#6b3b1f", expr="calm
                        f'<path d="M {x + ro * 1.1} {ey - ro * 0.2} l {ro * 0.7} {-ro * 0.5}" stroke="{ENCRE}" stroke-width="{fine * 0.7}" stroke-linecap="round"/>'
                        for x in (ex, cx + r * 0.36))
         bouche = f'<path d="M {cx - r * 0.2} {cy + r * 0.45} Q {cx} {cy + r * 0.66} {cx + r * 0.2} {cy + r * 0.45}" fill="#ff8fa0" stroke="{ENCRE}" stroke-width="{fine}" stroke-linecap="round"/>'
+    elif expr == "nargue":
+        # a wink and the tongue out: the cheek of a bonus
+        yeux = (f'<path d="M {ex - ro * 1.4} {ey + ro * 0.4} Q {ex} {ey - ro * 1.4} {ex + ro * 1.4} {ey + ro * 0.4}" fill="none" stroke="{ENCRE}" stroke-width="{fine * 1.1}" stroke-linecap="round"/>'
+                f'<ellipse cx="{cx + r * 0.36 + dx}" cy="{ey + dy}" rx="{ro * 0.9}" ry="{ro * 1.15}" fill="{ENCRE}"/>'
+                f'<circle cx="{cx + r * 0.36 + dx - ro * 0.3}" cy="{ey + dy - ro * 0.4}" r="{ro * 0.32}" fill="#ffffff"/>')
+        bouche = (f'<path d="M {cx - r * 0.34} {cy + r * 0.36} Q {cx} {cy + r * 0.44} {cx + r * 0.34} {cy + r * 0.36} Q {cx + r * 0.3} {cy + r * 0.72} {cx} {cy + r * 0.72} Q {cx - r * 0.3} {cy + r * 0.72} {cx - r * 0.34} {cy + r * 0.36} Z" fill="#8a2a3a" {trait(fine)}/>'
+                  f'<path d="M {cx - r * 0.16} {cy + r * 0.5} Q {cx - r * 0.16} {cy + r * 0.98} {cx + r * 0.02} {cy + r * 0.98} Q {cx + r * 0.2} {cy + r * 0.98} {cx + r * 0.18} {cy + r * 0.5} Z" fill="#ff7f9f" {trait(fine * 0.9)}/>'
+                  f'<path d="M {cx + r * 0.01} {cy + r * 0.62} V {cy + r * 0.85}" stroke="#d85a7a" stroke-width="{fine * 0.7}" stroke-linecap="round"/>')
     elif expr == "rieur":
         yeux = "".join(f'<path d="M {x - ro * 1.4} {ey + ro * 0.6} Q {x} {ey - ro * 1.6} {x + ro * 1.4} {ey + ro * 0.6}" fill="none" stroke="{ENCRE}" stroke-width="{fine * 1.1}" stroke-linecap="round"/>' for x in (ex, cx + r * 0.36))
         bouche = (f'<path d="M {cx - r * 0.42} {cy + r * 0.32} Q {cx} {cy + r * 0.36} {cx + r * 0.42} {cy + r * 0.32} Q {cx + r * 0.36} {cy + r * 0.82} {cx} {cy + r * 0.82} Q {cx - r * 0.36} {cy + r * 0.82} {cx - r * 0.42} {cy + r * 0.32} Z" fill="#8a2a3a" {trait(fine)}/>'
@@ -176,10 +194,18 @@ def tete(cx, cy, r, peau, cheveux="court", couleur_cheveux="#6b3b1f", expr="calm
     return "".join(parts)
 
 
-def chapeau_svg(cx, cy, r, chapeau):
-    """chapeau: (kind, colour) with kind casquette, bob, bonnetBain, visiere."""
+def chapeau_svg(cx, cy, r, chapeau, dos=False):
+    """chapeau: (kind, colour) with kind casquette, bob, bonnetBain, visiere; dos: seen from behind."""
     genre, col = chapeau
     t = trait(max(3, r / 9))
+    if genre == "casquette" and dos:
+        # the crown of the cap and its strap over the nape; the peak is out of sight
+        return (f'<path d="M {cx - r * 0.99} {cy + r * 0.25} Q {cx - r * 1.02} {cy - r * 1.15} {cx} {cy - r * 1.12} Q {cx + r * 1.02} {cy - r * 1.15} {cx + r * 0.99} {cy + r * 0.25} '
+                f'Q {cx} {cy + r * 0.05} {cx - r * 0.99} {cy + r * 0.25} Z" fill="{col}" {t}/>'
+                f'<rect x="{cx - r * 0.32}" y="{cy + r * 0.02}" width="{r * 0.64}" height="{r * 0.2}" rx="{r * 0.08}" fill="#ffffff" {trait(max(2.5, r / 12))}/>'
+                f'<circle cx="{cx}" cy="{cy - r * 1.1}" r="{r * 0.1}" fill="{col}" {t}/>')
+    if genre == "visiere" and dos:
+        return f'<path d="M {cx - r * 0.95} {cy - r * 0.3} Q {cx} {cy - r * 0.05} {cx + r * 0.95} {cy - r * 0.3}" fill="none" stroke="{col}" stroke-width="{r * 0.18}"/>'
     if genre == "casquette":
         return (f'<path d="M {cx - r * 0.95} {cy - r * 0.35} Q {cx - r} {cy - r * 1.15} {cx} {cy - r * 1.12} Q {cx + r} {cy - r * 1.15} {cx + r * 0.95} {cy - r * 0.35} Z" fill="{col}" {t}/>'
                 f'<path d="M {cx - r * 0.95} {cy - r * 0.35} Q {cx} {cy - r * 0.55} {cx + r * 1.5} {cy - r * 0.3} Q {cx + r * 1.2} {cy - r * 0.05} {cx - r * 0.95} {cy - r * 0.2} Z" fill="{col}" {t}/>')
@@ -258,7 +284,7 @@ def mains_jointes(x, y, r, peau):
 
 
 def corps_debout(cx, pieds, haut, peau, haut_col=None, bas_col="#3fa3ff", robe=False, bras_g=10, bras_d=-10,
-                 jambes="#ffd9b8", chaussures=ENCRE, largeur=None, dos=False, motif=None, jointes=False):
+                 jambes="#ffd9b8", chaussures=ENCRE, largeur=None, dos=False, motif=None, jointes=False, bras_long=1.0):
     """A standing body from the neck (pieds - haut) to the feet; returns (svg, neck point, hands)."""
     L = largeur or haut * 0.42
     cou = pieds - haut
@@ -273,8 +299,8 @@ def corps_debout(cx, pieds, haut, peau, haut_col=None, bas_col="#3fa3ff", robe=F
                  f'<ellipse cx="{cx + dx * 1.15}" cy="{pieds - jl * 0.35}" rx="{jl * 0.95}" ry="{jl * 0.55}" fill="{chaussures}" {trait(3)}/>')
     # arms behind the torso outline
     ep = haut * 0.1
-    ga, mg = bras(cx - L * 0.46, epaule + ep * 0.3, bras_g, haut * 0.42, ep, peau, manche=haut_col if haut_col else None)
-    da, md = bras(cx + L * 0.46, epaule + ep * 0.3, bras_d, haut * 0.42, ep, peau, manche=haut_col if haut_col else None)
+    ga, mg = bras(cx - L * 0.46, epaule + ep * 0.3, bras_g, haut * 0.42 * bras_long, ep, peau, manche=haut_col if haut_col else None)
+    da, md = bras(cx + L * 0.46, epaule + ep * 0.3, bras_d, haut * 0.42 * bras_long, ep, peau, manche=haut_col if haut_col else None)
     torse_col = haut_col or peau
     if robe:
         tor = (f'<path d="M {cx - L * 0.45} {epaule} Q {cx} {epaule - haut * 0.05} {cx + L * 0.45} {epaule} L {cx + L * 0.7} {taille + haut * 0.22} '
@@ -304,6 +330,12 @@ def corps_debout(cx, pieds, haut, peau, haut_col=None, bas_col="#3fa3ff", robe=F
     s.append(main(mg[0], mg[1], ep * 0.62, peau))
     s.append(main(md[0], md[1], ep * 0.62, peau))
     return "".join(s), (cx, cou), (mg, md)
+
+
+def agite(x, y, taille, sens=1):
+    """Three short strokes beside a wiggling hand."""
+    return "".join(f'<path d="M {x + sens * taille * 0.6} {y + k * taille * 0.6} l {sens * taille * 0.6} {k * taille * 0.25}" '
+                   f'stroke="{ENCRE}" stroke-width="{max(2.5, taille / 5):.1f}" stroke-linecap="round"/>' for k in (-1, 0, 1))
 
 
 def zzz(x, y, taille):

@@ -136,7 +136,10 @@ def _cheveux_dessus(p, vue):
               f"Q {-R * 1.06} {R * 0.5} {-R * 1.04} {R * 0.1} Z"
     if vue.dos:
         # From the back the hair covers the head down to the nape.
-        out += chemin(calotte, fill=c, stroke_width=s)
+        nuque = f"M {-R * 1.04} {R * 0.1} A {R * 1.04} {R * 1.04} 0 1 1 {R * 1.04} {R * 0.1} " \
+                f"Q {R * 1.02} {R * 0.72} {R * 0.45} {R * 0.9} Q 0 {R * 1.0} {-R * 0.45} {R * 0.9} " \
+                f"Q {-R * 1.02} {R * 0.72} {-R * 1.04} {R * 0.1} Z"
+        out += chemin(nuque, fill=c, stroke_width=s)
         if p.coiffure == "boucles":
             out += _boucles(c, s, tout_autour=True)
         out += svg.reflet(f"M {-R * 0.55} {-R * 0.6} Q {-R * 0.1} {-R * 0.95} {R * 0.35} {-R * 0.8}",
@@ -300,14 +303,15 @@ def _accessoires_tete(p, vue, humeur):
         out += svg.polygone([(x, y), (x + 24, y - 16), (x + 24, y + 16)], ca, stroke_width=4)
         out += cercle(x, y, 7, svg.eclaircit(ca, 0.2), stroke_width=4)
     if "casquette" in a:
-        out += chemin(f"M {-R * 1.02} {-R * 0.2} A {R * 1.02} {R * 1.0} 0 0 1 {R * 1.02} {-R * 0.2} Z",
+        bord = -R * 0.2 if not vue.dos else R * 0.3  # from behind the cap comes down to the nape
+        out += chemin(f"M {-R * 1.02} {bord} A {R * 1.02} {R * 1.02} 0 0 1 {R * 1.02} {bord} Z",
                       fill=ca, stroke_width=5)
         out += cercle(0, -R * 1.0, 6, svg.eclaircit(ca, 0.3), stroke_width=3.5)
         if not vue.dos:
             out += ellipse(vue.fx * 1.2, -R * 0.2, R * 0.75 * vue.sx + 6, R * 0.18, svg.assombrit(ca, 0.15),
                            stroke_width=5)
         else:  # the strap's opening at the back
-            out += chemin(f"M {-R * 0.28} {-R * 0.2} Q 0 {-R * 0.5} {R * 0.28} {-R * 0.2} Z", fill=p.cheveux,
+            out += chemin(f"M {-R * 0.26} {R * 0.3} Q 0 {-R * 0.05} {R * 0.26} {R * 0.3} Z", fill=p.cheveux,
                           stroke_width=4)
     if "bonnet" in a:
         out += chemin(f"M {-R * 1.05} {-R * 0.15} A {R * 1.05} {R * 1.1} 0 0 1 {R * 1.05} {-R * 0.15} Z",

@@ -1,5 +1,5 @@
-// The pictures that the build puts in the package for the levels of moving, memory and musical
-// targets: each target finds in its group's atlas every picture that its states show, at its size.
+// The memory level's cards in the package: one back for all of them, or the backs would give the
+// pairs away. (That every card has every picture of its states is checked with all the levels.)
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -56,62 +56,6 @@ nlohmann::json litNiveau(const std::string& id) {
     return nlohmann::json::parse(entree, nullptr, false);
 }
 
-// The words of the pictures each kind of target shows: a still picture needs exactly its name,
-// an animated one at least one frame beginning with it.
-struct Mot {
-    const char* mot;
-    bool fixe;
-};
-const std::map<std::string, std::vector<Mot>> kMotsParType = {
-    {"mouvante",
-     {{"defaut", false}, {"surPlace", false}, {"transitionPourDeplacement", false}, {"deplacement", true},
-      {"transitionPourSurPlace", false}, {"changementDeDirection", false}, {"bonusTouche", false},
-      {"malusTouche", false}}},
-    {"memory", {{"defaut", false}, {"transitionPourEtreDevoilee", false}, {"devoilee", false},
-                {"transitionPourEtreCachee", false}}},
-    {"musicale", {{"defaut", false}, {"touchee", false}}},
-};
-
-class ImagesDesCiblesSpeciales : public testing::TestWithParam<const char*> {};
-
-TEST_P(ImagesDesCiblesSpeciales, ChaqueCibleTrouveToutesSesImagesALaTailleDeSonImageParDefaut) {
-    const nlohmann::json niveau = litNiveau(GetParam());
-    ASSERT_TRUE(niveau.is_object()) << GetParam();
-
-    Surface decor(IMG_Load((kJeuDImages / "bitmap" / (niveau["decor"].get<std::string>() + ".jpg")).string().c_str()));
-    ASSERT_TRUE(decor) << IMG_GetError();
-    EXPECT_EQ(decor->w, 720);
-    EXPECT_EQ(decor->h, 1280);
-
-    for (const auto& cible : niveau["cibles"]) {
-        const std::string nom = cible["nom"];
-        const std::string type = cible["type"];
-        SCOPED_TRACE(nom + " (" + type + ")");
-        ASSERT_TRUE(kMotsParType.count(type));
-        // The object's atlas is the first page holding a texture that begins with its name.
-        const auto pages = pagesDuGroupe(cible["groupe"]);
-        const std::map<std::string, Region>* atlas = nullptr;
-        for (const auto& [page, regions] : pages) {
-            for (const auto& [texture, region] : regions)
-                if (texture.starts_with(nom)) atlas = &regions;
-            if (atlas) break;
-        }
-        ASSERT_NE(atlas, nullptr) << "no page of the group holds the target";
-
-        for (const Mot& m : kMotsParType.at(type)) {
-            const std::string prefixe = nom + "_" + m.mot;
-            int images = 0;
-            for (const auto& [texture, region] : *atlas) {
-                if (m.fixe ? texture != prefixe : !texture.starts_with(prefixe)) continue;
-                ++images;
-                EXPECT_EQ(region.largeurAffichee, cible["largeur"].get<int>()) << texture;
-                EXPECT_EQ(region.hauteurAffichee, cible["hauteur"].get<int>()) << texture;
-            }
-            EXPECT_GE(images, 1) << prefixe;
-        }
-    }
-}
-
 // The pixels of a texture, as the packer trimmed it.
 std::vector<Uint32> pixels(const SDL_Surface& page, const Region& r) {
     std::vector<Uint32> lus;
@@ -124,7 +68,7 @@ std::vector<Uint32> pixels(const SDL_Surface& page, const Region& r) {
     return lus;
 }
 
-TEST(ImagesDesCiblesSpeciales, ToutesLesCartesDuMemoryOntLeMemeDos) {
+TEST(ImagesDuMemory, ToutesLesCartesOntLeMemeDos) {
     const nlohmann::json niveau = litNiveau("memory");
     ASSERT_TRUE(niveau.is_object());
     const auto pages = pagesDuGroupe("memory");
@@ -151,6 +95,5 @@ TEST(ImagesDesCiblesSpeciales, ToutesLesCartesDuMemoryOntLeMemeDos) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Niveaux, ImagesDesCiblesSpeciales, testing::Values("pecheAuxCanards", "pingouins", "memory", "perroquetsMusicaux"));
 
 }  // namespace

@@ -1,0 +1,163 @@
+#include "application/scenario/CommandesDeScenario.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Jeu.hpp"
+#include "MoonPebble.hpp"
+#include "application/scenario/JoueurAutomatique.hpp"
+#include "configuration/Configuration.hpp"
+#include "engine/Display.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Scenario.hpp"
+#include "engine/Stage.hpp"
+#include "evenement/BusDEvenement.hpp"
+#include "jeu/ConfigurationDuJeu.hpp"
+#include "niveau/ChargeurDeNiveau.hpp"
+#include "niveau/Niveaux.hpp"
+#include "niveau/gpu/LanceurDeNiveauGpu.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
+#include "reglesDuJeu/difficulte/Difficulte.hpp"
+#include "reglesDuJeu/modeDeJeu/Mode.hpp"
+
+namespace {
+
+struct Etat {
+    std::function<MoonPebble*()> jeu;
+    std::unique_ptr<LanceurDeNiveauGpu> lanceur;
+};
+
+Etat& etat() {
+    static Etat e;
+    return e;
+}
+
+// Frames allowed for the game to start, and for a level's pictures to load.
+constexpr int kImagesMax = 600;
+
+std::string verifieNiveau(const std::vector<std::string>& a) {
+    if (a.size() != 3) return "level takes 3 arguments, got " + std::to_string(a.size());
+    bool connu = false;
+    for (const auto& fiche : Niveaux::instance().tousLesNiveauxAPlat()) connu |= fiche->id == a[0];
+    if (!connu) return "\"" + a[0] + "\" is not a level of the catalogue";
+    if (!Mode::pour(a[1])) return "\"" + a[1] + "\" is not a mode (survie or timeAttack)";
+    if (!Difficulte::pour(a[2])) return "\"" + a[2] + "\" is not a difficulty (facile, normal or difficile)";
+    return {};
+}
+
+bool secondes(const std::string& mot, double& valeur) {
+    auto [fin, erreur] = std::from_chars(mot.data(), mot.data() + mot.size(), valeur);
+    return erreur == std::errc() && fin == mot.data() + mot.size() && std::isfinite(valeur);
+}
+
+std::string verifieBot(const std::vector<std::string>& a) {
+    double s = 0;
+    if (a.size() != 1) return "bot takes 1 argument, got " + std::to_string(a.size());
+    if (!secondes(a[0], s) || s <= 0 || s > 3600) return "\"" + a[0] + "\" is not a number of seconds from 0 to 3600";
+    return {};
+}
+
+Jeu& racine(engine::ScenarioRunner& lecteur) {
+    for (int i = 0; i < kImagesMax && lecteur.runtime().running(); ++i) {
+        MoonPebble* jeu = etat().jeu ? etat().jeu() : nullptr;
+        engine::Display* gpu = jeu ? jeu->affichageGpu() : nullptr;
+        if (gpu && gpu->isStarted() && gpu->root())
+            if (auto* racine = dynamic_cast<Jeu*>(gpu->root())) return *racine;
+        lecteur.advanceFrame();
+    }
+    throw std::runtime_error("the game did not start");
+}
+
+void quitteLeNiveau() {
+    if (etat().lanceur && etat().lanceur->estLance()) etat().lanceur->quitte();
+    etat().lanceur.reset();
+}
+
+void lanceNiveau(engine::ScenarioRunner& lecteur, const std::vector<std::string>& a) {
+    Jeu& jeu = racine(lecteur);
+    quitteLeNiveau();
+    if (!ChargeurDeNiveau::instance().peutCharger(a[0]))
+        throw std::runtime_error("the level \"" + a[0] + "\" is not in this package");
+    ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
+    configuration.mode = a[1];
+    configuration.difficulte = a[2];
+    // As the level presenter's own screen: nothing of the menus covers the level.
+    engine::Stage& scene = *jeu.stage();
+    for (std::size_t i = 0; i < scene.numChildren(); ++i)
+        if (&scene.childAt(i) != &jeu) scene.childAt(i).setVisible(false);
+
+    const DescriptionNiveau niveau = ChargeurDeNiveau::instance().charge(a[0]);
+    etat().lanceur = std::make_unique<LanceurDeNiveauGpu>(jeu);
+    // Shared: a batch still under way when this returns must not reach back into it.
+    auto pret = std::make_shared<bool>(false);
+    etat().lanceur->prepareLancement(niveau, [pret] { *pret = true; });
+    for (int i = 0; i < kImagesMax && !*pret && lecteur.runtime().running(); ++i) lecteur.advanceFrame();
+    if (!*pret) throw std::runtime_error("the pictures of \"" + a[0] + "\" did not load");
+    if (!etat().lanceur->lance(niveau, configuration))
+        throw std::runtime_error("the level \"" + a[0] + "\" was refused (see the log)");
+    etat().lanceur->demarre();
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->evenementSurvenu(Evenement::NIVEAU_PRET);
+}
+
+// The bot's finger on the screen: game units to screen pixels, as the display maps them.
+class DoigtALEcran : public JoueurAutomatique::Doigt {
+public:
+    DoigtALEcran(engine::ScenarioRunner& lecteur, const engine::Rect& viewport) : lecteur_(lecteur), viewport_(viewport) {}
+    void pose(engine::Point p) override { lecteur_.press(x(p), y(p)); }
+    void deplace(engine::Point p) override { lecteur_.moveTo(x(p), y(p)); }
+    void leve(engine::Point p) override { lecteur_.release(x(p), y(p)); }
+    // The in-level display's button posts this request.
+    void sortOuCacheLeLancePierre() override {
+        if (BusDEvenement* bus = BusDEvenement::instance())
+            bus->evenementSurvenu(Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE);
+        lecteur_.advanceFrame();
+    }
+
+private:
+    double x(engine::Point p) const {
+        return viewport_.x + p.x * viewport_.width / Configuration::instance().largeurDuJeu;
+    }
+    double y(engine::Point p) const {
+        return viewport_.y + p.y * viewport_.height / Configuration::instance().hauteurDuJeu;
+    }
+    engine::ScenarioRunner& lecteur_;
+    engine::Rect viewport_;
+};
+
+void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std::string>& a) {
+    double duree = 0;
+    secondes(a[0], duree);
+    if (!etat().lanceur || !etat().lanceur->estLance() || !ApplicateurDesReglesDuJeu::instance())
+        throw std::runtime_error("no level to play: a \"level\" line comes first");
+    MoonPebble* jeu = etat().jeu();
+    DoigtALEcran doigt(lecteur, jeu->affichageGpu()->viewport());
+    JoueurAutomatique joueur(doigt);
+    const std::size_t debut = lecteur.framesRun();
+    const auto maintenant = [&] { return static_cast<double>(lecteur.framesRun() - debut) / 60.0; };
+    while (maintenant() < duree && lecteur.runtime().running()) {
+        const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
+        if (!regles || regles->mode().termine()) break;
+        if (!joueur.agis(maintenant())) lecteur.advanceFrame();
+    }
+    // Never left with the finger down.
+    while (joueur.enGeste() && lecteur.runtime().running()) joueur.agis(maintenant());
+}
+
+}  // namespace
+
+void CommandesDeScenario::enregistre(std::function<MoonPebble*()> jeu) {
+    etat().jeu = std::move(jeu);
+    engine::Scenario::defineCommand("level", {"level ID MODE DIFFICULTY", verifieNiveau, lanceNiveau});
+    engine::Scenario::defineCommand("bot", {"bot SECONDS", verifieBot, joueAutomatiquement});
+}
+
+void CommandesDeScenario::termine() {
+    quitteLeNiveau();
+    engine::Scenario::undefineCommand("level");
+    engine::Scenario::undefineCommand("bot");
+    etat().jeu = nullptr;
+}

@@ -1,0 +1,166 @@
+#include "application/scenario/JoueurAutomatique.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "configuration/Configuration.hpp"
+#include "monde/Monde.hpp"
+#include "objet/HitBox.hpp"
+#include "objet/Touchable.hpp"
+#include "objet/etat/EtatDObjet.hpp"
+#include "objet/lancePierre/LancePierre.hpp"
+#include "objet/surveillant/Surveillant.hpp"
+#include "outils/BoiteEnglobante.hpp"
+
+namespace {
+
+// A gesture is three frames: press, move, release.
+constexpr double kDureeDuGeste = 3.0 / 60.0;
+// Room kept at the end of a bonus window for the frame the landing falls in.
+constexpr double kMarge = 2.0 / 60.0;
+
+bool estUnDanger(const std::string& etat) {
+    return etat == "prêt à surveiller" || etat == "transition pour surveiller" || etat == "en train de surveiller" ||
+           etat == "cible standard en transition pour surveiller" || etat == "cible standard en train de surveiller";
+}
+
+engine::Point centre(const AvecNotionDEspace& boite) {
+    return {boite.x() + boite.largeur() / 2, boite.y() + boite.hauteur() / 2};
+}
+
+bool chevauche(const AvecNotionDEspace& a, double x, double y, double largeur, double hauteur) {
+    return a.x() < x + largeur && x < a.x() + a.largeur() && a.y() < y + hauteur && y < a.y() + a.hauteur();
+}
+
+}  // namespace
+
+JoueurAutomatique::JoueurAutomatique(Doigt& doigt) : doigt_(doigt) {}
+
+void JoueurAutomatique::regarde(double maintenant) {
+    Monde* monde = Monde::courant();
+    if (!monde) return;
+    for (const Touchable* cible : monde->touchables()) {
+        Vu& vu = vus_[cible];
+        if (vu.etat != cible->etat().nom()) {
+            vu.etat = cible->etat().nom();
+            vu.depuis = maintenant;
+        }
+    }
+    std::erase_if(reservees_, [maintenant](const auto& r) { return r.second < maintenant; });
+}
+
+bool JoueurAutomatique::danger() const {
+    const Monde* monde = Monde::courant();
+    if (!monde) return false;
+    if (const Surveillant* surveillant = monde->surveillant())
+        if (estUnDanger(surveillant->etat().nom())) return true;
+    for (const auto& [cible, vu] : vus_)
+        if (estUnDanger(vu.etat)) return true;
+    return false;
+}
+
+bool JoueurAutomatique::agis(double maintenant) {
+    regarde(maintenant);
+    Monde* monde = Monde::courant();
+    LancePierre* lancePierre = monde ? monde->lancePierre() : nullptr;
+    if (!lancePierre) return false;
+
+    // A gesture begun is finished first: the release is one frame away.
+    if (geste_ == 1) {
+        doigt_.deplace(arrivee_);
+        geste_ = 2;
+        return true;
+    }
+    if (geste_ == 2) {
+        doigt_.leve(arrivee_);
+        geste_ = 0;
+        ++tirs_;
+        return true;
+    }
+
+    const std::string etat = lancePierre->etat().nom();
+    const bool menace = danger();
+    if (menace) {
+        if (etat == "sorti") {
+            doigt_.sortOuCacheLeLancePierre();
+            return true;
+        }
+        return false;
+    }
+    if (etat == "caché") {
+        doigt_.sortOuCacheLeLancePierre();
+        return true;
+    }
+    if (etat != "sorti") return false;
+    return vise(maintenant);
+}
+
+bool JoueurAutomatique::vise(double maintenant) {
+    Monde* monde = Monde::courant();
+    LancePierre* lancePierre = monde->lancePierre();
+    const Projectile* projectile = lancePierre->projectile();
+    if (!projectile || projectile->etat().nom() != "prêt à être lancé") return false;
+
+    const Configuration& configuration = Configuration::instance();
+    const double hauteurDuJeu = configuration.hauteurDuJeu;
+    const double largeurDuJeu = configuration.largeurDuJeu;
+    const double vitesse = hauteurDuJeu * configuration.ratioVitesseProjectileHauteurEcran;
+    const engine::Point p0 = projectile->centre();
+    const double bandage = hauteurDuJeu - lancePierre->positionProjectileParDefaut().y;
+    if (!(bandage > 0) || !(vitesse > 0)) return false;
+    const double k = hauteurDuJeu / bandage;
+    const HitBox& boiteDuProjectile = projectile->hitBox();
+
+    const Touchable* choisie = nullptr;
+    engine::Point depart;
+    double arriveeDans = 0;
+    double resteLeMoins = 1e9;
+    for (const Touchable* cible : monde->touchables()) {
+        if (reservees_.count(cible)) continue;
+        const Vu& vu = vus_[cible];
+        const double ecoule = maintenant - vu.depuis;
+        const engine::Point visee = centre(cible->hitBox());
+        // The landing point is p1 + k (p0 - p1): inverted, the pull that sends it there.
+        const engine::Point p1{p0.x + (visee.x - p0.x) / (1 - k), p0.y + (visee.y - p0.y) / (1 - k)};
+        if (p1.x < 0 || p1.x > largeurDuJeu || p1.y < 0 || p1.y > hauteurDuJeu) continue;
+        const double vol = std::hypot(visee.x - p1.x, visee.y - p1.y) / vitesse;
+        const double atterrissage = kDureeDuGeste + vol;
+        // When the window opens and closes, as far as the player can tell.
+        double ouverture = 0;
+        double fermeture = 0;
+        if (vu.etat == "bonus") {
+            fermeture = configuration.dureeCibleStandardTouchable - ecoule;
+        } else if (vu.etat == "transition pour bonus") {
+            ouverture = configuration.dureeTransitionCibleStandard - ecoule;
+            fermeture = ouverture + configuration.dureeCibleStandardTouchable;
+        } else {
+            continue;
+        }
+        if (atterrissage < ouverture + kMarge || atterrissage > fermeture - kMarge) continue;
+        // No other target that may be in malus by then under the landing.
+        const double lx = visee.x - boiteDuProjectile.largeur() / 2;
+        const double ly = visee.y - boiteDuProjectile.hauteur() / 2;
+        bool gene = false;
+        for (const Touchable* autre : monde->touchables()) {
+            if (autre == cible) continue;
+            const std::string& sien = vus_[autre].etat;
+            if ((sien == "malus" || sien == "transition pour malus") &&
+                chevauche(autre->hitBox(), lx, ly, boiteDuProjectile.largeur(), boiteDuProjectile.hauteur()))
+                gene = true;
+        }
+        if (gene) continue;
+        if (fermeture < resteLeMoins) {
+            resteLeMoins = fermeture;
+            choisie = cible;
+            depart = p1;
+            arriveeDans = atterrissage;
+        }
+    }
+    if (!choisie) return false;
+    reservees_[choisie] = maintenant + arriveeDans + kMarge;
+    depart_ = p0;
+    arrivee_ = depart;
+    doigt_.pose(p0);
+    geste_ = 1;
+    return true;
+}
