@@ -44,5 +44,5 @@ bool ControleDeDescription::lancePierreAuDessusDuBas(const DescriptionNiveau& de
 bool ControleDeDescription::objectifTimeAttackConnu(const DescriptionNiveau& description) {
     if (!description.reglesDuJeu || !description.reglesDuJeu->objectifTimeAttack) return true;
     const std::string& objectif = *description.reglesDuJeu->objectifTimeAttack;
-    return objectif == "score" || objectif == "temps";
+    return objectif.empty() || objectif == "score" || objectif == "temps";
 }

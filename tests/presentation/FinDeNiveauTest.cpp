@@ -50,12 +50,14 @@ TEST(FinDeNiveau, MessagesResultAndButtonsByCauseAndMode) {
         {"survie", "bus", Cause::JoueurMort, {plusDeVie}, {rejouer, liste}},
         {"survie", "bus", Cause::Succes, {atteint, Messages::pour("finDeNiveau.prochainObjectif", 1500)},
          {suivant, rejouer, liste}},
-        // No stored target: the memory level has none.
-        {"survie", "memory", Cause::Succes, {termine}, {suivant, rejouer, liste}},
-        {"timeAttack", "memory", Cause::Succes, {termine, temps0}, {suivant, rejouer, liste}},
+        // No stored target: the musical level has none; its next level is offered, unlocked or not.
+        {"survie", "perroquetsMusicaux", Cause::Succes, {termine}, {suivant, rejouer, liste}},
+        {"timeAttack", "perroquetsMusicaux", Cause::Succes, {termine, temps0}, {suivant, rejouer, liste}},
         {"timeAttack", "bus", Cause::Succes, {termine, score0}, {suivant, rejouer, liste}},
         {"timeAttack", "memory", Cause::TempsEcoule, {tempsEcoule}, {rejouer, liste}},
+        // The last level of the catalogue never offers a next one.
         {"survie", dernier, Cause::Succes, {termine}, {rejouer, liste}},
+        {"timeAttack", dernier, Cause::Succes, {termine, temps0}, {rejouer, liste}},
     };
     auto presentateur = FabriquePresentation::instance()->niveau();
     for (const Cas& c : cas) {
@@ -66,6 +68,8 @@ TEST(FinDeNiveau, MessagesResultAndButtonsByCauseAndMode) {
                                      : PresentateurNiveau::donneesDEchec(c.cause == Cause::JoueurMort ? "finDeNiveau.plusDeVie"
                                                                                                       : "finDeNiveau.tempsEcoule");
         ApplicateurDesReglesDuJeu::stoppe();
+        // Showing the screen on display does nothing: another one first, so each case gets a new one.
+        presentateur->_vueNiveauEnPause->affiche();
         presentateur->_vueFinDeNiveau->affiche();
         presentateur->_vueFinDeNiveau->donnees(donnees);
         jeu.fais("wait 0.05");

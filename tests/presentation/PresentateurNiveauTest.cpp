@@ -53,6 +53,13 @@ void attends(JeuSansEcran& jeu, const std::string& identifiant) {
     ASSERT_EQ(ecran(), identifiant);
 }
 
+// Waits for the level to run, past its objective on a first play.
+void attendsLeNiveau(JeuSansEcran& jeu) {
+    for (int i = 0; i < 240 && ecran() != "NiveauEnCours" && ecran() != "Objectif"; ++i) jeu.fais("wait 0.016");
+    if (ecran() == "Objectif") jeu.fais("wait 0.05").fais(tapSur(*boutons().at(0)));
+    attends(jeu, "NiveauEnCours");
+}
+
 // Home, play, normal, survival, and the first panel of the list; past the objective on a first
 // play. The level runs on the in-level display.
 void versLePremierNiveau(JeuSansEcran& jeu) {
@@ -66,11 +73,7 @@ void versLePremierNiveau(JeuSansEcran& jeu) {
         }
     ASSERT_NE(panneau, nullptr);
     jeu.fais(tapSur(*panneau));
-    for (int i = 0; i < 240 && ecran() != "NiveauEnCours" && ecran() != "Objectif"; ++i) jeu.fais("wait 0.016");
-    if (ecran() == "Objectif") {
-        jeu.fais("wait 0.05").fais(tapSur(*boutons().at(0)));
-    }
-    attends(jeu, "NiveauEnCours");
+    attendsLeNiveau(jeu);
     jeu.fais("wait 0.05");
 }
 
@@ -184,7 +187,7 @@ TEST(PresentateurNiveau, NextLevelAndListHandOver) {
     auto b = boutons();
     ASSERT_EQ(b.size(), 3u);
     jeu.fais(tapSur(*b[0]));
-    attends(jeu, "NiveauEnCours");
+    attendsLeNiveau(jeu);
     EXPECT_EQ(presentateur().idNiveau(), "salleDeClasse");
     jeu.fais("wait 0.05");
     BusDEvenement::instance()->evenementSurvenu(Evenement::TEMPS_ECOULE);

@@ -35,6 +35,7 @@ TEST(PartageSocial, EveryValueIsPercentEncoded) {
 
 TEST(PartageSocial, TheTargetsFillTheirTemplates) {
     JeuSansEcran jeu;
+    jeu.demarre();  // the edition's store page is the link
     const std::string magasin = PartageSocial::encode(Configuration::instance().urlApplicationAndroid);
     const std::string image = PartageSocial::encode(Configuration::instance().urlImagePourPartage);
 

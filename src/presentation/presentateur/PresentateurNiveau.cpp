@@ -63,10 +63,16 @@ void PresentateurNiveau::chargeNiveau() {
 }
 
 void PresentateurNiveau::niveauPretAEtreLance() {
+    bool lance = false;
     try {
-        _lanceurDeNiveau->lance(*_descriptionNiveau, ConfigurationDuJeu::instance());
+        lance = _lanceurDeNiveau->lance(*_descriptionNiveau, ConfigurationDuJeu::instance());
     } catch (const std::exception& erreur) {
         refuseLeNiveau(erreur.what());
+        return;
+    }
+    if (!lance) {
+        // The launcher has told why on the log and left nothing set up.
+        refuseLeNiveau("the launcher refused it");
         return;
     }
     if (FabriqueDeSon* fabrique = FabriqueDeSon::instance()) _musiqueNiveau = fabrique->sonPour(_descriptionNiveau->musique);
