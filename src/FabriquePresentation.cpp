@@ -15,7 +15,6 @@
 #include "presentation/gpu/VueNiveauEnPauseGpu.hpp"
 #include "presentation/gpu/VueNiveauGpu.hpp"
 #include "presentation/gpu/VueObjectifDuNiveauGpu.hpp"
-#include "niveau/gpu/LanceurDeNiveauGpu.hpp"
 #include "presentation/gpu/VueOptionsGpu.hpp"
 #include "presentation/presentateur/PresentateurAccueil.hpp"
 #include "presentation/presentateur/PresentateurChoixDifficulte.hpp"
@@ -96,7 +95,7 @@ std::shared_ptr<PresentateurDebug> FabriquePresentation::debug() { return nouvea
 std::shared_ptr<PresentateurInfo> FabriquePresentation::info() { return nouveau<PresentateurInfo>(); }
 std::shared_ptr<PresentateurNiveau> FabriquePresentation::niveau() {
     auto presentateur = std::make_shared<PresentateurNiveau>();
-    presentateur->_lanceurDeNiveau = std::make_unique<LanceurDeNiveauGpu>(*_jeu);
+    presentateur->_lanceurDeNiveau = lanceurDeNiveau();
     presentateur->_vueChargement = vueChargement();
     presentateur->_vueObjectifDuNiveau = nouvelleVue<VueObjectifDuNiveauGpu>();
     presentateur->_vue = nouvelleVue<VueNiveauGpu>();

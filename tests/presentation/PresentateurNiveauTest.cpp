@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Image.hpp"
+#include "engine/Quad.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
@@ -210,6 +212,53 @@ TEST(PresentateurNiveau, AnUnplayableLevelGoesBackToTheList) {
     EXPECT_EQ(ecran(), "ChoixNiveau");
     ASSERT_EQ(journal.lignes.size(), 1u);
     EXPECT_NE(journal.lignes[0].find("niveauAbsent"), std::string::npos);
+}
+
+// Whether the overlay on display hides the level: the menu background and no veil.
+bool opaque() {
+    auto& ecranAffiche = *navigateur().activeScreen();
+    bool voile = false, fond = false;
+    for (std::size_t i = 0; i < ecranAffiche.numChildren(); ++i) {
+        voile |= dynamic_cast<engine::Quad*>(&ecranAffiche.childAt(i)) != nullptr;
+        fond |= i == 0 && dynamic_cast<engine::Image*>(&ecranAffiche.childAt(i)) != nullptr;
+    }
+    EXPECT_NE(voile, fond) << ecran();
+    return fond;
+}
+
+// The memory level hides its cards under its objective, pause and quit screens (reached by
+// button or by the back key); its end-of-level screen shows the level through the veil. The bus
+// is seen through all of them.
+TEST(PresentateurNiveau, MemoryOverlaysAreOpaqueAndTheEndShowsTheLevel) {
+    JeuSansEcran jeu;
+    jeu.demarre().fais("wait 0.1");
+    jeu.fais(kJouer).fais("wait 0.05").fais(colonne(1)).fais("wait 0.05").fais(colonne(0)).fais("wait 0.1");
+    for (const auto& [id, cache] : std::vector<std::pair<std::string, bool>>{{"memory", true}, {"bus", false}}) {
+        FabriquePresentation::instance()->niveau()->affiche({{"id", id}});
+        attends(jeu, "Objectif");
+        EXPECT_EQ(opaque(), cache) << id;
+        jeu.fais("wait 0.05").fais(tapSur(*boutons().at(0)));
+        attends(jeu, "NiveauEnCours");
+        jeu.fais("key back").fais("wait 0.05");
+        ASSERT_EQ(ecran(), "Pause");
+        EXPECT_EQ(opaque(), cache) << id;
+        jeu.fais("key back").fais("wait 0.05");
+        ASSERT_EQ(ecran(), "ConfirmationQuitter");
+        EXPECT_EQ(opaque(), cache) << id;
+        jeu.fais(tapSur(*boutons().at(1))).fais("wait 0.05");
+        jeu.fais(tapSur(*boutons().at(1))).fais("wait 0.05");
+        ASSERT_EQ(ecran(), "ConfirmationQuitter");
+        EXPECT_EQ(opaque(), cache) << id;
+        jeu.fais(tapSur(*boutons().at(1))).fais("wait 0.05").fais(tapSur(*boutons().at(0))).fais("wait 0.05");
+        ASSERT_EQ(ecran(), "NiveauEnCours");
+        BusDEvenement::instance()->evenementSurvenu(Evenement::NIVEAU_TERMINE);
+        jeu.fais("wait 0.05");
+        ASSERT_EQ(ecran(), "FinDeNiveau");
+        EXPECT_FALSE(opaque()) << id;
+        // Back to the list, for the next level.
+        jeu.fais(tapSur(*boutons().back())).fais("wait 0.1");
+        ASSERT_EQ(ecran(), "ChoixNiveau");
+    }
 }
 
 }  // namespace
