@@ -150,6 +150,10 @@ void ScreenNiveau::afficheTempsRestant() {
 
 void ScreenNiveau::metsAJourTempsRestant(double secondes) {
     if (!_libelleTemps) afficheTempsRestant();
+    // Every frame brings the time; the text changes once a second, and only then is it made.
+    const double affichees = std::ceil(secondes);
+    if (_secondesAffichees && *_secondesAffichees == affichees) return;
+    _secondesAffichees = affichees;
     _libelleTemps->setText(Messages::pour("libelleTemps.texte", Format::temps(secondes)));
 }
 

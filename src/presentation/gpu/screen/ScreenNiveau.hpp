@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Container.hpp"
 #include "engine/TextureAtlas.hpp"
@@ -68,6 +69,7 @@ private:
     engine::ui::Label* _libelleScore = nullptr;
     engine::Container* _lignePointsDeVie = nullptr;
     engine::ui::Label* _libelleTemps = nullptr;
+    std::optional<double> _secondesAffichees;
     BoutonTextureGpu* _boutonPause = nullptr;
     BoutonTextureGpu* _boutonSortirCacherLancePierre = nullptr;
     engine::ui::Label* _annonce = nullptr;
