@@ -16,5 +16,7 @@ void ScreenNiveauEnPause::donneesDefinies(const nlohmann::json& donnees) {
     BaseScreenParDessusNiveau::donneesDefinies(donnees);
     const std::string texte = Chaine::plusieursLignes(Messages::pour(donnees.value("objectif", std::string())),
                                                       Configuration::instance().caracteresTailleNormaleMax);
-    ajouteControle(std::make_unique<AvecMarge>(FabriqueDeControle::creeLibelle(texte), 40, 0, 0, 0));
+    auto libelle = FabriqueDeControle::creeLibelle(texte);
+    libelle->setHAlign(engine::HAlign::Center);
+    ajouteControle(std::make_unique<AvecMarge>(std::move(libelle), 40, 0, 0, 0));
 }

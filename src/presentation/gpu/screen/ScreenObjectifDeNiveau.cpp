@@ -9,6 +9,8 @@ void ScreenObjectifDeNiveau::doInitialize() {
     BaseScreenParDessusNiveau::doInitialize();
     ajouteLibelle(Messages::pour("libelleObjectif.texte"));
     auto libelle = FabriqueDeControle::creeLibelle("");
+    // Its lines stand centred, as the column's controls do.
+    libelle->setHAlign(engine::HAlign::Center);
     _libelleObjectif = libelle.get();
     ajouteControle(std::make_unique<AvecMarge>(std::move(libelle), 40, 0, 40, 0));
     ajouteBoutonTexture(Messages::pour("boutonCommencer.texte"), &onBoutonCommenceAppuye);
