@@ -34,6 +34,7 @@ struct Slot {
     std::uint64_t passesReported;
     std::uint64_t startedAtPump;
     PlaybackListener* listener;
+    bool timed;  // on the frame clock: its position moves only with pump's seconds
 };
 
 struct State {
@@ -43,6 +44,7 @@ struct State {
     bool warnedBusy;
     bool warnedFull;
     bool pumping;
+    bool frameClock;
     int active;
     double bytesPerSecond;
     std::uint64_t pumps;
@@ -74,7 +76,18 @@ Slot* live(Playback playback) {
     return slot.busy && slot.serial == playback.serial ? &slot : nullptr;
 }
 
-bool onChannel(const Slot& slot, int index) { return slot.length > 0 && index < Audio::kMixChannels && gState.open; }
+bool onChannel(const Slot& slot, int index) {
+    return slot.length > 0 && !slot.timed && index < Audio::kMixChannels && gState.open;
+}
+
+// The frame clock's share of a pump: the bytes the mixer would have taken in that time.
+void advanceTimed(Slot& slot, double seconds) {
+    const auto bytes = static_cast<std::uint64_t>(seconds * gState.bytesPerSecond + 0.5);
+    const std::uint64_t now = slot.bytes.load(std::memory_order_relaxed) + bytes;
+    slot.bytes.store(now, std::memory_order_relaxed);
+    if (slot.loops >= 0 && now >= static_cast<std::uint64_t>(slot.length) * (static_cast<std::uint64_t>(slot.loops) + 1))
+        slot.finished.store(true, std::memory_order_relaxed);
+}
 
 int freeSlot(int from, int to) {
     for (int i = from; i < to; ++i)
@@ -149,7 +162,8 @@ Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackList
     State& s = gState;
     Mix_Chunk* chunk = sample ? sample->chunk() : nullptr;
     if (chunk && (chunk->alen == 0 || !open())) chunk = nullptr;
-    int index = chunk ? freeSlot(0, kMixChannels) : -1;
+    const bool timed = chunk && s.frameClock;
+    int index = timed ? freeSlot(0, kSlots) : chunk ? freeSlot(0, kMixChannels) : -1;
     if (chunk && index < 0) {
         if (!s.warnedBusy) engine::log::warningLine("Audio") << "all " << kMixChannels << " channels are busy; a sound is played silent";
         s.warnedBusy = true;
@@ -171,10 +185,11 @@ Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackList
     slot.passesReported = 0;
     slot.startedAtPump = s.pumps;
     slot.listener = listener;
+    slot.timed = timed;
     slot.bytes.store(0, std::memory_order_relaxed);
     slot.finished.store(false, std::memory_order_relaxed);
     ++s.active;
-    if (chunk) {
+    if (chunk && !timed) {
         Mix_Volume(index, mixVolume(volume));
         // Effects go when the channel ends; each play registers its own counter.
         Mix_RegisterEffect(index, &countMixed, nullptr, nullptr);
@@ -248,12 +263,19 @@ double Audio::positionMs(Playback playback) {
 
 int Audio::playsUnderWay() { return gState.active; }
 
-void Audio::pump() {
+void Audio::useFrameClock(bool on) { gState.frameClock = on; }
+
+bool Audio::onFrameClock() { return gState.frameClock; }
+
+void Audio::pump(double seconds) {
     State& s = gState;
     if (s.pumping) return;
     ++s.pumps;
     if (s.active == 0) return;
     s.pumping = true;
+    if (seconds > 0)
+        for (Slot& slot : s.slots)
+            if (slot.busy && slot.timed && !slot.paused && slot.length > 0) advanceTimed(slot, seconds);
     for (int i = 0; i < kSlots; ++i) {
         Slot& slot = s.slots[i];
         if (!slot.busy) continue;

@@ -115,6 +115,24 @@ std::optional<Bitmap> BitmapFont::decodePage(std::span<const unsigned char> byte
     return Bitmap(surface);
 }
 
+Bitmap BitmapFont::withoutOutline(const Bitmap& page) {
+    if (!page.surface()) return {};
+    SDL_Surface* fill = SDL_ConvertSurfaceFormat(page.surface(), SDL_PIXELFORMAT_RGBA32, 0);
+    if (!fill) return {};
+    SDL_LockSurface(fill);
+    for (int y = 0; y < fill->h; ++y) {
+        auto* p = static_cast<unsigned char*>(fill->pixels) + static_cast<std::ptrdiff_t>(y) * fill->pitch;
+        for (int x = 0; x < fill->w; ++x, p += 4) {
+            // The baker writes grey = fill / alpha: the fill's own coverage is grey x alpha.
+            const int coverage = (p[0] * p[3] + 127) / 255;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<unsigned char>(coverage);
+        }
+    }
+    SDL_UnlockSurface(fill);
+    return Bitmap(fill);
+}
+
 const Glyph* BitmapFont::glyph(char32_t code) const {
     const auto it = glyphs_.find(code);
     return it == glyphs_.end() ? nullptr : &it->second;

@@ -69,6 +69,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         throw std::runtime_error(std::string("Runtime: SDL could not start: ") + SDL_GetError());
     videoStarted_ = true;
     headless_ = options_.headless || dummyDriver();
+    Audio::useFrameClock(options_.soundOnFrameClock);
 
     screenWidth_ = options_.screenWidth;
     screenHeight_ = options_.screenHeight;
@@ -117,6 +118,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 }
 
 Runtime::~Runtime() {
+    Audio::useFrameClock(false);
     // Put-off calls may hold objects that hold textures.
     nextFrame_.clear();
     for (Display* d : displays_)
@@ -294,7 +296,7 @@ void Runtime::render() {
 void Runtime::step(double dt) {
     const Uint64 begin = SDL_GetPerformanceCounter();
     // Sounds that ended on the mixer's thread are reported here, on the game's, before any game code.
-    Audio::pump();
+    Audio::pump(dt);
     // Work put off by the last frame (loads arriving, for one) runs next.
     nextFrame_.drain();
     // Contexts asked for since the last frame come first, so this frame's input already finds them.

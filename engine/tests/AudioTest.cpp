@@ -223,3 +223,48 @@ TEST_F(AudioTest, WithoutADeviceEverySoundIsSilentAfterOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sets the frame clock for one test and puts it back.
+struct OnTheFrameClock {
+    OnTheFrameClock() { Audio::useFrameClock(true); }
+    ~OnTheFrameClock() { Audio::useFrameClock(false); }
+};
+
+TEST_F(AudioTest, OnTheFrameClockAPlayLastsItsLengthInPumpedSecondsWhateverTheWallClock) {
+    const auto sample = engine::Sample::load(tone("trois", 300));
+    ASSERT_TRUE(sample);
+    const OnTheFrameClock frameClock;
+    Recorder once, looping;
+    const Playback play = Audio::play(sample.get(), 1.0f, 0, &once);
+    const Playback loop = Audio::play(sample.get(), 1.0f, 1, &looping);
+    ASSERT_TRUE(play.valid() && loop.valid());
+    // Real time does not move it.
+    sleepMs(400);
+    Audio::pump();
+    EXPECT_TRUE(once.ends.empty());
+    EXPECT_DOUBLE_EQ(Audio::positionMs(play), 0.0);
+
+    for (int i = 0; i < 15; ++i) Audio::pump(0.01);  // 150 ms
+    EXPECT_NEAR(Audio::positionMs(play), 150.0, 1.0);
+    Audio::pause(play);
+    Audio::pump(1.0);
+    EXPECT_NEAR(Audio::positionMs(play), 150.0, 1.0);
+    EXPECT_TRUE(once.ends.empty());
+    Audio::resume(play);
+    Audio::pump(0.14);
+    EXPECT_TRUE(once.ends.empty());
+    Audio::pump(0.02);
+    ASSERT_EQ(once.ends.size(), 1u);
+    EXPECT_TRUE(once.ends[0].over);
+    EXPECT_FALSE(Audio::isPlaying(play));
+
+    // The other play went on through the pause: its pass, then its last end, in one pump.
+    ASSERT_EQ(looping.ends.size(), 2u);
+    EXPECT_FALSE(looping.ends[0].over);
+    EXPECT_TRUE(looping.ends[1].over);
+    EXPECT_EQ(Audio::playsUnderWay(), 0);
+}
+
+}  // namespace

@@ -120,4 +120,26 @@ TEST_F(BitmapFontTest, DecodesAPagePictureHeldInMemory) {
     EXPECT_FALSE(BitmapFont::decodePage({}, &error));
 }
 
+// Pixels as the baker writes them (grey = fill / alpha): the fill alone is left, white, with
+// its own coverage; the outline goes.
+TEST_F(BitmapFontTest, APageWithoutItsOutlineKeepsTheFillAlone) {
+    struct Cas {
+        unsigned char grey, alpha, coverage;
+    };
+    const Cas cas[] = {{255, 255, 255}, {0, 153, 0}, {128, 255, 128}, {255, 102, 102}, {0, 0, 0}};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+    for (int i = 0; i < 5; ++i)
+        static_cast<Uint32*>(s->pixels)[i] = SDL_MapRGBA(s->format, cas[i].grey, cas[i].grey, cas[i].grey, cas[i].alpha);
+    const engine::Bitmap page(s);
+    const engine::Bitmap plain = BitmapFont::withoutOutline(page);
+    ASSERT_TRUE(plain.hasPixels());
+    for (int i = 0; i < 5; ++i) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<const Uint32*>(plain.surface()->pixels)[i], plain.surface()->format, &r, &g, &b, &a);
+        EXPECT_EQ(a, cas[i].coverage) << i;
+        if (a > 0) EXPECT_EQ(r & g & b, 255) << i;
+    }
+    EXPECT_FALSE(BitmapFont::withoutOutline(engine::Bitmap()).hasPixels());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "SoftwareCanvas.hpp"
+#include "engine/SlicedImage.hpp"
 #include "engine/Stage.hpp"
 
 namespace {
@@ -67,6 +68,50 @@ TEST_F(ImageTest, DrawsThroughTheTreeStretchedTintedAndFaded) {
     image.setRotation(std::numbers::pi / 2);  // quarter turn about the image's corner
     stage.render(canvas.renderer(), Matrix::scaling(0.5, 0.5), 1);  // a half-size window
     EXPECT_EQ(canvas.extent(0xFFFFFF), (Rect{10, 20, 5, 10}));
+}
+
+}  // namespace
+
+namespace {
+
+// A 30 x 30 picture cut in nine by 10-pixel margins: a green top-left corner, red elsewhere on
+// the frame, a white middle.
+SDL_Surface* framedSurface() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_Rect corner{0, 0, 10, 10}, middle{10, 10, 10, 10};
+    SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    return s;
+}
+
+// Corners keep their size and the middle takes the rest; too small for its margins, the margins
+// share what there is.
+TEST(SlicedImage, CornersKeepTheirSizeAtAnySize) {
+    SoftwareCanvas canvas(100, 100);
+    const Texture texture(TextureSource::fromSurface(canvas.renderer(), framedSurface()));
+    struct Cas {
+        double w, h;
+        Rect coin, milieu, tout;
+    };
+    const Cas cas[] = {
+        {30, 30, {5, 5, 10, 10}, {15, 15, 10, 10}, {5, 5, 30, 30}},
+        {90, 50, {5, 5, 10, 10}, {15, 15, 70, 30}, {5, 5, 90, 50}},
+        {10, 16, {5, 5, 5, 8}, {}, {5, 5, 10, 16}},
+    };
+    for (const Cas& c : cas) {
+        engine::SlicedImage image(texture, {10, 10, 10, 10});
+        image.setPosition(5, 5);
+        image.setSize(c.w, c.h);
+        EXPECT_EQ(image.boundsIn(&image), (Rect{0, 0, c.w, c.h}));
+        canvas.clear(0);
+        image.render(canvas.renderer(), Matrix{}, 1);
+        EXPECT_EQ(canvas.extent(0x00FF00), c.coin) << c.w << "x" << c.h;
+        EXPECT_EQ(canvas.extent(0xFFFFFF), c.milieu) << c.w << "x" << c.h;
+        Rect dessine = canvas.extent(0xFF0000);
+        EXPECT_EQ(dessine.right(), c.tout.right()) << c.w << "x" << c.h;
+        EXPECT_EQ(dessine.bottom(), c.tout.bottom()) << c.w << "x" << c.h;
+    }
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     reglages.saveDir = options.dossierDeSauvegarde;
     reglages.preferredLanguages = options.langues;
     reglages.headless = sansEcran;
+    // Scenarios and the headless game run faster than real time: sounds keep to their frames.
+    reglages.soundOnFrameClock = sansEcran || !options.scenario.empty();
     runtime_ = std::make_unique<engine::Runtime>(std::move(reglages));
     GestionnaireDeSauvegarde::initialise(runtime_->saveDir());
     // Read now, so that a fault in the message files shows at start-up, not at the first text.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -52,19 +53,35 @@ TEST(LigneDeCommande, AScenarioRunsToItsEndAndReportsItsFrames) {
     EXPECT_TRUE(fs::exists(d / "fin.png"));
 }
 
-// The menus walked by taps to the level list, then back one step at a time: the back key on
-// the home screen ends the run, cleanly.
+std::string contenu(const fs::path& fichier) {
+    std::ifstream flux(fichier, std::ios::binary);
+    return {std::istreambuf_iterator<char>(flux), {}};
+}
+
+// The menus walked by taps to the level list (play, then the column's second and first buttons,
+// from a quarter of the height down, 10 apart), then back one step at a time, each screen drawn
+// as on the way in: the back key on the home screen ends the run, cleanly.
 TEST(LigneDeCommande, TheBackKeyOnTheHomeScreenEndsTheRun) {
     const fs::path d = dossierTemporaire("menus");
     const fs::path scenario = ecris(d, "s.txt",
-                                    "wait 0.2\ntap 440 385\nwait 0.1\ntap 360 525\nwait 0.1\ntap 360 385\nwait 0.1\n"
-                                    "shot liste.png\nkey back\nkey back\nkey back\nwait 0.1\nshot accueil.png\n"
+                                    "wait 0.2\nshot aller0.png\ntap 440 385\nwait 0.1\nshot aller1.png\n"
+                                    "tap 360 525\nwait 0.1\nshot aller2.png\ntap 360 385\nwait 0.1\nshot aller3.png\n"
+                                    "key back\nwait 0.1\nshot retour2.png\nkey back\nwait 0.1\nshot retour1.png\n"
+                                    "key back\nwait 0.1\nshot retour0.png\n"
                                     "key back\nwait 0.5\nshot jamais.png\n");
     const Resultat r = lance(MOONPEBBLE_BINARY, "--save-dir '" + (d / "save").string() + "' --scenario '" +
                                                     scenario.string() + "' --out '" + d.string() + "'");
     EXPECT_EQ(r.code, 0) << r.sortie;
-    EXPECT_TRUE(fs::exists(d / "liste.png"));
-    EXPECT_TRUE(fs::exists(d / "accueil.png"));
+    ASSERT_TRUE(fs::exists(d / "aller3.png"));
+    for (const char* ecran : {"0", "1", "2"}) {
+        const std::string aller = contenu(d / ("aller" + std::string(ecran) + ".png"));
+        EXPECT_FALSE(aller.empty()) << ecran;
+        EXPECT_EQ(contenu(d / ("retour" + std::string(ecran) + ".png")), aller) << ecran;
+    }
+    // Four different screens on the way in.
+    EXPECT_NE(contenu(d / "aller0.png"), contenu(d / "aller1.png"));
+    EXPECT_NE(contenu(d / "aller1.png"), contenu(d / "aller2.png"));
+    EXPECT_NE(contenu(d / "aller2.png"), contenu(d / "aller3.png"));
     EXPECT_FALSE(fs::exists(d / "jamais.png"));
 }
 

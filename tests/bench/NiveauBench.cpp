@@ -1,10 +1,12 @@
 // A level on screen: one frame of the running level (decor, slingshot, 20 animated objects and a
 // projectile in flight, drawn at 720 x 1280 by the software renderer), which must allocate
-// nothing; and the time from prepareLancement to the level's first drawn frame, budget 150 ms.
+// nothing; and the time from prepareLancement to the level's first drawn frame, budget 150 ms, for
+// this level and for the largest one that ships.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,12 +137,13 @@ void BM_ImageDUnNiveau(benchmark::State& etat) {
 }
 BENCHMARK(BM_ImageDUnNiveau)->Unit(benchmark::kMicrosecond);
 
-void BM_DeLaPreparationALaPremiereImage(benchmark::State& etat) {
+// From prepareLancement to the first drawn frame, with the image cache emptied by each quit.
+void mesureLaPreparation(benchmark::State& etat, const std::function<DescriptionNiveau()>& description) {
     ExecutionDuJeu::oublieLesServices();
     {
         ExecutionDuJeu execution(options(), MOONPEBBLE_PACKAGE_DIR, true);
         Jeu& jeu = racine(execution);
-        const DescriptionNiveau d = niveau(true);
+        const DescriptionNiveau d = description();
         double totalMs = 0;
         for (auto _ : etat) {
             const auto debut = Horloge::now();
@@ -159,6 +162,16 @@ void BM_DeLaPreparationALaPremiereImage(benchmark::State& etat) {
     }
     ExecutionDuJeu::oublieLesServices();
 }
+
+void BM_DeLaPreparationALaPremiereImage(benchmark::State& etat) {
+    mesureLaPreparation(etat, [] { return niveau(true); });
+}
 BENCHMARK(BM_DeLaPreparationALaPremiereImage)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The level with the most atlas pixels (two pages, 6.2 million pixels), as it ships.
+void BM_DuPlusGrandNiveauALaPremiereImage(benchmark::State& etat) {
+    mesureLaPreparation(etat, [] { return ChargeurDeNiveau::instance().charge("supermarche"); });
+}
+BENCHMARK(BM_DuPlusGrandNiveauALaPremiereImage)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "presentation/Menus.hpp"
+#include "presentation/gpu/controle/Ligne.hpp"
 #include "presentation/gpu/screen/ScreenAccueil.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
 #include "presentation/gpu/screen/ScreenOptions.hpp"
@@ -141,6 +142,44 @@ TEST(Menus, TheBuyLinkOpensTheStorePageAndHomeStays) {
     EXPECT_EQ(quitter.fois, 1);
 }
 
+// However long its text in a language, the buy link stands between the quit and credits buttons.
+TEST(Menus, TheBuyLinkKeepsClearOfTheCornerButtons) {
+    for (const char* langue : {"fr", "en", "es"}) {
+        JeuSansEcran jeu({"--app-id", "com.korvu.moonpebbleandroidlite", "--lang", langue},
+                         std::string(MOONPEBBLE_PACKAGE_DIR) + "/lite");
+        jeu.demarre().fais("wait 0.05");
+        auto& accueil = ecranAffiche<ScreenAccueil>();
+        const engine::Rect lien = accueil.boutonAcheter()->boundsIn(nullptr);
+        const engine::Rect quitter = accueil.boutonQuitter()->boundsIn(nullptr);
+        EXPECT_GT(lien.x, quitter.right()) << langue;
+        EXPECT_LT(lien.right(), 720 - quitter.right()) << langue;
+        EXPECT_NEAR(lien.x + lien.width / 2, 360, 1) << langue;
+        EXPECT_NEAR(lien.bottom(), 1280 - 0.03 * 720, 1) << langue;
+    }
+}
+
+// In every language the options read as a form on the screen: the three controls begin on one
+// line, right of every label.
+TEST(Menus, TheOptionsLineUpInEveryLanguage) {
+    for (const char* langue : {"fr", "en", "es"}) {
+        JeuSansEcran jeu({"--lang", langue});
+        jeu.demarre().fais("wait 0.05").fais(kOptions).fais("wait 0.1");
+        auto& options = ecranAffiche<ScreenOptions>();
+        const engine::ui::Control* controles[] = {options.interrupteurBruitages(), options.interrupteurMusique(),
+                                                  options.comboLangues()};
+        const double x = controles[0]->boundsIn(nullptr).x;
+        for (const auto* c : controles) {
+            const engine::Rect r = c->boundsIn(nullptr);
+            EXPECT_DOUBLE_EQ(r.x, x) << langue;
+            EXPECT_LE(r.right(), 720) << langue;
+            const auto& rang = static_cast<const Ligne&>(*c->parent()->parent());
+            const engine::Rect libelle = rang.controles().front()->boundsIn(nullptr);
+            EXPECT_GE(libelle.x, 0) << langue;
+            EXPECT_LE(libelle.right(), x) << langue;
+        }
+    }
+}
+
 // Opening and closing options leaves the settings file as it was, to the byte; a switch changed
 // by the player is stored at once; the new language shows on the next screen.
 TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
@@ -164,6 +203,9 @@ TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
 
     jeu.fais(kOptions).fais("wait 0.1");
     auto& encore = ecranAffiche<ScreenOptions>();
+    jeu.fais(tapSur(*encore.interrupteurBruitages()));
+    EXPECT_TRUE(ConfigurationDuJeu::instance().bruitagesActives);
+    EXPECT_NE(contenu(fichier), avant);  // written at once
     jeu.fais(tapSur(*encore.interrupteurMusique()));
     EXPECT_FALSE(ConfigurationDuJeu::instance().musiqueActivee);
     jeu.fais(tapSur(*encore.comboLangues())).fais("wait 0.05");
@@ -173,9 +215,17 @@ TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
     const nlohmann::json stocke = GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU);
     EXPECT_EQ(stocke.value("langue", ""), "es_ES");
     EXPECT_FALSE(stocke.value("musiqueActivee", true));
-    EXPECT_FALSE(stocke.value("bruitagesActives", true));
-    auto& accueil = ecranAffiche<ScreenAccueil>();
-    (void)accueil;
+    EXPECT_TRUE(stocke.value("bruitagesActives", false));
+    // The next screens show what was chosen, in the new language.
+    jeu.fais(kOptions).fais("wait 0.1");
+    auto& suivant = ecranAffiche<ScreenOptions>();
+    EXPECT_TRUE(suivant.interrupteurBruitages()->isSelected());
+    EXPECT_FALSE(suivant.interrupteurMusique()->isSelected());
+    EXPECT_EQ(suivant.comboLangues()->selectedItem()->label, "Español");
+    EXPECT_EQ(suivant.interrupteurMusique()->offText(), "no");
+    const std::string apres = contenu(fichier);
+    jeu.fais("key back").fais("wait 0.1");
+    EXPECT_EQ(contenu(fichier), apres);
     jeu.fais(kJouer).fais("wait 0.1");
     const auto& colonne = ecranAffiche<BaseScreen>().controles();
     ASSERT_EQ(colonne.size(), 3u);

@@ -1,6 +1,7 @@
 // The game's theme on the stage: it fills what a screen left unset and keeps the rest.
 #include <gtest/gtest.h>
 
+#include "affichage/gpu/assets/Polices.hpp"
 #include "engine/Display.hpp"
 #include "engine/Quad.hpp"
 #include "engine/Stage.hpp"
@@ -62,6 +63,10 @@ TEST(Theme, ScreensOwnSkinsAndFormatsWinOverTheStockLook) {
     auto& gris = scene.adoptChild(FabriqueDeControle::creeLibelle("b", 20, 0x333333));
     EXPECT_EQ(gris.textFormat()->color, 0x333333u);
     EXPECT_EQ(gris.textFormat()->size, 20);
+    // Dark text goes without the font's dark outline; light text keeps it.
+    EXPECT_EQ(gris.textFormat()->font, Polices::sansContourPourTaille(20));
+    EXPECT_NE(gris.textFormat()->font, FabriqueDeControle::formatStandard(20).font);
+    EXPECT_EQ(FabriqueDeControle::formatStandard(20, 0xEAC911).font, Polices::pourTaille(20));
 
     // The switch's texts keep the game's format in both states.
     auto& interrupteur = scene.adoptChild(FabriqueDeControle::creeInterrupteur());

@@ -251,4 +251,41 @@ TEST_F(ReglesDuJeu, TimeAttackKeepsTheShortestTimeOnCompletion) {
     }
 }
 
+TEST_F(ReglesDuJeu, TheLevelTypesOwnEndIsTheLevelsOneEnd) {
+    // Survival, the last pair found: a mismatch after it at one life is no death.
+    lance(niveau("memory", 0, 1), "survie");
+    poste(Evenement::NIVEAU_TERMINE);
+    EXPECT_TRUE(mode().termine());
+    poste(Evenement::CIBLES_MEMORY_DIFFERENTES_DEVOILEES);
+    EXPECT_EQ(journal_->combien(Evenement::JOUEUR_MORT), 0);
+    ApplicateurDesReglesDuJeu::stoppe();
+
+    // Time attack completed: the best time is kept, and the clock running out later records no score.
+    auto& progression = Progression::instance().normal;
+    lance(niveau("memory", 0, 3, 30), "timeAttack");
+    jongleur().demarre();
+    poste(Evenement::LE_NIVEAU_COMMENCE);
+    scoreA(300);
+    leTempsPasse(4);
+    poste(Evenement::NIVEAU_TERMINE);
+    EXPECT_TRUE(mode().termine());
+    EXPECT_NEAR(progression.tempsMinEnTimeAttack.at("bus"), 4, 1e-9);
+    leTempsPasse(30);
+    EXPECT_EQ(journal_->combien(Evenement::TEMPS_ECOULE), 0);
+    EXPECT_EQ(progression.scoresMaxEnTimeAttack["bus"], 0);
+    ApplicateurDesReglesDuJeu::stoppe();
+    Jongleur::stoppe();
+    Jongleur::initialise();
+
+    // Time attack whose time ran out first: a completion behind the end screen keeps no time.
+    progression.tempsMinEnTimeAttack.clear();
+    lance(niveau("memory", 0, 3, 30), "timeAttack");
+    jongleur().demarre();
+    poste(Evenement::LE_NIVEAU_COMMENCE);
+    leTempsPasse(31);
+    poste(Evenement::NIVEAU_TERMINE);
+    EXPECT_EQ(journal_->combien(Evenement::TEMPS_ECOULE), 1);
+    EXPECT_EQ(progression.tempsMinEnTimeAttack.count("bus"), 0u);
+}
+
 }  // namespace

@@ -40,7 +40,9 @@ struct Image {
 
 // The pictures of each kind of object, as the game chooses them by state.
 const std::vector<Image> kFigurant = {{"defaut", Sorte::Anime}};
-const std::vector<Image> kSurveillant = {{"deDos", Sorte::Anime},
+// "defaut": the watcher is built in the objects' first state, and his picture is made then.
+const std::vector<Image> kSurveillant = {{"defaut", Sorte::Anime},
+                                         {"deDos", Sorte::Anime},
                                          {"pretASurveiller", Sorte::Fixe},
                                          {"transitionPourSurveiller", Sorte::Anime},
                                          {"enTrainDeSurveiller", Sorte::Fixe},
@@ -57,7 +59,8 @@ const std::vector<Image> kCibleStandard = {{"defaut", Sorte::Anime},
 const std::vector<Image> kCibleQuiSurveille = {{"transitionPourSurveiller", Sorte::Fixe},
                                                {"enTrainDeSurveiller", Sorte::Anime},
                                                {"transitionEnTrainDeSurveillerVersDefaut", Sorte::Anime}};
-const std::vector<Image> kCibleMouvante = {{"surPlace", Sorte::Anime},
+const std::vector<Image> kCibleMouvante = {{"defaut", Sorte::Anime},
+                                           {"surPlace", Sorte::Anime},
                                            {"transitionPourDeplacement", Sorte::Anime},
                                            {"deplacement", Sorte::Fixe},
                                            {"transitionPourSurPlace", Sorte::Anime},

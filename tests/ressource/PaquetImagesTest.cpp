@@ -176,7 +176,7 @@ TEST(PaquetImagesTest, LeMenuTientLesImagesQueLesEcransDemandent) {
 
     for (const char* nom : {"titre", "retour", "bouton", "boutonAppuye", "options", "quitter",
                             "credits", "interrupteurFondOui", "interrupteurFondNon",
-                            "interrupteurPoignee", "flecheListe", "fondListe",
+                            "interrupteurPoignee", "flecheListe", "boutonListe", "boutonListeAppuye", "fondListe",
                             "elementListeChoisi", "badgeLite"})
         EXPECT_TRUE(parNom.count(nom)) << nom;
 

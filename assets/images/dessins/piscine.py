@@ -213,7 +213,4 @@ planche.bitmap("piscine", decor())
 for nom in NAGEURS:
     etats.cible_standard(planche, "piscine", nom, 150, 150, dessine_cible(dessins_nageur(nom), (75, 146)))
 etats.surveillant(planche, "piscine", "surveillant", 180, 260, dessine_surveillant)
-if "atlas/piscine/surveillant_defaut.svg" not in planche.chemins():
-    # The watcher is built in the objects' first state, whose picture is the "defaut" one.
-    planche.atlas("piscine", "surveillant_defaut", svg.document(180, 260, dessine_surveillant(etats.Pose())))
 planche.termine()

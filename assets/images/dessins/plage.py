@@ -203,7 +203,4 @@ planche.bitmap("plage", decor())
 for nom in BAIGNEURS:
     etats.cible_standard(planche, "plage", nom, 200, 170, dessine_cible(dessins_baigneur(nom), (100, 164)))
 etats.surveillant(planche, "plage", "surveillant", 190, 330, dessine_maitre_nageur)
-if "atlas/plage/surveillant_defaut.svg" not in planche.chemins():
-    # The watcher is built in the objects' first state, whose picture is the "defaut" one.
-    planche.atlas("plage", "surveillant_defaut", svg.document(190, 330, dessine_maitre_nageur(etats.Pose())))
 planche.termine()

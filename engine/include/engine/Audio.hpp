@@ -33,6 +33,10 @@ protected:
 //
 // Without a device (none present, or it fails to open) there is one line on the log for the run and
 // every play is silent: it ends at the next pump, like a sound of no length.
+//
+// On the frame clock (runs with no real time, such as scenarios) nothing reaches the mixer's
+// channels: each play is silent but lasts its sample's length, counted in the seconds that pump()
+// is given, so a wait on a sound's end takes the same frames on any machine.
 class Audio {
 public:
     static constexpr int kFrequency = 44100;
@@ -66,10 +70,15 @@ public:
     static double positionMs(Playback playback);
     static int playsUnderWay();
 
+    // Takes effect for the plays started after it; the runtime sets it from its options.
+    static void useFrameClock(bool on);
+    static bool onFrameClock();
+
     // Game thread: reports the ends noted since the last pump, in channel order. Listeners may
     // start and stop plays; a play started during a pump is reported from the next one on.
+    // On the frame clock, the plays under way and not paused first go on by `seconds`.
     // Allocates nothing.
-    static void pump();
+    static void pump(double seconds = 0);
 };
 
 }  // namespace engine

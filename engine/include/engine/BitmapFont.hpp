@@ -43,6 +43,10 @@ public:
     // Decodes a page picture (PNG or JPG) held in memory, such as one compiled into the program.
     // Nothing, with the reason in *error, when it cannot be decoded.
     static std::optional<Bitmap> decodePage(std::span<const unsigned char> bytes, std::string* error = nullptr);
+    // A page as our font baker makes it, a white fill over a dark outline in straight alpha, with
+    // the outline taken out: dark text on a light ground then reads without a halo. Nothing
+    // without pixels.
+    static Bitmap withoutOutline(const Bitmap& page);
 
     const std::string& face() const { return face_; }
     // The size the font was made for, in font units.

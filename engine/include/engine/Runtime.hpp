@@ -31,6 +31,8 @@ struct RuntimeOptions {
     std::vector<std::string> preferredLanguages;
     // No real display: SDL's dummy video driver, and URLs are only recorded.
     bool headless = false;
+    // Sounds last their length in frame time instead of playing (runs with no real time).
+    bool soundOnFrameClock = false;
     std::string title = "Moon Pebble";
 };
 

@@ -5,15 +5,18 @@
 
 #include "engine/Image.hpp"
 #include "engine/Quad.hpp"
+#include "engine/SlicedImage.hpp"
 #include "engine/Touch.hpp"
 
 namespace engine::ui {
 
-namespace {
-// Skins stretch to the button: quads by their own size, anything else by its scale.
-void stretch(DisplayObject& skin, double width, double height) {
+void stretchSkin(DisplayObject& skin, double width, double height) {
     if (auto* quad = dynamic_cast<Quad*>(&skin)) {
         quad->setSize(width, height);
+        return;
+    }
+    if (auto* sliced = dynamic_cast<SlicedImage*>(&skin)) {
+        sliced->setSize(width, height);
         return;
     }
     const Rect own = skin.boundsIn(&skin);
@@ -21,6 +24,7 @@ void stretch(DisplayObject& skin, double width, double height) {
     if (own.height > 0) skin.setScaleY(height / own.height);
 }
 
+namespace {
 Rect naturalSize(DisplayObject& skin) { return skin.boundsIn(&skin); }
 }  // namespace
 
@@ -113,7 +117,7 @@ void Button::showSkin() {
     if (skin) {
         skin->setTouchable(false);
         addChildAt(*skin, 0);
-        stretch(*skin, actualWidth(), actualHeight());
+        stretchSkin(*skin, actualWidth(), actualHeight());
     }
 }
 
@@ -138,8 +142,10 @@ void Button::draw() {
     shownSkin_ = nullptr;
     showSkin();
     for (State s : {State::Up, State::Down, State::Disabled})
-        if (DisplayObject* skin = skinFor(s)) stretch(*skin, actualWidth(), actualHeight());
-    labelField_.setPosition(std::round((actualWidth() - text.width) / 2), std::round((actualHeight() - text.height) / 2));
+        if (DisplayObject* skin = skinFor(s)) stretchSkin(*skin, actualWidth(), actualHeight());
+    // Centred between the paddings: a picker's label keeps clear of the icon on its right.
+    labelField_.setPosition(std::round(paddingLeft + (actualWidth() - paddingLeft - paddingRight - text.width) / 2),
+                            std::round((actualHeight() - text.height) / 2));
 }
 
 void Button::onTouched(TouchEvent& event) {

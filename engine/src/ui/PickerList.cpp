@@ -83,14 +83,14 @@ void PickerList::draw() {
             widest = std::max(widest, probe.boundsIn(&probe).width);
         }
     }
-    const double iconWidth = icon_ ? icon_->boundsIn(icon_.get()).width + 10 : 0;
-    button_.minWidth = std::max(button_.minWidth, widest + button_.paddingLeft + button_.paddingRight + iconWidth);
+    // The icon stands in the button's right padding, which the theme makes wide enough for it.
+    button_.minWidth = std::max(button_.minWidth, widest + button_.paddingLeft + button_.paddingRight);
     if (hasExplicitWidth()) button_.setWidth(explicitWidth());
     button_.validate();
     setActualSize(button_.actualWidth(), button_.actualHeight());
     if (icon_) {
         const Rect r = icon_->boundsIn(icon_.get());
-        icon_->setPosition(std::round(actualWidth() - button_.paddingRight - r.width),
+        icon_->setPosition(std::round(actualWidth() - (button_.paddingRight + r.width) / 2),
                            std::round((actualHeight() - r.height) / 2));
         setChildIndex(*icon_, numChildren() - 1);
     }
@@ -147,13 +147,7 @@ void PickerList::open() {
     }
     panel.setSize(itemWidth + 2 * padding, y + padding);
     if (panel.numChildren() > items_.size()) {
-        DisplayObject& background = panel.childAt(0);
-        if (auto* quad = dynamic_cast<Quad*>(&background)) quad->setSize(itemWidth + 2 * padding, y + padding);
-        else {
-            const Rect r = background.boundsIn(&background);
-            if (r.width > 0) background.setScaleX((itemWidth + 2 * padding) / r.width);
-            if (r.height > 0) background.setScaleY((y + padding) / r.height);
-        }
+        stretchSkin(panel.childAt(0), itemWidth + 2 * padding, y + padding);
     }
     panel.setPosition(std::round((s->stageWidth() - itemWidth - 2 * padding) / 2),
                       std::round((s->stageHeight() - y - padding) / 2));

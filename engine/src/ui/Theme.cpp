@@ -4,6 +4,7 @@
 
 #include "engine/Image.hpp"
 #include "engine/Quad.hpp"
+#include "engine/SlicedImage.hpp"
 #include "engine/Stage.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
@@ -72,7 +73,8 @@ TextFormat Theme::textFormat() const {
     return f;
 }
 
-std::unique_ptr<DisplayObject> Theme::skin(const Texture& texture, unsigned fallbackColor) const {
+std::unique_ptr<DisplayObject> Theme::skin(const Texture& texture, unsigned fallbackColor, double slice) const {
+    if (texture && slice > 0) return std::make_unique<SlicedImage>(texture, SlicedImage::Margins{slice, slice, slice, slice});
     if (texture) return std::make_unique<Image>(texture);
     return std::make_unique<Quad>(10, 10, fallbackColor);
 }
@@ -109,14 +111,21 @@ void Theme::toggleSwitchInitializer(ToggleSwitch& toggle) {
 
 void Theme::pickerListInitializer(PickerList& picker) {
     if (look_.pickerIcon) picker.setIcon(std::make_unique<Image>(look_.pickerIcon));
-    picker.popUpBackgroundFactory = [this] { return skin(look_.popUpBackground, 0x22292E); };
-    picker.itemSkinFactory = [this] { return skin(look_.listItem, 0x2F393F); };
-    picker.selectedItemSkinFactory = [this] { return skin(look_.listItemSelected, 0x4A5963); };
+    picker.popUpBackgroundFactory = [this] { return skin(look_.popUpBackground, 0x22292E, look_.popUpSlice); };
+    picker.itemSkinFactory = [this] { return skin(look_.listItem, 0x2F393F, look_.listItemSlice); };
+    picker.selectedItemSkinFactory = [this] { return skin(look_.listItemSelected, 0x4A5963, look_.listItemSlice); };
 }
 
 void Theme::pickerListButtonInitializer(Button& button) {
     buttonInitializer(button);
-    button.paddingRight = 64 * scale_;
+    // Room for the picker's icon, which stands in this padding.
+    button.paddingRight = 80 * scale_;
+    if (!look_.pickerButtonUp) return;
+    const ThemeLook& l = look_;
+    button.setStateToSkinFunction([this, &l](Button::State state) {
+        return skin(state == Button::State::Down && l.pickerButtonDown ? l.pickerButtonDown : l.pickerButtonUp,
+                    state == Button::State::Down ? l.buttonDownColor : l.buttonColor);
+    });
 }
 
 void Theme::pickerListItemInitializer(Button& button) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,9 +34,41 @@
 
 namespace {
 
+// The bot's finger on the screen: game units to screen pixels, as the display maps them.
+class DoigtALEcran : public JoueurAutomatique::Doigt {
+public:
+    DoigtALEcran(engine::ScenarioRunner& lecteur, const engine::Rect& viewport) : lecteur_(lecteur), viewport_(viewport) {}
+    void pose(engine::Point p) override { lecteur_.press(x(p), y(p)); }
+    void deplace(engine::Point p) override { lecteur_.moveTo(x(p), y(p)); }
+    void leve(engine::Point p) override { lecteur_.release(x(p), y(p)); }
+    // The in-level display's button posts this request.
+    void sortOuCacheLeLancePierre() override {
+        if (BusDEvenement* bus = BusDEvenement::instance())
+            bus->evenementSurvenu(Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE);
+        lecteur_.advanceFrame();
+    }
+
+private:
+    double x(engine::Point p) const {
+        return viewport_.x + p.x * viewport_.width / Configuration::instance().largeurDuJeu;
+    }
+    double y(engine::Point p) const {
+        return viewport_.y + p.y * viewport_.height / Configuration::instance().hauteurDuJeu;
+    }
+    engine::ScenarioRunner& lecteur_;
+    engine::Rect viewport_;
+};
+
 struct Etat {
     std::function<MoonPebble*()> jeu;
     std::unique_ptr<LanceurDeNiveauGpu> lanceur;
+    // The bot of the level in play: what it saw lasts from one "bot" line to the next, on the
+    // level's own clock (frames since the level began).
+    std::unique_ptr<DoigtALEcran> doigt;
+    std::unique_ptr<JoueurAutomatique> joueur;
+    std::size_t debutDuNiveau = 0;
+    // The level presenter whose play the bot follows, for a level chosen in the menus.
+    std::weak_ptr<Presentateur> presentateur;
 };
 
 Etat& etat() {
@@ -79,6 +113,9 @@ Jeu& racine(engine::ScenarioRunner& lecteur) {
 }
 
 void quitteLeNiveau() {
+    etat().joueur.reset();
+    etat().doigt.reset();
+    etat().presentateur.reset();
     if (etat().lanceur && etat().lanceur->estLance()) etat().lanceur->quitte();
     etat().lanceur.reset();
 }
@@ -106,33 +143,28 @@ void lanceNiveau(engine::ScenarioRunner& lecteur, const std::vector<std::string>
     if (!etat().lanceur->lance(niveau, configuration))
         throw std::runtime_error("the level \"" + a[0] + "\" was refused (see the log)");
     etat().lanceur->demarre();
+    etat().debutDuNiveau = lecteur.framesRun();
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->evenementSurvenu(Evenement::NIVEAU_PRET);
 }
 
-// The bot's finger on the screen: game units to screen pixels, as the display maps them.
-class DoigtALEcran : public JoueurAutomatique::Doigt {
-public:
-    DoigtALEcran(engine::ScenarioRunner& lecteur, const engine::Rect& viewport) : lecteur_(lecteur), viewport_(viewport) {}
-    void pose(engine::Point p) override { lecteur_.press(x(p), y(p)); }
-    void deplace(engine::Point p) override { lecteur_.moveTo(x(p), y(p)); }
-    void leve(engine::Point p) override { lecteur_.release(x(p), y(p)); }
-    // The in-level display's button posts this request.
-    void sortOuCacheLeLancePierre() override {
-        if (BusDEvenement* bus = BusDEvenement::instance())
-            bus->evenementSurvenu(Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE);
-        lecteur_.advanceFrame();
+// One line on the standard output, next to the scenario's own: how the play stands.
+void rapporte(const JoueurAutomatique& joueur, double maintenant) {
+    const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
+    if (!regles) return;
+    const Mode& mode = regles->mode();
+    std::string fin = "playing";
+    if (mode.termine()) {
+        if (mode.pointsDeVieLimite())
+            fin = mode.pointsDeVie() <= 0 ? "lives lost" : "level ended";
+        else
+            fin = mode.tempsRestant() <= 0 ? "time up" : "level ended";
     }
-
-private:
-    double x(engine::Point p) const {
-        return viewport_.x + p.x * viewport_.width / Configuration::instance().largeurDuJeu;
-    }
-    double y(engine::Point p) const {
-        return viewport_.y + p.y * viewport_.height / Configuration::instance().hauteurDuJeu;
-    }
-    engine::ScenarioRunner& lecteur_;
-    engine::Rect viewport_;
-};
+    std::cout << "bot: " << std::fixed << std::setprecision(1) << maintenant << " s into the level, " << joueur.tirs()
+              << " shots, score " << mode.score().valeur();
+    if (mode.pointsDeVieLimite()) std::cout << ", lives " << mode.pointsDeVie();
+    if (mode.tempsLimite()) std::cout << ", time left " << mode.tempsRestant() << " s";
+    std::cout << ", " << fin << std::endl;
+}
 
 // The identifier of the screen on display, empty before the menus are up.
 std::string ecranAffiche() {
@@ -173,16 +205,30 @@ bool entreDansLeNiveauDesMenus(engine::ScenarioRunner& lecteur, DoigtALEcran& do
 void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std::string>& a) {
     double duree = 0;
     secondes(a[0], duree);
-    MoonPebble* jeu = etat().jeu();
-    DoigtALEcran doigt(lecteur, jeu->affichageGpu()->viewport());
     const bool parLesMenus = !etat().lanceur || !etat().lanceur->estLance();
-    if (parLesMenus && !entreDansLeNiveauDesMenus(lecteur, doigt))
-        throw std::runtime_error("no level to play: a \"level\" line, or a level chosen in the menus, comes first");
+    if (parLesMenus) {
+        DoigtALEcran doigt(lecteur, etat().jeu()->affichageGpu()->viewport());
+        if (!entreDansLeNiveauDesMenus(lecteur, doigt))
+            throw std::runtime_error("no level to play: a \"level\" line, or a level chosen in the menus, comes first");
+        // A new play (a replay, the next level) gets a bot of its own, on its own clock.
+        auto& presentateur = *FabriquePresentation::instance()->presentateurAffiche();
+        if (etat().presentateur.lock().get() != &presentateur) {
+            etat().joueur.reset();
+            etat().doigt.reset();
+            etat().presentateur = presentateur.weak_from_this();
+            etat().debutDuNiveau = lecteur.framesRun();
+        }
+    }
     if (!ApplicateurDesReglesDuJeu::instance()) throw std::runtime_error("no level to play: its rules are not in place");
-    JoueurAutomatique joueur(doigt);
-    const std::size_t debut = lecteur.framesRun();
-    const auto maintenant = [&] { return static_cast<double>(lecteur.framesRun() - debut) / 60.0; };
-    while (maintenant() < duree && lecteur.runtime().running()) {
+    if (!etat().joueur) {
+        etat().doigt = std::make_unique<DoigtALEcran>(lecteur, etat().jeu()->affichageGpu()->viewport());
+        etat().joueur = std::make_unique<JoueurAutomatique>(*etat().doigt);
+    }
+    JoueurAutomatique& joueur = *etat().joueur;
+    const bool finiAvant = ApplicateurDesReglesDuJeu::instance()->mode().termine();
+    const std::size_t fin = lecteur.framesRun() + static_cast<std::size_t>(std::llround(duree * 60));
+    const auto maintenant = [&] { return static_cast<double>(lecteur.framesRun() - etat().debutDuNiveau) / 60.0; };
+    while (lecteur.framesRun() < fin && lecteur.runtime().running()) {
         const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
         if (!regles || regles->mode().termine()) break;
         // From the menus the bot plays only on the in-level display: it never presses a button
@@ -192,6 +238,9 @@ void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std:
     }
     // Never left with the finger down.
     while (joueur.enGeste() && lecteur.runtime().running()) joueur.agis(maintenant());
+    // Short lines in a row (a test's steps) report only the end of the play.
+    const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
+    if (duree >= 1 || (regles && regles->mode().termine() && !finiAvant)) rapporte(joueur, maintenant());
 }
 
 }  // namespace

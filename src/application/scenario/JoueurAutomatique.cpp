@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "application/scenario/JoueurSpecial.hpp"
 #include "configuration/Configuration.hpp"
+#include "evenement/BusDEvenement.hpp"
 #include "monde/Monde.hpp"
 #include "objet/HitBox.hpp"
 #include "objet/Touchable.hpp"
@@ -11,6 +13,8 @@
 #include "objet/lancePierre/LancePierre.hpp"
 #include "objet/surveillant/Surveillant.hpp"
 #include "outils/BoiteEnglobante.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
+#include "reglesDuJeu/typeDeNiveau/NiveauAvecAnnonce.hpp"
 
 namespace {
 
@@ -34,9 +38,39 @@ bool chevauche(const AvecNotionDEspace& a, double x, double y, double largeur, d
 
 }  // namespace
 
-JoueurAutomatique::JoueurAutomatique(Doigt& doigt) : doigt_(doigt) {}
+JoueurAutomatique::JoueurAutomatique(Doigt& doigt) : doigt_(doigt) {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(annonces_, Evenement::REGLE_CHANGEE);
+}
+
+JoueurAutomatique::~JoueurAutomatique() {
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(annonces_);
+}
+
+void JoueurAutomatique::trouveLeJoueurSpecial() {
+    const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
+    const TypeDeNiveau* type = regles ? &regles->typeDeNiveau() : nullptr;
+    // Chosen once per level, with the level's world in place.
+    if (type == specialPour_ || !Monde::courant()) return;
+    specialPour_ = type;
+    special_ = JoueurSpecial::pourLeNiveauEnCours();
+}
+
+bool JoueurAutomatique::tireEnSpecial(double maintenant) {
+    const LancePierre* lancePierre = Monde::courant()->lancePierre();
+    const std::optional<Balistique> balistique = Balistique::depuis(*lancePierre);
+    if (!balistique) return false;
+    const std::optional<JoueurSpecial::Choix> choix = special_->choisis(maintenant, *balistique);
+    if (!choix) return false;
+    depart_ = balistique->depart();
+    arrivee_ = choix->tir.lacher;
+    doigt_.pose(depart_);
+    geste_ = 1;
+    return true;
+}
 
 void JoueurAutomatique::regarde(double maintenant) {
+    trouveLeJoueurSpecial();
+    if (special_) special_->regarde(maintenant);
     Monde* monde = Monde::courant();
     if (!monde) return;
     for (const Touchable* cible : monde->touchables()) {
@@ -47,6 +81,22 @@ void JoueurAutomatique::regarde(double maintenant) {
         }
     }
     std::erase_if(reservees_, [maintenant](const auto& r) { return r.second < maintenant; });
+    if (annonces_.entendues != annoncesVues_) {
+        annoncesVues_ = annonces_.entendues;
+        annonceeA_ = maintenant;
+    }
+}
+
+std::string JoueurAutomatique::etatQuiCompte(double atterrissage) const {
+    const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
+    const auto* annonce = regles ? dynamic_cast<const NiveauAvecAnnonce*>(&regles->typeDeNiveau()) : nullptr;
+    if (!annonce || !annonce->regleCourante()) return "bonus";
+    const Regle& regle = *annonce->regleCourante();
+    if (regle.type() != "etat") return {};
+    // A rule holds at least the shortest delay between two announcements; after that it may
+    // change (to the other rule) while the pebble flies.
+    if (atterrissage > annonceeA_ + Configuration::instance().frequenceChangementDeRegle.min - kMarge) return {};
+    return regle.nom() == "bonus" ? "bonus" : "malus";
 }
 
 bool JoueurAutomatique::danger() const {
@@ -92,7 +142,7 @@ bool JoueurAutomatique::agis(double maintenant) {
         return true;
     }
     if (etat != "sorti") return false;
-    return vise(maintenant);
+    return special_ ? tireEnSpecial(maintenant) : vise(maintenant);
 }
 
 bool JoueurAutomatique::vise(double maintenant) {
@@ -125,26 +175,30 @@ bool JoueurAutomatique::vise(double maintenant) {
         if (p1.x < 0 || p1.x > largeurDuJeu || p1.y < 0 || p1.y > hauteurDuJeu) continue;
         const double vol = std::hypot(visee.x - p1.x, visee.y - p1.y) / vitesse;
         const double atterrissage = kDureeDuGeste + vol;
+        // The state that scores when it lands, and the other one, that costs.
+        const std::string voulu = etatQuiCompte(maintenant + atterrissage);
+        if (voulu.empty()) continue;
+        const std::string evite = voulu == "bonus" ? "malus" : "bonus";
         // When the window opens and closes, as far as the player can tell.
         double ouverture = 0;
         double fermeture = 0;
-        if (vu.etat == "bonus") {
+        if (vu.etat == voulu) {
             fermeture = configuration.dureeCibleStandardTouchable - ecoule;
-        } else if (vu.etat == "transition pour bonus") {
+        } else if (vu.etat == "transition pour " + voulu) {
             ouverture = configuration.dureeTransitionCibleStandard - ecoule;
             fermeture = ouverture + configuration.dureeCibleStandardTouchable;
         } else {
             continue;
         }
         if (atterrissage < ouverture + kMarge || atterrissage > fermeture - kMarge) continue;
-        // No other target that may be in malus by then under the landing.
+        // No other target that may be in the costly state by then under the landing.
         const double lx = visee.x - boiteDuProjectile.largeur() / 2;
         const double ly = visee.y - boiteDuProjectile.hauteur() / 2;
         bool gene = false;
         for (const Touchable* autre : monde->touchables()) {
             if (autre == cible) continue;
             const std::string& sien = vus_[autre].etat;
-            if ((sien == "malus" || sien == "transition pour malus") &&
+            if ((sien == evite || sien == "transition pour " + evite) &&
                 chevauche(autre->hitBox(), lx, ly, boiteDuProjectile.largeur(), boiteDuProjectile.hauteur()))
                 gene = true;
         }

@@ -1,19 +1,24 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Geometry.hpp"
+#include "evenement/EcouteurDEvenement.hpp"
 
+class JoueurSpecial;
 class Touchable;
+class TypeDeNiveau;
 
 // A player made of code, for the scenarios and the tests. It plays only as a player can: with
 // the touches of a finger (a drag that begins on the projectile, the slingshot's hide/show
 // request), and from what a player sees: the targets' states, places and hit boxes, the watcher's
 // state. It aims by inverting the shot vector, leads a target by the flight time, shoots only at
-// targets in (or about to be in) their bonus state, and hides the slingshot while a watcher is
-// about to watch.
+// targets in (or about to be in) the state that scores (bonus, or the state the last announcement
+// names), and hides the slingshot while a watcher is about to watch. The moving, memory and
+// musical levels it plays through a JoueurSpecial.
 class JoueurAutomatique {
 public:
     // What the bot's finger does, in game units. Each call takes the finger's one frame.
@@ -28,6 +33,9 @@ public:
     };
 
     explicit JoueurAutomatique(Doigt& doigt);
+    ~JoueurAutomatique();
+    JoueurAutomatique(const JoueurAutomatique&) = delete;
+    JoueurAutomatique& operator=(const JoueurAutomatique&) = delete;
 
     // One look at the current level and at most one action of the finger. False when there was
     // nothing to do: the caller then lets one frame go by itself. maintenant is the level's play
@@ -43,11 +51,31 @@ private:
         std::string etat;
         double depuis = 0;
     };
+    // The announcements heard, as a player hears each one even when it repeats the rule.
+    class Annonces : public EcouteurDEvenement {
+    public:
+        void evenementSurvenu(const Evenement&, const Charge&) override { ++entendues; }
+        int entendues = 0;
+    };
+
     void regarde(double maintenant);
     bool danger() const;
     bool vise(double maintenant);
+    // The state of a standard target that scores if the shot lands at that time ("bonus" or
+    // "malus"); empty when the bot cannot tell (an announced rule that may have changed by then).
+    std::string etatQuiCompte(double atterrissage) const;
+
+    // The levels with targets of their own kinds play through their own player.
+    void trouveLeJoueurSpecial();
+    bool tireEnSpecial(double maintenant);
 
     Doigt& doigt_;
+    std::unique_ptr<JoueurSpecial> special_;
+    const TypeDeNiveau* specialPour_ = nullptr;
+    Annonces annonces_;
+    int annoncesVues_ = 0;
+    // When the rule in force was announced; unknown (never) until the bot hears an announcement.
+    double annonceeA_ = -1e9;
     std::map<const Touchable*, Vu> vus_;
     // The gesture under way: 1 pressed, 2 moved; the release comes next.
     int geste_ = 0;

@@ -33,9 +33,14 @@ engine::ui::ThemeLook AzureThemePersonnalise::apparence() {
         look.switchTrackOff = menu->texture("interrupteurFondNon");
         look.switchThumb = menu->texture("interrupteurPoignee");
         look.pickerIcon = menu->texture("flecheListe");
+        look.pickerButtonUp = menu->texture("boutonListe");
+        look.pickerButtonDown = menu->texture("boutonListeAppuye");
         look.popUpBackground = menu->texture("fondListe");
         look.listItem = menu->texture("elementListe");
         look.listItemSelected = menu->texture("elementListeChoisi");
+        // The rounded corners and outlines of those pictures, which stay as drawn.
+        look.popUpSlice = 30;
+        look.listItemSlice = 24;
     } catch (const RessourceAbsente& erreur) {
         engine::log::error("AzureThemePersonnalise", erreur.what());
     }

@@ -47,6 +47,8 @@ void Mode::initialiseToi(const DescriptionNiveau& description) {
             bus->ajouteEcouteur(*this, *evenement);
     }
     faisLInitialisation();
+    // A memory or musical level ends by its type's own post: that is the level's one end too.
+    if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(*this, Evenement::NIVEAU_TERMINE);
 }
 
 void Mode::stoppeToi() {
@@ -101,6 +103,8 @@ void Mode::evenementSurvenu(const Evenement& evenement, const Charge& charge) {
         mauvaiseNoteJouee();
     } else if (&evenement == &Evenement::BONNE_NOTE_JOUEE) {
         ajouteAuScore(configuration.nombrePointsBonusEnNiveauMusical);
+    } else if (&evenement == &Evenement::NIVEAU_TERMINE) {
+        termine_ = true;
     }
 }
 

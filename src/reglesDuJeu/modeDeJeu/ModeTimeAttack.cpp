@@ -59,6 +59,8 @@ void ModeTimeAttack::leTempsEstEcoule() {
 }
 
 void ModeTimeAttack::niveauTermine() {
+    // A completion after the time ran out is none.
+    if (tempsRestant() <= 0) return;
     ProgressionDifficulte::TableReels& temps = difficulteEnCours().progression().tempsMinEnTimeAttack;
     const double ecoule = tempsEcoule();
     const auto trouve = temps.find(idNiveau());

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HeadlessRuntime.hpp"
+#include "application/scenario/PartiesDuBot.hpp"
 #include "engine/Scenario.hpp"
 #include "harness/JeuSansEcran.hpp"
 #include "monde/Monde.hpp"
@@ -50,20 +51,6 @@ TEST(CommandesDeScenario, ABadLevelModeDifficultyOrDurationIsAMalformedLine) {
     EXPECT_EQ(engine::Scenario::parse("level bus timeAttack difficile\nbot 180").steps().size(), 2u);
     CommandesDeScenario::termine();
     EXPECT_THROW(engine::Scenario::parse("bot 1"), engine::ScenarioError);
-}
-
-json progres(const std::filesystem::path& dossier) {
-    std::ifstream entree(dossier / "JeuVidéo.json");
-    return json::parse(entree).at("Niveaux débloqués");
-}
-
-// Frames worth keeping go to MOONPEBBLE_CAPTURES when it names a folder.
-void garde(const JeuSansEcran& jeu, const std::string& nom) {
-    const char* dossier = std::getenv("MOONPEBBLE_CAPTURES");
-    if (!dossier || !*dossier) return;
-    std::filesystem::create_directories(dossier);
-    std::filesystem::copy_file(jeu.dossierDeSortie() / nom, std::filesystem::path(dossier) / nom,
-                               std::filesystem::copy_options::overwrite_existing);
 }
 
 class LeBusJoueParLeBot : public testing::TestWithParam<const char*> {

@@ -150,6 +150,9 @@ def surveillant(planche, atlas, nom, largeur, hauteur, dessine, images_de_dos=2)
     def sans_lueur(pose):
         return replace(pose, surveille=False)
 
+    # The watcher is built in the objects' first state, before the level turns his back: that
+    # state's picture is the "defaut" one.
+    _image(planche, atlas, nom, "defaut", *args, Pose(), avec_alarme, None, "as built")
     _animation(planche, atlas, nom, "deDos", *args, [Pose(image=i) for i in range(images_de_dos)],
                avec_alarme, None, "back turned")
     _image(planche, atlas, nom, "pretASurveiller", *args, Pose(tour=0.15, pret=True),

@@ -15,6 +15,9 @@ class TouchEvent;
 
 namespace engine::ui {
 
+// Fits a skin to a size: quads and sliced images by their own size, anything else by its scale.
+void stretchSkin(DisplayObject& skin, double width, double height);
+
 // A button with an optional text label over a skin per state. A touch that begins on it presses
 // it; lifting the finger inside its own rectangle releases it (onRelease), lifting it outside, or
 // while the button is untouchable or disabled, does not. Hit testing uses the button's own

@@ -47,7 +47,7 @@ public:
     std::function<std::unique_ptr<DisplayObject>()> popUpBackgroundFactory;
     std::function<std::unique_ptr<DisplayObject>()> selectedItemSkinFactory;
     std::function<std::unique_ptr<DisplayObject>()> itemSkinFactory;
-    // Where the picker's icon sits, at the right of its button.
+    // The picker's icon, centred in its button's right padding.
     void setIcon(std::unique_ptr<DisplayObject> icon);
 
     bool isOpen() const { return popUp_ != nullptr; }

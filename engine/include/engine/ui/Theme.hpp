@@ -31,7 +31,11 @@ struct ThemeLook {
     Texture buttonUp, buttonDown, buttonDisabled;
     Texture switchTrackOn, switchTrackOff, switchThumb;
     Texture pickerIcon;
+    // The picker's own button, shorter than a menu button; the button's look when not given.
+    Texture pickerButtonUp, pickerButtonDown;
     Texture popUpBackground, listItem, listItemSelected;
+    // The margins that keep their size when the pop-up's pictures stretch (0: they stretch whole).
+    double popUpSlice = 0, listItemSlice = 0;
     unsigned buttonColor = 0x3A4750, buttonDownColor = 0x2B353C, textColor = 0xF2F2F2;
     long scrollBarColor = 0x9AA5AD;
 };
@@ -59,7 +63,7 @@ public:
     double scale() const { return scale_; }
 
     // Skins of the stock look, new at each call.
-    std::unique_ptr<DisplayObject> skin(const Texture& texture, unsigned fallbackColor) const;
+    std::unique_ptr<DisplayObject> skin(const Texture& texture, unsigned fallbackColor, double slice = 0) const;
 
 protected:
     // Registers every initializer; runs once, before the first control is styled.

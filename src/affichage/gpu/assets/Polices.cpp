@@ -33,8 +33,15 @@ const std::map<int, PoliceEmbarquee>& tableDesTailles() {
     return table;
 }
 
-std::map<int, std::shared_ptr<const engine::BitmapFont>>& cache() {
-    static std::map<int, std::shared_ptr<const engine::BitmapFont>> polices;
+using Cache = std::map<int, std::shared_ptr<const engine::BitmapFont>>;
+
+Cache& cache() {
+    static Cache polices;
+    return polices;
+}
+
+Cache& cacheSansContour() {
+    static Cache polices;
     return polices;
 }
 
@@ -44,7 +51,7 @@ bool perimee(const engine::BitmapFont& police) {
     return police.pages().empty() || !police.pages().front().source() || !police.pages().front().source()->sdl();
 }
 
-std::shared_ptr<const engine::BitmapFont> creePolice(int taille) {
+std::shared_ptr<const engine::BitmapFont> creePolice(int taille, bool avecContour) {
     const int embarquee = Polices::tailleEmbarqueePour(taille);
     const PoliceEmbarquee& actifs = tableDesTailles().at(embarquee);
     Images* images = Images::instance();
@@ -52,7 +59,12 @@ std::shared_ptr<const engine::BitmapFont> creePolice(int taille) {
         throw std::logic_error("Polices: the font of size " + std::to_string(taille) +
                                " is asked for before the image cache exists");
     // Made at echelle without mipmaps, and shared by every requested size on this embedded size.
-    engine::Texture texture = images->creeTexture(*actifs.bitmap);
+    engine::Texture texture = avecContour ? images->creeTexture(*actifs.bitmap)
+                                          : images->creeTexture(BitmapEmbarque{
+                                                actifs.bitmap->cle + " sans contour",
+                                                [fabrique = actifs.bitmap->fabrique] {
+                                                    return engine::BitmapFont::withoutOutline(fabrique());
+                                                }});
     std::string erreur;
     auto police = engine::BitmapFont::fromXml(actifs.description, std::move(texture), &erreur);
     if (!police)
@@ -75,13 +87,20 @@ int Polices::tailleEmbarqueePour(int taille) {
     return static_cast<int>(Collections::nombreLePlusProche(tailles, cible));
 }
 
-std::shared_ptr<const engine::BitmapFont> Polices::pourTaille(int taille) {
-    auto& polices = cache();
+namespace {
+std::shared_ptr<const engine::BitmapFont> enCache(Cache& polices, int taille, bool avecContour) {
     const auto trouvee = polices.find(taille);
     if (trouvee != polices.end() && !perimee(*trouvee->second)) return trouvee->second;
-    auto police = creePolice(taille);
+    auto police = creePolice(taille, avecContour);
     polices.insert_or_assign(taille, police);
     return police;
+}
+}  // namespace
+
+std::shared_ptr<const engine::BitmapFont> Polices::pourTaille(int taille) { return enCache(cache(), taille, true); }
+
+std::shared_ptr<const engine::BitmapFont> Polices::sansContourPourTaille(int taille) {
+    return enCache(cacheSansContour(), taille, false);
 }
 
 void Polices::assurePoliceEnCache(int taille) { pourTaille(taille); }
@@ -95,4 +114,7 @@ bool Polices::estEnCache(int taille) { return cache().contains(taille); }
 
 std::size_t Polices::nombreDePolices() { return cache().size(); }
 
-void Polices::stoppe() { cache().clear(); }
+void Polices::stoppe() {
+    cache().clear();
+    cacheSansContour().clear();
+}

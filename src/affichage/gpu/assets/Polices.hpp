@@ -19,6 +19,9 @@ public:
     // The font for the requested size, made at its first request. Throws when the font cannot
     // be made (no image cache or runtime yet).
     static std::shared_ptr<const engine::BitmapFont> pourTaille(int taille);
+    // The same face without its dark outline, for dark text on a light ground (kept apart from
+    // the sizes above).
+    static std::shared_ptr<const engine::BitmapFont> sansContourPourTaille(int taille);
     static void assurePoliceEnCache(int taille);
     // The size itself, or taillePoliceNormale of the configuration for DEFAUT.
     static int tailleOuDefaut(int taille);

@@ -10,6 +10,15 @@ public:
     AvecMarge(std::unique_ptr<engine::ui::Control> controle, int haut = 0, int droite = 0, int bas = 0, int gauche = 0)
         : _controle(&adoptChild(std::move(controle))), _haut(haut), _droite(droite), _bas(bas), _gauche(gauche) {}
 
+    engine::ui::Control& controle() const { return *_controle; }
+    void definisMarges(int haut, int droite, int bas, int gauche) {
+        _haut = haut;
+        _droite = droite;
+        _bas = bas;
+        _gauche = gauche;
+        invalidate();
+    }
+
 protected:
     void draw() override {
         _controle->validate();

@@ -9,7 +9,10 @@
 
 engine::TextFormat FabriqueDeControle::formatStandard(int taille, unsigned couleur) {
     const int t = Polices::tailleOuDefaut(taille);
-    return {Polices::pourTaille(t), static_cast<double>(t), couleur};
+    // The font's dark outline reads as a smudge around dark text: such text goes without it.
+    const unsigned r = (couleur >> 16) & 0xFF, v = (couleur >> 8) & 0xFF, b = couleur & 0xFF;
+    const bool sombre = 299 * r + 587 * v + 114 * b < 128 * 1000;
+    return {sombre ? Polices::sansContourPourTaille(t) : Polices::pourTaille(t), static_cast<double>(t), couleur};
 }
 
 std::unique_ptr<engine::ui::Label> FabriqueDeControle::creeLibelle(const std::string& texte, int taille,

@@ -1,5 +1,6 @@
 #include "presentation/gpu/screen/ScreenAccueil.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "affichage/gpu/assets/Images.hpp"
@@ -57,6 +58,7 @@ void ScreenAccueil::doInitialize() {
     place(*_boutonQuitter, [this](double, double h) { return engine::Point{petiteMarge(), hauteur() - h - petiteMarge()}; });
 
     auto& credits = adoptChild(FabriqueDeControle::creeBoutonTexture("credits", &onInfo));
+    _boutonCredits = &credits;
     place(credits, [this](double w, double h) {
         return engine::Point{largeur() - w - petiteMarge(), hauteur() - h - petiteMarge()};
     });
@@ -96,7 +98,18 @@ void ScreenAccueil::boutonAcheterAfficheDefini(bool affiche) {
 
     _boutonAcheter = bouton.get();
     adoptChild(std::move(bouton));
-    place(*_boutonAcheter, [this](double w, double h) {
-        return engine::Point{(largeur() - w) * 0.5, hauteur() - h - petiteMarge()};
+    engine::ui::Button* b = _boutonAcheter;
+    positionneAuDessin(*b, [this, b] {
+        b->validate();
+        // It stands between the quit and credits buttons: a text too long for the room there
+        // is drawn smaller rather than under them.
+        _boutonQuitter->validate();
+        _boutonCredits->validate();
+        const double coin = std::max(_boutonQuitter->actualWidth(), _boutonCredits->actualWidth());
+        const double place = largeur() - 2 * (petiteMarge() + coin + 10);
+        const double echelle = b->actualWidth() > place && place > 0 ? place / b->actualWidth() : 1;
+        b->setScale(echelle);
+        b->setPosition((largeur() - b->actualWidth() * echelle) * 0.5,
+                       hauteur() - b->actualHeight() * echelle - petiteMarge());
     });
 }

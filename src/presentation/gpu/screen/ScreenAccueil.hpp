@@ -31,6 +31,7 @@ private:
     void boutonAcheterAfficheDefini(bool affiche);
 
     BoutonTextureGpu* _boutonQuitter = nullptr;
+    BoutonTextureGpu* _boutonCredits = nullptr;
     engine::ui::Button* _boutonAcheter = nullptr;
     engine::ui::Button* _boutonDebug = nullptr;
 };
