@@ -9,7 +9,12 @@
 #include "presentation/gpu/VueChoixModeDeJeuGpu.hpp"
 #include "presentation/gpu/VueChoixNiveauGpu.hpp"
 #include "presentation/gpu/VueDebugGpu.hpp"
+#include "presentation/gpu/VueConfirmationQuitterGpu.hpp"
+#include "presentation/gpu/VueFinDeNiveauGpu.hpp"
 #include "presentation/gpu/VueInfoGpu.hpp"
+#include "presentation/gpu/VueNiveauEnPauseGpu.hpp"
+#include "presentation/gpu/VueNiveauGpu.hpp"
+#include "presentation/gpu/VueObjectifDuNiveauGpu.hpp"
 #include "presentation/gpu/VueOptionsGpu.hpp"
 #include "presentation/presentateur/PresentateurAccueil.hpp"
 #include "presentation/presentateur/PresentateurChoixDifficulte.hpp"
@@ -79,6 +84,18 @@ std::shared_ptr<PresentateurChoixNiveau> FabriquePresentation::choixNiveau() { r
 std::shared_ptr<PresentateurOptions> FabriquePresentation::options() { return nouveau<PresentateurOptions>(); }
 std::shared_ptr<PresentateurDebug> FabriquePresentation::debug() { return nouveau<PresentateurDebug>(); }
 std::shared_ptr<PresentateurInfo> FabriquePresentation::info() { return nouveau<PresentateurInfo>(); }
+std::shared_ptr<PresentateurNiveau> FabriquePresentation::niveau() {
+    auto presentateur = std::make_shared<PresentateurNiveau>();
+    presentateur->_lanceurDeNiveau = lanceurDeNiveau();
+    presentateur->_vueChargement = vueChargement();
+    presentateur->_vueObjectifDuNiveau = nouvelleVue<VueObjectifDuNiveauGpu>();
+    presentateur->_vue = nouvelleVue<VueNiveauGpu>();
+    presentateur->_vueFinDeNiveau = nouvelleVue<VueFinDeNiveauGpu>();
+    presentateur->_vueConfirmationQuitter = nouvelleVue<VueConfirmationQuitterGpu>();
+    presentateur->_vueNiveauEnPause = nouvelleVue<VueNiveauEnPauseGpu>();
+    presentateur->initialise();
+    return presentateur;
+}
 std::shared_ptr<VueChargement> FabriquePresentation::vueChargement() { return nouvelleVue<VueChargementGpu>(); }
 
 std::unique_ptr<LanceurDeNiveau> FabriquePresentation::lanceurDeNiveau() {

@@ -11,6 +11,7 @@
 #include "presentation/presentateur/PresentateurChoixNiveau.hpp"
 #include "presentation/presentateur/PresentateurDebug.hpp"
 #include "presentation/presentateur/PresentateurInfo.hpp"
+#include "presentation/presentateur/PresentateurNiveau.hpp"
 #include "presentation/presentateur/PresentateurOptions.hpp"
 #include "presentation/vue/VueChargement.hpp"
 
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<PresentateurOptions> options();
     std::shared_ptr<PresentateurDebug> debug();
     std::shared_ptr<PresentateurInfo> info();
+    // One play of a level: its own launcher, its loading view and the five views of play.
+    std::shared_ptr<PresentateurNiveau> niveau();
     // The level presenter's loading view.
     std::shared_ptr<VueChargement> vueChargement();
     // A new launcher of levels on the game root, at every request.

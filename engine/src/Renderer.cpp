@@ -169,7 +169,11 @@ const TextureSource* Renderer::colourTexture(unsigned rgb) {
         return colours_.back().source.get();
     }
     std::erase_if(colours_, [rgb](const ColourTexture& c) { return c.rgb == rgb; });
-    auto source = TextureSource::solid(*this, kColourTextureSize, kColourTextureSize, (rgb << 8) | 0xFF);
+    // In the game's software window, a blended copy leaves out the pixels that are exactly zero,
+    // so a translucent black veil would not show at all: black is painted one step of blue above
+    // it, which no eye tells apart.
+    const unsigned painted = rgb == 0 ? 0x000001 : rgb;
+    auto source = TextureSource::solid(*this, kColourTextureSize, kColourTextureSize, (painted << 8) | 0xFF);
     if (!source || !source->sdl()) return nullptr;
     if (colours_.size() >= kMostColours) colours_.erase(colours_.begin());
     colours_.push_back({rgb, std::move(source)});

@@ -53,6 +53,10 @@ void ChargeurDeNiveau::verifieLesNiveaux() {
         try {
             DescriptionNiveau description = commun();
             description.avecDocument(*fichier);
+            if (!ControleDeDescription::objectifTimeAttackConnu(description))
+                throw ErreurDeFormatDeNiveau("reglesDuJeu.objectifTimeAttack",
+                                             "« " + *description.reglesDuJeu->objectifTimeAttack +
+                                                 " » n'est ni « score » ni « temps »");
             for (const auto& cle : ControleDeDescription::coordonneesNonNumeriques(description))
                 engine::log::warningLine("ChargeurDeNiveau") << "niveau « " << niveau->id << " », « " << cle
                           << " » n'est pas un nombre";

@@ -40,3 +40,9 @@ bool ControleDeDescription::lancePierreAuDessusDuBas(const DescriptionNiveau& de
     const double y0 = description.lancePierre->y + description.lancePierre->positionProjectile.y;
     return hauteurDuJeu - y0 > 0;
 }
+
+bool ControleDeDescription::objectifTimeAttackConnu(const DescriptionNiveau& description) {
+    if (!description.reglesDuJeu || !description.reglesDuJeu->objectifTimeAttack) return true;
+    const std::string& objectif = *description.reglesDuJeu->objectifTimeAttack;
+    return objectif.empty() || objectif == "score" || objectif == "temps";
+}

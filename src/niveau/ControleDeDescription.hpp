@@ -14,4 +14,7 @@ public:
     // Whether the slingshot's default projectile point lies above the bottom edge of a game of
     // that height: the shot's scale divides by the room between them. True without a slingshot.
     static bool lancePierreAuDessusDuBas(const DescriptionNiveau& description, double hauteurDuJeu);
+    // Whether the time-attack objective, when the rules name one, is "score" or "temps": any other
+    // text would leave time attack without an objective. An absent one reads as empty.
+    static bool objectifTimeAttackConnu(const DescriptionNiveau& description);
 };

@@ -112,6 +112,8 @@ TEST(ChargeurDeNiveau, BrokenLevelFilesAreToldAndLeftOutWhileTheOthersLoad) {
         {"pingouins", R"({"reglesDuJeu": {"morceaux": {"facile": "G A B"}}})", "reglesDuJeu.morceaux.facile"},
         {"plage", R"(["plage"])", "objet"},
         {"mare", "", "JSON"},
+        // Time attack would have no objective: refused here, not looked up to nothing in play.
+        {"oies", R"({"id": "oies", "reglesDuJeu": {"objectifTimeAttack": "points"}})", "reglesDuJeu.objectifTimeAttack"},
     };
     PaquetDeNiveaux paquet;
     paquet.ecris("commun", COMMUN);

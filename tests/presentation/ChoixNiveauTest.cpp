@@ -88,14 +88,17 @@ TEST(ChoixNiveau, ADragScrollsAndATapChooses) {
     EXPECT_TRUE(choix.lignes.empty());
     for (auto* p : liste.panneaux) EXPECT_TRUE(p->touchable());
 
+    // A small jitter is a tap: the level presenter takes the chosen level.
     const engine::Rect vise = liste.panneaux[5]->boundsIn(nullptr);
-    jeu.fais(tapSur(*liste.panneaux[5]));
     jeu.fais("drag 300 " + std::to_string(static_cast<int>(vise.y + 50)) + " 300 " +
              std::to_string(static_cast<int>(vise.y + 70)) + " 0.1");
-    ASSERT_EQ(choix.lignes.size(), 2u);
-    EXPECT_EQ(choix.lignes[0], "level chosen: " + Niveaux::instance().niveauxAPlat()[5]->id);
-    EXPECT_EQ(choix.lignes[1], choix.lignes[0]);
-    EXPECT_EQ(ecran(), "ChoixNiveau");  // the list stays until levels can be played
+    ASSERT_EQ(choix.lignes.size(), 1u);
+    const std::string id = Niveaux::instance().niveauxAPlat()[5]->id;
+    EXPECT_EQ(choix.lignes[0], "level chosen: " + id);
+    auto* niveau = dynamic_cast<PresentateurNiveau*>(FabriquePresentation::instance()->presentateurAffiche());
+    ASSERT_NE(niveau, nullptr);
+    EXPECT_EQ(niveau->idNiveau(), id);
+    EXPECT_NE(ecran(), "ChoixNiveau");
 }
 
 // What each entry's record line holds, by mode and by the level's time-attack objective.

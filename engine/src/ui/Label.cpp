@@ -20,6 +20,11 @@ void Label::setTextFormat(std::optional<TextFormat> format) {
     invalidate();
 }
 
+void Label::setHAlign(HAlign align) {
+    field_.setHAlign(align);
+    invalidate();
+}
+
 void Label::draw() {
     field_.setFormat(format_.value_or(TextFormat{}));
     field_.setText(text_);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FabriquePresentation.hpp"
 #include "Jeu.hpp"
 #include "MoonPebble.hpp"
 #include "application/scenario/JoueurAutomatique.hpp"
@@ -22,6 +23,11 @@
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "niveau/gpu/LanceurDeNiveauGpu.hpp"
+#include "presentation/gpu/VueNiveauGpu.hpp"
+#include "presentation/gpu/VueObjectifDuNiveauGpu.hpp"
+#include "presentation/gpu/controle/BoutonTextureGpu.hpp"
+#include "presentation/gpu/screen/BaseScreen.hpp"
+#include "presentation/presentateur/PresentateurNiveau.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/difficulte/Difficulte.hpp"
 #include "reglesDuJeu/modeDeJeu/Mode.hpp"
@@ -61,6 +67,8 @@ struct Etat {
     std::unique_ptr<DoigtALEcran> doigt;
     std::unique_ptr<JoueurAutomatique> joueur;
     std::size_t debutDuNiveau = 0;
+    // The level presenter whose play the bot follows, for a level chosen in the menus.
+    std::weak_ptr<Presentateur> presentateur;
 };
 
 Etat& etat() {
@@ -107,6 +115,7 @@ Jeu& racine(engine::ScenarioRunner& lecteur) {
 void quitteLeNiveau() {
     etat().joueur.reset();
     etat().doigt.reset();
+    etat().presentateur.reset();
     if (etat().lanceur && etat().lanceur->estLance()) etat().lanceur->quitte();
     etat().lanceur.reset();
 }
@@ -157,11 +166,60 @@ void rapporte(const JoueurAutomatique& joueur, double maintenant) {
     std::cout << ", " << fin << std::endl;
 }
 
+// The identifier of the screen on display, empty before the menus are up.
+std::string ecranAffiche() {
+    FabriquePresentation* presentation = FabriquePresentation::instance();
+    return presentation ? presentation->navigateur().activeScreenId() : std::string();
+}
+
+// A level started through the menus: its presenter is on display. The bot waits for the level
+// to load and, on the objective screen, presses the start button with its finger. True once
+// the in-level display is up.
+bool entreDansLeNiveauDesMenus(engine::ScenarioRunner& lecteur, DoigtALEcran& doigt) {
+    FabriquePresentation* presentation = FabriquePresentation::instance();
+    if (!presentation || !dynamic_cast<PresentateurNiveau*>(presentation->presentateurAffiche())) return false;
+    for (int i = 0; i < kImagesMax && lecteur.runtime().running(); ++i) {
+        const std::string ecran = ecranAffiche();
+        if (ecran == VueNiveauGpu::NOM) return true;
+        if (ecran != VueObjectifDuNiveauGpu::NOM) {
+            lecteur.advanceFrame();
+            continue;
+        }
+        auto* objectif = dynamic_cast<BaseScreen*>(presentation->navigateur().activeScreen());
+        BoutonTextureGpu* commencer = nullptr;
+        for (engine::DisplayObject* controle : objectif ? objectif->controles() : std::vector<engine::DisplayObject*>{})
+            if (auto* bouton = dynamic_cast<BoutonTextureGpu*>(controle)) commencer = bouton;
+        if (!commencer) return false;
+        // The screen's own animations bring its controls in; a player waits for them.
+        for (int j = 0; j < 30; ++j) lecteur.advanceFrame();
+        const engine::Rect r = commencer->boundsIn(nullptr);
+        const engine::Point centre{r.x + r.width / 2, r.y + r.height / 2};
+        doigt.pose(centre);
+        lecteur.advanceFrame();
+        doigt.leve(centre);
+        lecteur.advanceFrame();
+    }
+    return ecranAffiche() == VueNiveauGpu::NOM;
+}
+
 void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std::string>& a) {
     double duree = 0;
     secondes(a[0], duree);
-    if (!etat().lanceur || !etat().lanceur->estLance() || !ApplicateurDesReglesDuJeu::instance())
-        throw std::runtime_error("no level to play: a \"level\" line comes first");
+    const bool parLesMenus = !etat().lanceur || !etat().lanceur->estLance();
+    if (parLesMenus) {
+        DoigtALEcran doigt(lecteur, etat().jeu()->affichageGpu()->viewport());
+        if (!entreDansLeNiveauDesMenus(lecteur, doigt))
+            throw std::runtime_error("no level to play: a \"level\" line, or a level chosen in the menus, comes first");
+        // A new play (a replay, the next level) gets a bot of its own, on its own clock.
+        auto& presentateur = *FabriquePresentation::instance()->presentateurAffiche();
+        if (etat().presentateur.lock().get() != &presentateur) {
+            etat().joueur.reset();
+            etat().doigt.reset();
+            etat().presentateur = presentateur.weak_from_this();
+            etat().debutDuNiveau = lecteur.framesRun();
+        }
+    }
+    if (!ApplicateurDesReglesDuJeu::instance()) throw std::runtime_error("no level to play: its rules are not in place");
     if (!etat().joueur) {
         etat().doigt = std::make_unique<DoigtALEcran>(lecteur, etat().jeu()->affichageGpu()->viewport());
         etat().joueur = std::make_unique<JoueurAutomatique>(*etat().doigt);
@@ -173,6 +231,9 @@ void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std:
     while (lecteur.framesRun() < fin && lecteur.runtime().running()) {
         const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
         if (!regles || regles->mode().termine()) break;
+        // From the menus the bot plays only on the in-level display: it never presses a button
+        // of the end-of-level screen, and it leaves a pause to the scenario.
+        if (parLesMenus && ecranAffiche() != VueNiveauGpu::NOM) break;
         if (!joueur.agis(maintenant())) lecteur.advanceFrame();
     }
     // Never left with the finger down.

@@ -8,7 +8,9 @@ class MoonPebble;
 //   level ID MODE DIFFICULTY   launches a level at once, as the level presenter would, with
 //                              nothing over it (MODE survie or timeAttack; DIFFICULTY facile,
 //                              normal or difficile)
-//   bot SECONDS                the bot plays the level on screen until it ends or the time is up
+//   bot SECONDS                the bot plays the level on screen until it ends or the time is up;
+//                              a level chosen in the menus it first waits for, pressing the
+//                              objective screen's start button as a player would
 // A bad identifier, mode or difficulty makes the line malformed.
 class CommandesDeScenario {
 public:

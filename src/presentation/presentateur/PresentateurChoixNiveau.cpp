@@ -8,6 +8,9 @@
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "reglesDuJeu/Progression.hpp"
+#include "internationalisation/Messages.hpp"
+#include "social/PartageDeProgression.hpp"
+#include "social/PartageSocial.hpp"
 
 namespace {
 // What the record line reads of the mode and of a level's time-attack objective.
@@ -17,9 +20,8 @@ bool enSurvie(const std::string& mode) { return mode == "survie"; }
 
 void PresentateurChoixNiveau::vuePrete() {
     garde(_vue->onNiveauChoisi().connect([this](const nlohmann::json& entree) { chargeNiveau(entree); }));
-    garde(_vue->onProgressionPartagee().connect([](const std::string& cible, const nlohmann::json&) {
-        engine::log::infoLine("PresentateurChoixNiveau") << "share to " << cible << " asked; shares are not offered yet";
-    }));
+    garde(_vue->onProgressionPartagee().connect(
+        [this](const std::string& cible, const nlohmann::json& partage) { progressionPartagee(cible, partage); }));
 }
 
 void PresentateurChoixNiveau::affiche(const nlohmann::json& donnees) {
@@ -86,6 +88,23 @@ nlohmann::json PresentateurChoixNiveau::listeDesChapitres() {
 
 void PresentateurChoixNiveau::chargeNiveau(const nlohmann::json& entree) {
     engine::log::infoLine("PresentateurChoixNiveau") << "level chosen: " << entree.value("id", "");
+    donneLaMainA(fabrique().niveau(), entree);
 }
 
 void PresentateurChoixNiveau::retourDemande() { donneLaMainA(fabrique().choixModeDeJeu()); }
+
+void PresentateurChoixNiveau::progressionPartagee(const std::string& cible, const nlohmann::json& partage) {
+    const std::unique_ptr<PartageSocial> service = PartageSocial::pour(cible);
+    if (!service) {
+        engine::log::warningLine("PresentateurChoixNiveau") << "unknown share target \"" << cible << "\": nothing opened";
+        return;
+    }
+    const std::string message = PartageDeProgression(partage).message();
+    const std::string adresse = service->urlPour(message, Messages::pour("partage.titre.texte"));
+    // A share page is a web page: a template turned to another scheme is not followed.
+    if (adresse.rfind("https://", 0) != 0) {
+        engine::log::warningLine("PresentateurChoixNiveau") << "share address not in https: \"" << adresse << "\"";
+        return;
+    }
+    afficheurDeContenuWeb().affiche(adresse);
+}

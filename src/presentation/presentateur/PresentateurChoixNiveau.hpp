@@ -18,9 +18,10 @@ public:
 
     // The chapters of the list, from the catalogue, the progress and the settings' choices.
     nlohmann::json listeDesChapitres();
-    // The level presenter takes the entry from here once it exists; until then the choice is
-    // logged and the list stays.
+    // Hands the entry over to a new level presenter.
     void chargeNiveau(const nlohmann::json& entree);
+    // Opens the target's share page for the record; an unknown target opens nothing.
+    void progressionPartagee(const std::string& cible, const nlohmann::json& partage);
 
 protected:
     void vuePrete() override;

@@ -19,6 +19,9 @@ public:
     const std::optional<TextFormat>& textFormat() const { return format_; }
     void setTextFormat(std::optional<TextFormat> format);
 
+    // How lines of different widths stand in the label's width (left by default).
+    void setHAlign(HAlign align);
+
     const TextField& field() const { return field_; }
 
 protected:

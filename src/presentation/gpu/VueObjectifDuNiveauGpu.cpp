@@ -1,0 +1,10 @@
+#include "presentation/gpu/VueObjectifDuNiveauGpu.hpp"
+
+#include "presentation/gpu/screen/ScreenObjectifDeNiveau.hpp"
+
+engine::ui::ScreenItem VueObjectifDuNiveauGpu::creeElementDeNavigateur() {
+    engine::ui::ScreenItem element;
+    element.make = [] { return std::make_unique<ScreenObjectifDeNiveau>(); };
+    element.event<>("onBoutonCommenceAppuye", relais(_onBoutonCommenceAppuye));
+    return element;
+}

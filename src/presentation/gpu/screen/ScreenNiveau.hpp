@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/Container.hpp"
+#include "engine/TextureAtlas.hpp"
+#include "presentation/gpu/screen/BaseScreen.hpp"
+#include "reglesDuJeu/ModificationDePointsDeVie.hpp"
+#include "reglesDuJeu/ModificationDeScore.hpp"
+
+// The in-level display over the running level: score top right, lives or time top left, pause
+// bottom left, the slingshot's button bottom right, announcements across the middle, and the
+// brief effects of score and lives changes. No background: the level shows through.
+//
+// Every animation runs on the level clock, so it stops with the paused level and is dropped with
+// the quit level. An animation still running when this screen is disposed of touches nothing of
+// it afterwards: its pictures go with the screen, and its end checks that the screen still lives.
+class ScreenNiveau : public BaseScreen {
+public:
+    ScreenNiveau();
+    ~ScreenNiveau() override;
+
+    engine::Signal<const nlohmann::json&>* notificateurStyleDefini = nullptr;
+    engine::Signal<const ModificationDeScore&>* notificateurScore = nullptr;
+    engine::Signal<const ModificationDePointsDeVie&>* notificateurPointsDeVie = nullptr;
+    engine::Signal<double>* notificateurTempsRestant = nullptr;
+    engine::Signal<const std::string&>* notificateurAnnonceAAfficher = nullptr;
+    engine::Signal<>* notificateurAfficheScore = nullptr;
+    engine::Signal<>* notificateurAffichePointsDeVie = nullptr;
+    engine::Signal<>* notificateurAfficheTempsRestant = nullptr;
+    engine::Signal<>* notificateurAfficheBoutonPause = nullptr;
+
+    engine::Signal<BoutonTexture*> onBoutonSortirCacherLancePierrePret;
+    engine::Signal<> onBoutonSortirCacherLancePierreAppuye;
+    engine::Signal<> onBoutonPauseAppuye;
+
+    // For the tests: what is on display.
+    engine::ui::Label* libelleScore() const { return _libelleScore; }
+    engine::ui::Label* libelleTemps() const { return _libelleTemps; }
+    engine::Container* lignePointsDeVie() const { return _lignePointsDeVie; }
+    BoutonTextureGpu* boutonPause() const { return _boutonPause; }
+    BoutonTextureGpu* boutonSortirCacherLancePierre() const { return _boutonSortirCacherLancePierre; }
+    engine::ui::Label* annonce() const { return _annonce; }
+
+protected:
+    bool avecFond() const override { return false; }
+    void doInitialize() override;
+    void dessine() override {}
+
+private:
+    void definisStyle(const nlohmann::json& style);
+    void afficheScore();
+    void metsAJourScore(const ModificationDeScore& modification);
+    void afficheModificationDeScore(const ModificationDeScore& modification);
+    void afficheImageEclair(const std::string& texture);
+    void affichePointsDeVie();
+    void metsAJourPointsDeVie(const ModificationDePointsDeVie& modification);
+    void afficheTempsRestant();
+    void metsAJourTempsRestant(double secondes);
+    void afficheBoutonPause();
+    void afficheAnnonce(const std::string& texte);
+    unsigned couleur(const char* cle) const;
+    // Takes the object off this screen at the end of its fade, if the screen still lives.
+    void disparaitSurLeJongleur(engine::DisplayObject& objet, double duree, std::optional<engine::Point> arrivee = {});
+
+    std::shared_ptr<const engine::TextureAtlas> _commun;
+    nlohmann::json _style = nlohmann::json::object();
+    engine::ui::Label* _libelleScore = nullptr;
+    engine::Container* _lignePointsDeVie = nullptr;
+    engine::ui::Label* _libelleTemps = nullptr;
+    std::optional<double> _secondesAffichees;
+    BoutonTextureGpu* _boutonPause = nullptr;
+    BoutonTextureGpu* _boutonSortirCacherLancePierre = nullptr;
+    engine::ui::Label* _annonce = nullptr;
+    // Watched by the animations' ends.
+    std::shared_ptr<char> _vivant = std::make_shared<char>(0);
+};

@@ -1,0 +1,5 @@
+#include "social/PartageSocialFacebook.hpp"
+
+#include "configuration/Configuration.hpp"
+
+std::string PartageSocialFacebook::urlAFormater() const { return Configuration::instance().urlFacebookPourPartage; }
