@@ -130,7 +130,9 @@ TEST_F(AffichageNiveau, ScoreChangesFloatAtTheHitAndHeavyLossesFlash) {
         for (engine::Image* image : images())
             if (std::find(avant.begin(), avant.end(), image) == avant.end()) eclairs.push_back(image);
         ASSERT_EQ(eclairs.size(), c.scoreCoupe ? 1u : 0u) << c.valeur;
-        if (c.scoreCoupe) EXPECT_TRUE(estLaTexture(*eclairs[0], "scoreCoupe"));
+        if (c.scoreCoupe) {
+            EXPECT_TRUE(estLaTexture(*eclairs[0], "scoreCoupe"));
+        }
         if (c.flottant) {
             // It rises 20 and fades on the level clock, then goes.
             jeu_.fais("wait 0.5");

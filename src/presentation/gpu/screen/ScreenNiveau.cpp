@@ -192,7 +192,8 @@ void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double d
     if (arrivee) tween.moveTo(arrivee->x, arrivee->y);
     std::weak_ptr<char> vivant = _vivant;
     engine::WeakRef<engine::DisplayObject> cible = objet.weak();
-    tween.onComplete.connect([this, vivant, cible] {
+    // The tween owns its signal and dies with it; the listener checks the screen is still alive.
+    (void)tween.onComplete.connect([this, vivant, cible] {
         if (vivant.expired()) return;
         engine::DisplayObject* o = cible.get();
         if (!o) return;
