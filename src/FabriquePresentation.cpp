@@ -8,8 +8,8 @@
 #include "presentation/gpu/VueChoixDifficulteGpu.hpp"
 #include "presentation/gpu/VueChoixModeDeJeuGpu.hpp"
 #include "presentation/gpu/VueChoixNiveauGpu.hpp"
-#include "presentation/gpu/VueDebugGpu.hpp"
 #include "presentation/gpu/VueConfirmationQuitterGpu.hpp"
+#include "presentation/gpu/VueDebugGpu.hpp"
 #include "presentation/gpu/VueFinDeNiveauGpu.hpp"
 #include "presentation/gpu/VueInfoGpu.hpp"
 #include "presentation/gpu/VueNiveauEnPauseGpu.hpp"
@@ -26,15 +26,40 @@
 
 namespace {
 // The GPU view that serves each view interface.
-template <class V> struct VueGpuDe;
-template <> struct VueGpuDe<VueAccueil> { using type = VueAccueilGpu; };
-template <> struct VueGpuDe<VueDebug> { using type = VueDebugGpu; };
-template <> struct VueGpuDe<VueChoixDifficulte> { using type = VueChoixDifficulteGpu; };
-template <> struct VueGpuDe<VueChoixModeDeJeu> { using type = VueChoixModeDeJeuGpu; };
-template <> struct VueGpuDe<VueChoixNiveau> { using type = VueChoixNiveauGpu; };
-template <> struct VueGpuDe<VueChargement> { using type = VueChargementGpu; };
-template <> struct VueGpuDe<VueOptions> { using type = VueOptionsGpu; };
-template <> struct VueGpuDe<VueInfo> { using type = VueInfoGpu; };
+template <class V>
+struct VueGpuDe;
+template <>
+struct VueGpuDe<VueAccueil> {
+    using type = VueAccueilGpu;
+};
+template <>
+struct VueGpuDe<VueDebug> {
+    using type = VueDebugGpu;
+};
+template <>
+struct VueGpuDe<VueChoixDifficulte> {
+    using type = VueChoixDifficulteGpu;
+};
+template <>
+struct VueGpuDe<VueChoixModeDeJeu> {
+    using type = VueChoixModeDeJeuGpu;
+};
+template <>
+struct VueGpuDe<VueChoixNiveau> {
+    using type = VueChoixNiveauGpu;
+};
+template <>
+struct VueGpuDe<VueChargement> {
+    using type = VueChargementGpu;
+};
+template <>
+struct VueGpuDe<VueOptions> {
+    using type = VueOptionsGpu;
+};
+template <>
+struct VueGpuDe<VueInfo> {
+    using type = VueInfoGpu;
+};
 
 // The type of a presenter's main view field.
 template <class P>
@@ -80,7 +105,9 @@ std::shared_ptr<PresentateurChoixDifficulte> FabriquePresentation::choixDifficul
 std::shared_ptr<PresentateurChoixModeDeJeu> FabriquePresentation::choixModeDeJeu() {
     return nouveau<PresentateurChoixModeDeJeu>();
 }
-std::shared_ptr<PresentateurChoixNiveau> FabriquePresentation::choixNiveau() { return nouveau<PresentateurChoixNiveau>(); }
+std::shared_ptr<PresentateurChoixNiveau> FabriquePresentation::choixNiveau() {
+    return nouveau<PresentateurChoixNiveau>();
+}
 std::shared_ptr<PresentateurOptions> FabriquePresentation::options() { return nouveau<PresentateurOptions>(); }
 std::shared_ptr<PresentateurDebug> FabriquePresentation::debug() { return nouveau<PresentateurDebug>(); }
 std::shared_ptr<PresentateurInfo> FabriquePresentation::info() { return nouveau<PresentateurInfo>(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "FabriquePresentation.hpp"
 #include "affichage/FabriqueDApparence.hpp"
 #include "affichage/gpu/apparence/FabriqueDApparenceGpu.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
@@ -15,7 +16,6 @@
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/gpu/FabriqueDeChronometreGpu.hpp"
-#include "FabriquePresentation.hpp"
 #include "presentation/gpu/AzureThemePersonnalise.hpp"
 #include "reglesDuJeu/SauvegardeDeLaProgression.hpp"
 #include "son/FabriqueDeSon.hpp"
@@ -33,8 +33,8 @@ void Jeu::installeToi() {
     engine::Stage& scene = *stage();
 
     const Configuration& configuration = Configuration::instance();
-    for (double taille : {configuration.taillePoliceNormale, configuration.taillePolicePetite,
-                          configuration.taillePoliceGrande})
+    for (double taille :
+         {configuration.taillePoliceNormale, configuration.taillePolicePetite, configuration.taillePoliceGrande})
         Polices::assurePoliceEnCache(static_cast<int>(std::lround(taille)));
 
     BusDEvenement::initialise();
@@ -63,7 +63,8 @@ void Jeu::installeToi() {
 
 void Jeu::surImage(double secondes) {
     // Presenters that handed over during the last frame are done with their handlers by now.
-    if (FabriquePresentation* presentation = FabriquePresentation::instance()) presentation->liberePresentateursRetires();
+    if (FabriquePresentation* presentation = FabriquePresentation::instance())
+        presentation->liberePresentateursRetires();
     BusDEvenement::instance()->evenementSurvenu(Evenement::LE_TEMPS_PASSE, secondes);
 }
 

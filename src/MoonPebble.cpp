@@ -78,7 +78,8 @@ void MoonPebble::surImageDeDemarrageChargee() {
 
 void MoonPebble::montreLImageDeDemarrage() {
     std::shared_ptr<engine::Bitmap> bitmap = Images::instance()->creeBitmap("fondChargement");
-    auto image = std::make_unique<engine::Image>(engine::Texture(engine::TextureLoader::copyOf(runtime_.renderer(), *bitmap)));
+    auto image =
+        std::make_unique<engine::Image>(engine::Texture(engine::TextureLoader::copyOf(runtime_.renderer(), *bitmap)));
     image->setPosition(viewport_.x, viewport_.y);
     image->setWidth(viewport_.width);
     image->setHeight(viewport_.height);

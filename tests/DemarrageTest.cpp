@@ -1,30 +1,29 @@
 // The real game started headless, from the runtime's first frame to the root's set-up.
 #include <gtest/gtest.h>
 
-
 #include <vector>
 
 #include "FabriquePresentation.hpp"
 #include "HeadlessRuntime.hpp"
 #include "ImageFiles.hpp"
 #include "Jeu.hpp"
-#include "presentation/gpu/screen/ScreenAccueil.hpp"
 #include "MoonPebble.hpp"
-#include "configuration/Configuration.hpp"
-#include "engine/Display.hpp"
-#include "engine/Quad.hpp"
-#include "engine/TextField.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Stage.hpp"
-#include "evenement/BusDEvenement.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
+#include "configuration/Configuration.hpp"
+#include "engine/Display.hpp"
+#include "engine/Quad.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Stage.hpp"
+#include "engine/TextField.hpp"
+#include "evenement/BusDEvenement.hpp"
 #include "harness/JeuSansEcran.hpp"
 #include "niveau/Niveaux.hpp"
 #include "outils/Chronometre.hpp"
 #include "outils/FabriqueDeChronometre.hpp"
 #include "outils/Jongleur.hpp"
+#include "presentation/gpu/screen/ScreenAccueil.hpp"
 
 namespace {
 
@@ -88,9 +87,12 @@ TEST(Demarrage, TheStartImageGivesWayToTheGame) {
 }
 
 TEST(Demarrage, DisplayFillsTheLetterboxedViewport) {
-    struct Cas { const char* ecran; engine::Rect viewport; };
-    const Cas cas[] = {{"768x1024", {96, 0, 576, 1024}}, {"450x999", {0, 99, 450, 800}},
-                       {"720x1280", {0, 0, 720, 1280}}};
+    struct Cas {
+        const char* ecran;
+        engine::Rect viewport;
+    };
+    const Cas cas[] = {
+        {"768x1024", {96, 0, 576, 1024}}, {"450x999", {0, 99, 450, 800}}, {"720x1280", {0, 0, 720, 1280}}};
     for (const Cas& c : cas) {
         JeuSansEcran jeu({"--screen", c.ecran});
         jeu.demarre();
@@ -125,8 +127,8 @@ TEST(Demarrage, TouchesThatBeginUnderTheRootBecomeGameTouches) {
     for (const Evenement* e : {&Evenement::TOUCHE_COMMENCE, &Evenement::TOUCHE_DEPLACE, &Evenement::TOUCHE_TERMINE})
         BusDEvenement::instance()->ajouteEcouteur(journal, *e);
 
-    jeu.fais("tap 10 400");   // on the decor: nothing
-    jeu.fais("tap 100 50");   // on a screen above the root: nothing
+    jeu.fais("tap 10 400");  // on the decor: nothing
+    jeu.fais("tap 100 50");  // on a screen above the root: nothing
     EXPECT_TRUE(journal.evenements.empty());
 
     jeu.fais("drag 175 325 20 620 0.1");  // from the target, ending far off it

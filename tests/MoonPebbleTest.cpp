@@ -13,7 +13,7 @@ TEST(MoonPebble, ViewportIsTheLargestCentredRectangleOfTheGamesProportions) {
     };
     const Cas cas[] = {
         {720, 1280, 720, 1280, {0, 0, 720, 1280}},
-        {540, 960, 720, 1280, {0, 0, 540, 960}},     // exactly the game's proportions
+        {540, 960, 720, 1280, {0, 0, 540, 960}},  // exactly the game's proportions
         {640, 960, 720, 1280, {50, 0, 540, 960}},
         {700, 1000, 720, 1280, {69, 0, 562, 1000}},  // 562.5 cut to 562
         {601, 1024, 720, 1280, {12, 0, 576, 1024}},  // offset 12.5 cut to 12

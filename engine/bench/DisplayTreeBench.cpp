@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <random>
@@ -272,9 +272,9 @@ public:
         std::mt19937 random(7);
         std::uniform_real_distribution<double> xs(0, kScreenW - kSize), ys(0, kScreenH - kSize);
         for (int i = 0; i < kCount; ++i) {
-            engine::DisplayObject& r = quads ? static_cast<engine::DisplayObject&>(
-                                                   stage_.emplaceChild<engine::Quad>(kSize, kSize, 0x3080C0))
-                                             : stage_.emplaceChild<engine::Image>(texture);
+            engine::DisplayObject& r =
+                quads ? static_cast<engine::DisplayObject&>(stage_.emplaceChild<engine::Quad>(kSize, kSize, 0x3080C0))
+                      : stage_.emplaceChild<engine::Image>(texture);
             r.setPosition(std::round(xs(random)), std::round(ys(random)));
             if (halfAlpha) r.setAlpha(0.5);
         }
@@ -343,7 +343,8 @@ void BM_SdlFills(benchmark::State& state) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> xs(0, kScreenW - 40), ys(0, kScreenH - 40);
     std::vector<SDL_FRect> rects;
-    for (int i = 0; i < 200; ++i) rects.push_back({float(std::round(xs(random))), float(std::round(ys(random))), 40, 40});
+    for (int i = 0; i < 200; ++i)
+        rects.push_back({float(std::round(xs(random))), float(std::round(ys(random))), 40, 40});
     const bool half = state.range(0) != 0;
     for (auto _ : state) {
         for (const SDL_FRect& r : rects) {

@@ -56,7 +56,8 @@ constinit State gState{};
 static_assert(std::is_trivially_destructible_v<State>);
 
 void channelFinished(int channel) {
-    if (channel >= 0 && channel < Audio::kMixChannels) gState.slots[channel].finished.store(true, std::memory_order_release);
+    if (channel >= 0 && channel < Audio::kMixChannels)
+        gState.slots[channel].finished.store(true, std::memory_order_release);
 }
 
 // An effect that leaves the sound alone and counts what the mixer took: exact positions and loop ends.
@@ -85,7 +86,8 @@ void advanceTimed(Slot& slot, double seconds) {
     const auto bytes = static_cast<std::uint64_t>(seconds * gState.bytesPerSecond + 0.5);
     const std::uint64_t now = slot.bytes.load(std::memory_order_relaxed) + bytes;
     slot.bytes.store(now, std::memory_order_relaxed);
-    if (slot.loops >= 0 && now >= static_cast<std::uint64_t>(slot.length) * (static_cast<std::uint64_t>(slot.loops) + 1))
+    if (slot.loops >= 0 &&
+        now >= static_cast<std::uint64_t>(slot.length) * (static_cast<std::uint64_t>(slot.loops) + 1))
         slot.finished.store(true, std::memory_order_relaxed);
 }
 
@@ -165,7 +167,9 @@ Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackList
     const bool timed = chunk && s.frameClock;
     int index = timed ? freeSlot(0, kSlots) : chunk ? freeSlot(0, kMixChannels) : -1;
     if (chunk && index < 0) {
-        if (!s.warnedBusy) engine::log::warningLine("Audio") << "all " << kMixChannels << " channels are busy; a sound is played silent";
+        if (!s.warnedBusy)
+            engine::log::warningLine("Audio")
+                << "all " << kMixChannels << " channels are busy; a sound is played silent";
         s.warnedBusy = true;
         chunk = nullptr;
     }
@@ -194,7 +198,8 @@ Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackList
         // Effects go when the channel ends; each play registers its own counter.
         Mix_RegisterEffect(index, &countMixed, nullptr, nullptr);
         if (Mix_PlayChannel(index, chunk, slot.loops) < 0) {
-            engine::log::warningLine("Audio") << "a sound could not start (" << Mix_GetError() << "); it is played silent";
+            engine::log::warningLine("Audio")
+                << "a sound could not start (" << Mix_GetError() << "); it is played silent";
             Mix_UnregisterAllEffects(index);
             slot.finished.store(false);
             slot.length = 0;
@@ -292,7 +297,8 @@ void Audio::pump(double seconds) {
         const std::uint64_t passes = slot.bytes.load(std::memory_order_relaxed) / slot.length;
         std::uint64_t loopEnds = passes;
         if (finished)
-            loopEnds = slot.loops >= 0 ? static_cast<std::uint64_t>(slot.loops) : std::max(passes, slot.passesReported + 1) - 1;
+            loopEnds = slot.loops >= 0 ? static_cast<std::uint64_t>(slot.loops)
+                                       : std::max(passes, slot.passesReported + 1) - 1;
         else if (slot.loops >= 0)
             loopEnds = std::min<std::uint64_t>(passes, static_cast<std::uint64_t>(slot.loops));
         bool gone = false;

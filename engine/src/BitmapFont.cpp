@@ -72,8 +72,8 @@ std::optional<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::vector<
         const double h = c.attribute("height").as_double();
         // "nan" and "inf" parse as numbers, and every comparison with NaN is false: without this a
         // glyph at x="nan" would pass the inside-its-page check below.
-        if (!std::isfinite(g.xOffset) || !std::isfinite(g.yOffset) || !std::isfinite(g.xAdvance) ||
-            !std::isfinite(w) || !std::isfinite(h)) {
+        if (!std::isfinite(g.xOffset) || !std::isfinite(g.yOffset) || !std::isfinite(g.xAdvance) || !std::isfinite(w) ||
+            !std::isfinite(h)) {
             fail(error, "char " + std::to_string(g.code) + " has a number that is not finite");
             return std::nullopt;
         }
@@ -109,7 +109,8 @@ std::optional<Bitmap> BitmapFont::decodePage(std::span<const unsigned char> byte
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!surface) {
-        fail(error, std::string("cannot decode a page of ") + std::to_string(bytes.size()) + " bytes: " + IMG_GetError());
+        fail(error,
+             std::string("cannot decode a page of ") + std::to_string(bytes.size()) + " bytes: " + IMG_GetError());
         return std::nullopt;
     }
     return Bitmap(surface);

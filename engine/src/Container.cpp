@@ -11,8 +11,9 @@ namespace {
 // Keeps the walk count right whichever way a render or hit test leaves.
 class WalkGuard {
 public:
-    WalkGuard(int& count, const Container& owner, void (Container::*end)() const)
-        : owner_(owner), end_(end) { ++count; }
+    WalkGuard(int& count, const Container& owner, void (Container::*end)() const) : owner_(owner), end_(end) {
+        ++count;
+    }
     ~WalkGuard() { (owner_.*end_)(); }
     WalkGuard(const WalkGuard&) = delete;
     WalkGuard& operator=(const WalkGuard&) = delete;
@@ -40,9 +41,7 @@ Container::~Container() {
     dying_.clear();
 }
 
-DisplayObject& Container::addChild(DisplayObject& child) {
-    return addChildAt(child, children_.size());
-}
+DisplayObject& Container::addChild(DisplayObject& child) { return addChildAt(child, children_.size()); }
 
 DisplayObject& Container::addChildAt(DisplayObject& child, std::size_t index) {
     if (&child == this || child.isAncestorOf(*this)) {
@@ -55,7 +54,7 @@ DisplayObject& Container::addChildAt(DisplayObject& child, std::size_t index) {
     }
     if (index > children_.size()) {
         engine::log::warningLine("Container") << "addChildAt: index " << index << " is past the " << children_.size()
-                  << " children; the child is added on top";
+                                              << " children; the child is added on top";
         index = children_.size();
     }
     std::unique_ptr<DisplayObject> ownership;
@@ -93,8 +92,8 @@ void Container::removeChild(DisplayObject& child) {
 
 void Container::removeChildAt(std::size_t index) {
     if (index >= children_.size()) {
-        engine::log::warningLine("Container") << "removeChildAt: index " << index << " is past the " << children_.size()
-                  << " children";
+        engine::log::warningLine("Container")
+            << "removeChildAt: index " << index << " is past the " << children_.size() << " children";
         return;
     }
     DisplayObject* child = children_[index];

@@ -25,8 +25,8 @@ Display::Display(Runtime& runtime, RootFactory rootFactory, Rect viewport)
       stage_(viewport.width, viewport.height),
       touches_(stage_) {
     if (!validSize(viewport.width, viewport.height)) {
-        engine::log::warningLine("Display") << "viewport " << viewport.width << " x " << viewport.height
-                  << " has no area; using the whole window";
+        engine::log::warningLine("Display")
+            << "viewport " << viewport.width << " x " << viewport.height << " has no area; using the whole window";
         viewport_ = {0, 0, static_cast<double>(runtime.screenWidth()), static_cast<double>(runtime.screenHeight())};
         stage_.setStageSize(viewport_.width, viewport_.height);
     }
@@ -39,7 +39,8 @@ Display::~Display() {
 
 void Display::setViewport(const Rect& viewport) {
     if (!validSize(viewport.width, viewport.height)) {
-        engine::log::warningLine("Display") << "viewport " << viewport.width << " x " << viewport.height << " ignored: it has no area";
+        engine::log::warningLine("Display")
+            << "viewport " << viewport.width << " x " << viewport.height << " ignored: it has no area";
         return;
     }
     viewport_ = viewport;
@@ -47,7 +48,8 @@ void Display::setViewport(const Rect& viewport) {
 
 void Display::setStageSize(double width, double height) {
     if (!validSize(width, height)) {
-        engine::log::warningLine("Display") << "stage size " << width << " x " << height << " ignored: it must be positive";
+        engine::log::warningLine("Display")
+            << "stage size " << width << " x " << height << " ignored: it must be positive";
         return;
     }
     stage_.setStageSize(width, height);
@@ -161,8 +163,7 @@ void Display::handlePointer(const SDL_Event& event, int windowWidth, int windowH
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) touches_.hoverOut();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -111,17 +111,13 @@ Matrix DisplayObject::transformationMatrixTo(const DisplayObject* targetSpace) c
     return targetUp.inverted() * up;
 }
 
-Point DisplayObject::localToGlobal(Point local) const {
-    return transformationMatrixTo(nullptr).apply(local);
-}
+Point DisplayObject::localToGlobal(Point local) const { return transformationMatrixTo(nullptr).apply(local); }
 
 Point DisplayObject::globalToLocal(Point global) const {
     return transformationMatrixTo(nullptr).inverted().apply(global);
 }
 
-DisplayObject* DisplayObject::hitTest(Point local) {
-    return hitsLocalRect(boundsIn(this), local) ? this : nullptr;
-}
+DisplayObject* DisplayObject::hitTest(Point local) { return hitsLocalRect(boundsIn(this), local) ? this : nullptr; }
 
 bool DisplayObject::hitsLocalRect(const Rect& local, Point p) const {
     return visible_ && touchable_ && alpha_ > 0 && local.contains(p);

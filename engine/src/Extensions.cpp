@@ -17,8 +17,7 @@ std::vector<Entry>& entries() {
 }
 
 std::vector<Entry>::iterator find(std::string_view identifier) {
-    return std::find_if(entries().begin(), entries().end(),
-                        [&](const Entry& e) { return e.identifier == identifier; });
+    return std::find_if(entries().begin(), entries().end(), [&](const Entry& e) { return e.identifier == identifier; });
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-Image::Image(Texture texture) : texture_(std::move(texture)) {
-    readjustSize();
-}
+Image::Image(Texture texture) : texture_(std::move(texture)) { readjustSize(); }
 
 void Image::setTexture(Texture texture) {
     texture_ = std::move(texture);

@@ -143,9 +143,9 @@ void KeyValueStore::open() {
     std::string problem;
     if (file == Read::Damaged) {
         const fs::path aside = moveAside(filePath());
-        problem = quoted(filePath()) + " is damaged (" + reason + "); " +
-                  (aside.empty() ? "it could not be moved aside (" + systemError() + ")"
-                                 : "moved aside to " + quoted(aside));
+        problem =
+            quoted(filePath()) + " is damaged (" + reason + "); " +
+            (aside.empty() ? "it could not be moved aside (" + systemError() + ")" : "moved aside to " + quoted(aside));
     } else if (file == Read::Unreadable) {
         problem = quoted(filePath()) + " " + reason;
     }
@@ -161,8 +161,9 @@ void KeyValueStore::open() {
     if (!problem.empty()) engine::log::warningLine("KeyValueStore") << problem << "; starting from empty values";
     if (backup == Read::Damaged) {
         const fs::path aside = moveAside(backupPath());
-        engine::log::warningLine("KeyValueStore") << "the backup " << quoted(backupPath()) << " is damaged (" << backupReason << "); "
-                  << (aside.empty() ? "it could not be moved aside" : "moved aside to " + quoted(aside));
+        engine::log::warningLine("KeyValueStore")
+            << "the backup " << quoted(backupPath()) << " is damaged (" << backupReason << "); "
+            << (aside.empty() ? "it could not be moved aside" : "moved aside to " + quoted(aside));
     } else if (backup == Read::Unreadable) {
         engine::log::warningLine("KeyValueStore") << "the backup " << quoted(backupPath()) << " " << backupReason;
     }
@@ -188,7 +189,7 @@ bool KeyValueStore::flush() {
         return true;
     }
     engine::log::errorLine("KeyValueStore") << "could not write " << quoted(filePath()) << ": " << reason
-              << "; the values stay in memory and go with the next write";
+                                            << "; the values stay in memory and go with the next write";
     return false;
 }
 

@@ -20,7 +20,8 @@ MovieClip::MovieClip(std::vector<Texture> frames, double fps)
     if (fps > 0 && std::isfinite(fps)) {
         fps_ = fps;
     } else {
-        engine::log::warningLine("MovieClip") << "frame rate " << fps << " is not positive; " << kDefaultFps << " is used";
+        engine::log::warningLine("MovieClip")
+            << "frame rate " << fps << " is not positive; " << kDefaultFps << " is used";
     }
 }
 
@@ -32,8 +33,8 @@ void MovieClip::addFrame(Texture frame) {
 void MovieClip::setCurrentFrame(std::size_t frame) {
     if (frames_.empty()) return;
     if (frame >= frames_.size()) {
-        engine::log::warningLine("MovieClip") << "setCurrentFrame: frame " << frame << " of " << frames_.size()
-                  << " frames; the last one is shown";
+        engine::log::warningLine("MovieClip")
+            << "setCurrentFrame: frame " << frame << " of " << frames_.size() << " frames; the last one is shown";
         frame = frames_.size() - 1;
     }
     time_ = double(frame) / fps_;
@@ -42,7 +43,8 @@ void MovieClip::setCurrentFrame(std::size_t frame) {
 
 void MovieClip::setFps(double fps) {
     if (!(fps > 0) || !std::isfinite(fps)) {
-        engine::log::warningLine("MovieClip") << "setFps: frame rate " << fps << " is not positive; it is left at " << fps_;
+        engine::log::warningLine("MovieClip")
+            << "setFps: frame rate " << fps << " is not positive; it is left at " << fps_;
         return;
     }
     time_ = time_ * fps_ / fps;

@@ -13,9 +13,7 @@ namespace {
 
 constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
 
-Uint8 toByte(double unit) {
-    return static_cast<Uint8>(std::clamp(std::lround(unit * 255.0), 0L, 255L));
-}
+Uint8 toByte(double unit) { return static_cast<Uint8>(std::clamp(std::lround(unit * 255.0), 0L, 255L)); }
 
 Rect intersection(const Rect& r, const Rect& o) {
     const double l = std::max(r.x, o.x);
@@ -41,9 +39,7 @@ double wholeIfNearly(double pixels) {
     return std::abs(pixels - whole) < 1e-6 ? whole : pixels;
 }
 
-bool isAxisAligned(const Matrix& m) {
-    return m.b == 0 && m.c == 0;
-}
+bool isAxisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 
 // Rotation and per-axis scale only: the two axes stay perpendicular.
 bool hasNoSkew(const Matrix& m) {
@@ -165,7 +161,8 @@ const TextureSource* Renderer::colourTexture(unsigned rgb) {
     for (std::size_t i = colours_.size(); i-- > 0;) {
         if (colours_[i].rgb != rgb) continue;
         if (!colours_[i].source->sdl()) break;  // lost with the device and not remade: make it again
-        if (i + 1 != colours_.size()) std::rotate(colours_.begin() + long(i), colours_.begin() + long(i) + 1, colours_.end());
+        if (i + 1 != colours_.size())
+            std::rotate(colours_.begin() + long(i), colours_.begin() + long(i) + 1, colours_.end());
         return colours_.back().source.get();
     }
     std::erase_if(colours_, [rgb](const ColourTexture& c) { return c.rgb == rgb; });

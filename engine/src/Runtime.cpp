@@ -98,7 +98,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         throw std::runtime_error("Runtime: no window: " + error);
     }
     // The dummy driver has no GPU: draw in software straight onto the window's surface.
-    if (!dummyDriver()) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!dummyDriver())
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
         std::string error = SDL_GetError();
@@ -230,23 +231,13 @@ void Runtime::handleKey(const SDL_Event& event) {
 
 void Runtime::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            quit();
-            return;
-        case SDL_APP_WILLENTERBACKGROUND:
-            setActive(false);
-            return;
-        case SDL_APP_DIDENTERFOREGROUND:
-            setActive(true);
-            return;
+        case SDL_QUIT: quit(); return;
+        case SDL_APP_WILLENTERBACKGROUND: setActive(false); return;
+        case SDL_APP_DIDENTERFOREGROUND: setActive(true); return;
         case SDL_RENDER_DEVICE_RESET:
-        case SDL_RENDER_TARGETS_RESET:
-            deviceReset();
-            return;
+        case SDL_RENDER_TARGETS_RESET: deviceReset(); return;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            handleKey(event);
-            return;
+        case SDL_KEYUP: handleKey(event); return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setActive(false);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setActive(true);
@@ -257,10 +248,8 @@ void Runtime::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            break;
-        default:
-            return;
+        case SDL_FINGERMOTION: break;
+        default: return;
     }
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)
@@ -357,7 +346,8 @@ bool Runtime::saveScreenshot(const std::string& path) {
         engine::log::errorLine("Runtime") << "no screenshot: " << SDL_GetError();
         return false;
     }
-    bool ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
     if (!ok) engine::log::errorLine("Runtime") << "could not read the window's pixels: " << SDL_GetError();
     if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
         engine::log::errorLine("Runtime") << "could not write \"" << path << "\": " << IMG_GetError();

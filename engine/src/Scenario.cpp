@@ -107,8 +107,7 @@ bool Scenario::parseLine(const std::string& text, int lineNumber, ScenarioStep& 
         step.file = w[0];
         step.arguments.assign(w.begin() + 1, w.end());
         const std::string problem = defined->second.check ? defined->second.check(step.arguments) : std::string();
-        if (!problem.empty())
-            throw ScenarioError(lineNumber, problem + "; expected \"" + defined->second.form + "\"");
+        if (!problem.empty()) throw ScenarioError(lineNumber, problem + "; expected \"" + defined->second.form + "\"");
         return true;
     }
 
@@ -126,8 +125,7 @@ bool Scenario::parseLine(const std::string& text, int lineNumber, ScenarioStep& 
             step.key = Key::Back;
         } else {
             step.key = keyFromName(name);
-            if (step.key == Key::Unknown)
-                throw ScenarioError(lineNumber, "unknown key name \"" + name + "\"");
+            if (step.key == Key::Unknown) throw ScenarioError(lineNumber, "unknown key name \"" + name + "\"");
         }
         return true;
     }
@@ -152,8 +150,7 @@ bool Scenario::parseLine(const std::string& text, int lineNumber, ScenarioStep& 
     const bool hasSeconds = step.kind == ScenarioStep::Kind::Wait || step.kind == ScenarioStep::Kind::Drag;
     const std::size_t coordinates = hasSeconds ? given - 1 : given;
     for (std::size_t i = 0; i < coordinates; ++i)
-        if (values[i] < 0)
-            throw ScenarioError(lineNumber, "coordinates are window pixels, 0 or more; got " + w[i + 1]);
+        if (values[i] < 0) throw ScenarioError(lineNumber, "coordinates are window pixels, 0 or more; got " + w[i + 1]);
     if (hasSeconds) {
         step.seconds = values[given - 1];
         if (step.seconds < 0 || step.seconds > kLongestWait)

@@ -61,8 +61,10 @@ void SlicedImage::render(Renderer& renderer, const Matrix& parentToWindow, doubl
         for (std::size_t c = 0; c < 3; ++c) {
             const Texture& cell = cells_[r * 3 + c];
             if (cell && xs[c] > 0 && ys[r] > 0)
-                renderer.drawTexture(cell, toWindow * Matrix::translation(x, y) *
-                                               Matrix::scaling(xs[c] / cell.width(), ys[r] / cell.height()), a);
+                renderer.drawTexture(
+                    cell,
+                    toWindow * Matrix::translation(x, y) * Matrix::scaling(xs[c] / cell.width(), ys[r] / cell.height()),
+                    a);
             x += xs[c];
         }
         y += ys[r];

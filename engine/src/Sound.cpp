@@ -20,7 +20,8 @@ std::shared_ptr<const Sample> Sample::load(const std::string& path) {
     if (!Audio::open()) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        engine::log::warningLine("Sound") << "could not read \"" << path << "\" (" << Mix_GetError() << "); the sound is silent";
+        engine::log::warningLine("Sound")
+            << "could not read \"" << path << "\" (" << Mix_GetError() << "); the sound is silent";
         return nullptr;
     }
     return std::make_shared<const Sample>(chunk);

@@ -24,9 +24,8 @@ StatsDisplay::StatsDisplay(std::shared_ptr<const BitmapFont> font, double fontSi
     // Counts the frames of the stage it is on, and only while it is on one.
     added_ = onAddedToStage.connect([this] {
         Runtime* runtime = Runtime::instance();
-        frames_ = stage()->onEnterFrame.connect([this, runtime](double dt) {
-            recordFrame(dt, runtime ? runtime->frameStats().lastMs() : -1);
-        });
+        frames_ = stage()->onEnterFrame.connect(
+            [this, runtime](double dt) { recordFrame(dt, runtime ? runtime->frameStats().lastMs() : -1); });
     });
     removed_ = onRemovedFromStage.connect([this] { frames_.disconnect(); });
 }

@@ -67,7 +67,8 @@ std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SD
     const int h = surface->h;
     SDL_FreeSurface(surface);  // the pixels now live in the texture only
     if (!texture) {
-        engine::log::errorLine("TextureSource") << "fromSurface: upload of a " << w << "x" << h << " surface failed: " << SDL_GetError();
+        engine::log::errorLine("TextureSource")
+            << "fromSurface: upload of a " << w << "x" << h << " surface failed: " << SDL_GetError();
         return nullptr;
     }
     auto source = std::make_shared<TextureSource>(Key{}, texture, w, h, std::move(remake));
@@ -77,7 +78,8 @@ std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SD
 
 std::shared_ptr<TextureSource> TextureSource::solid(Renderer& renderer, int width, int height, unsigned rgba) {
     if (width <= 0 || height <= 0) {
-        engine::log::warningLine("TextureSource") << "solid: size " << width << "x" << height << " is not a texture size";
+        engine::log::warningLine("TextureSource")
+            << "solid: size " << width << "x" << height << " is not a texture size";
         return nullptr;
     }
     SurfaceMaker maker = [width, height, rgba]() -> SDL_Surface* {
@@ -146,8 +148,8 @@ Texture Texture::sub(const Rect& region, std::optional<Rect> frame) const {
     const double b = std::clamp(px.bottom(), t, region_.bottom());
     const Rect fitted{l, t, r - l, b - t};
     if (!(fitted == px))
-        engine::log::warningLine("Texture") << "sub: region " << region.x << "," << region.y << " " << region.width << "x"
-                  << region.height << " reaches outside its texture; it is cut to fit";
+        engine::log::warningLine("Texture") << "sub: region " << region.x << "," << region.y << " " << region.width
+                                            << "x" << region.height << " reaches outside its texture; it is cut to fit";
     Texture result;
     result.source_ = source_;
     result.scale_ = scale_;
@@ -156,16 +158,10 @@ Texture Texture::sub(const Rect& region, std::optional<Rect> frame) const {
     return result;
 }
 
-double Texture::width() const {
-    return frame_ ? frame_->width : region_.width / scale_;
-}
+double Texture::width() const { return frame_ ? frame_->width : region_.width / scale_; }
 
-double Texture::height() const {
-    return frame_ ? frame_->height : region_.height / scale_;
-}
+double Texture::height() const { return frame_ ? frame_->height : region_.height / scale_; }
 
-Point Texture::regionOffset() const {
-    return frame_ ? Point{-frame_->x, -frame_->y} : Point{};
-}
+Point Texture::regionOffset() const { return frame_ ? Point{-frame_->x, -frame_->y} : Point{}; }
 
 }  // namespace engine

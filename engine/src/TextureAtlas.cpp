@@ -34,7 +34,8 @@ TextureAtlas::TextureAtlas(Texture texture, std::string imagePath)
 TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& description, std::string_view origin) {
     const pugi::xml_node root = description.document_element();
     if (std::string_view(root.name()) != "TextureAtlas") {
-        engine::log::warningLine("TextureAtlas") << where(origin) << ": the root element is <" << root.name() << ">, not <TextureAtlas>; no regions";
+        engine::log::warningLine("TextureAtlas")
+            << where(origin) << ": the root element is <" << root.name() << ">, not <TextureAtlas>; no regions";
         TextureAtlas empty(std::move(texture));
         empty.origin_ = std::string(origin);
         return empty;
@@ -46,7 +47,8 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
         ++index;
         const std::string name = sub.attribute("name").value();
         if (name.empty()) {
-            engine::log::warningLine("TextureAtlas") << where(origin) << ": SubTexture " << index << " has no name; skipped";
+            engine::log::warningLine("TextureAtlas")
+                << where(origin) << ": SubTexture " << index << " has no name; skipped";
             continue;
         }
         const auto x = number(sub, "x");
@@ -55,7 +57,7 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
         const auto h = number(sub, "height");
         if (!x || !y || !w || !h || *w < 0 || *h < 0) {
             engine::log::warningLine("TextureAtlas") << where(origin) << ": SubTexture \"" << name
-                      << "\" needs numbers x, y and width, height of 0 or more; skipped";
+                                                     << "\" needs numbers x, y and width, height of 0 or more; skipped";
             continue;
         }
         std::optional<Rect> frame;
@@ -63,7 +65,9 @@ TextureAtlas TextureAtlas::fromXml(Texture texture, const pugi::xml_document& de
         const auto fh = number(sub, "frameHeight");
         if (fw && fh && *fw > 0 && *fh > 0)
             frame = Rect{number(sub, "frameX").value_or(0), number(sub, "frameY").value_or(0), *fw, *fh};
-        if (atlas.has(name)) engine::log::warningLine("TextureAtlas") << where(origin) << ": SubTexture \"" << name << "\" appears twice; the last one counts";
+        if (atlas.has(name))
+            engine::log::warningLine("TextureAtlas")
+                << where(origin) << ": SubTexture \"" << name << "\" appears twice; the last one counts";
         atlas.addRegion(name, Rect{*x, *y, *w, *h}, frame);
     }
     // Every picture taken from it would be missing, each in silence: say it once here.
@@ -75,7 +79,8 @@ std::optional<TextureAtlas> TextureAtlas::fromXmlText(Texture texture, std::stri
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
     if (!result) {
-        engine::log::warningLine("TextureAtlas") << where(origin) << ": not valid XML at offset " << result.offset << ": " << result.description();
+        engine::log::warningLine("TextureAtlas")
+            << where(origin) << ": not valid XML at offset " << result.offset << ": " << result.description();
         return std::nullopt;
     }
     return fromXml(std::move(texture), document, origin);

@@ -36,9 +36,10 @@ std::shared_ptr<TextureSource> TextureLoader::fromBitmap(Renderer& renderer, Bit
     SDL_Surface* surface = bitmap.takeSurface();
     if (!surface && remake) surface = remake();
     if (!surface) {
-        engine::log::warningLine("TextureLoader") << "the bitmap"
-                  << (bitmap.sourceFile().empty() ? std::string() : " of \"" + bitmap.sourceFile().string() + "\"")
-                  << " has no pixels left to upload";
+        engine::log::warningLine("TextureLoader")
+            << "the bitmap"
+            << (bitmap.sourceFile().empty() ? std::string() : " of \"" + bitmap.sourceFile().string() + "\"")
+            << " has no pixels left to upload";
         return nullptr;
     }
     return TextureSource::fromSurface(renderer, surface, std::move(remake));
@@ -49,8 +50,10 @@ std::shared_ptr<TextureSource> TextureLoader::copyOf(Renderer& renderer, const B
         Bitmap again;  // its pixels were released: the file is the only copy left
         if (!bitmap.sourceFile().empty()) {
             std::string error;
-            if (auto loaded = Bitmap::load(bitmap.sourceFile(), &error)) again = std::move(*loaded);
-            else engine::log::warningLine("TextureLoader") << error;
+            if (auto loaded = Bitmap::load(bitmap.sourceFile(), &error))
+                again = std::move(*loaded);
+            else
+                engine::log::warningLine("TextureLoader") << error;
         }
         if (!again.hasPixels()) {
             engine::log::warning("TextureLoader", "the bitmap has no pixels to copy");
@@ -60,8 +63,8 @@ std::shared_ptr<TextureSource> TextureLoader::copyOf(Renderer& renderer, const B
     }
     SDL_Surface* copy = SDL_DuplicateSurface(bitmap.surface());
     if (!copy) {
-        engine::log::warningLine("TextureLoader") << "cannot copy a " << bitmap.width() << "x" << bitmap.height()
-                  << " bitmap: " << SDL_GetError();
+        engine::log::warningLine("TextureLoader")
+            << "cannot copy a " << bitmap.width() << "x" << bitmap.height() << " bitmap: " << SDL_GetError();
         return nullptr;
     }
     TextureSource::SurfaceMaker remake;

@@ -4,13 +4,9 @@
 
 namespace engine {
 
-Point Touch::location(const DisplayObject& space) const {
-    return space.globalToLocal(global_);
-}
+Point Touch::location(const DisplayObject& space) const { return space.globalToLocal(global_); }
 
-Point Touch::previousLocation(const DisplayObject& space) const {
-    return space.globalToLocal(previous_);
-}
+Point Touch::previousLocation(const DisplayObject& space) const { return space.globalToLocal(previous_); }
 
 const Touch* TouchEvent::touchWithin(const DisplayObject& object) const {
     for (const Touch& t : *touches_) {

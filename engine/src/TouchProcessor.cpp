@@ -67,7 +67,8 @@ void TouchProcessor::hover(Point stagePoint) {
     if (at >= 0) {
         index = static_cast<std::size_t>(at);
         previous = touches_[index].target();
-        touches_[index] = Touch(kMouseId, TouchPhase::Hover, stagePoint, target ? target->weak() : WeakRef<DisplayObject>());
+        touches_[index] =
+            Touch(kMouseId, TouchPhase::Hover, stagePoint, target ? target->weak() : WeakRef<DisplayObject>());
     } else {
         index = touches_.size();
         touches_.emplace_back(kMouseId, TouchPhase::Hover, stagePoint,

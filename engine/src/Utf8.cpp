@@ -24,9 +24,12 @@ std::u32string decodeUtf8(std::string_view text) {
         int extra = 0;
         char32_t code = 0;
         char32_t smallest = 0;  // below it the sequence is overlong
-        if ((lead & 0xE0) == 0xC0) extra = 1, code = lead & 0x1F, smallest = 0x80;
-        else if ((lead & 0xF0) == 0xE0) extra = 2, code = lead & 0x0F, smallest = 0x800;
-        else if ((lead & 0xF8) == 0xF0) extra = 3, code = lead & 0x07, smallest = 0x10000;
+        if ((lead & 0xE0) == 0xC0)
+            extra = 1, code = lead & 0x1F, smallest = 0x80;
+        else if ((lead & 0xF0) == 0xE0)
+            extra = 2, code = lead & 0x0F, smallest = 0x800;
+        else if ((lead & 0xF8) == 0xF0)
+            extra = 3, code = lead & 0x07, smallest = 0x10000;
         bool valid = extra > 0;
         for (int k = 1; valid && k <= extra; ++k) {
             if (i + k >= text.size() || !isContinuation(static_cast<unsigned char>(text[i + k]))) {

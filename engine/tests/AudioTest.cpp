@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "HeadlessRuntime.hpp"
 #include "LogCapture.hpp"
 #include "SoundFiles.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Sound.hpp"
-#include "HeadlessRuntime.hpp"
 
 using engine::Audio;
 using engine::Playback;

@@ -129,7 +129,8 @@ TEST_F(BitmapFontTest, APageWithoutItsOutlineKeepsTheFillAlone) {
     const Cas cas[] = {{255, 255, 255}, {0, 153, 0}, {128, 255, 128}, {255, 102, 102}, {0, 0, 0}};
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 1, 32, SDL_PIXELFORMAT_ABGR8888);
     for (int i = 0; i < 5; ++i)
-        static_cast<Uint32*>(s->pixels)[i] = SDL_MapRGBA(s->format, cas[i].grey, cas[i].grey, cas[i].grey, cas[i].alpha);
+        static_cast<Uint32*>(s->pixels)[i] =
+            SDL_MapRGBA(s->format, cas[i].grey, cas[i].grey, cas[i].grey, cas[i].alpha);
     const engine::Bitmap page(s);
     const engine::Bitmap plain = BitmapFont::withoutOutline(page);
     ASSERT_TRUE(plain.hasPixels());

@@ -33,14 +33,14 @@ TEST(DelayedCall, CallsOnTheFrameItsDelayRunsOut) {
     };
     const std::vector<Case> cases = {
         {0.5, 1, 0.25, 4, {2}},
-        {1.0, 1, 0.1, 12, {10}},               // ten times 0.1 falls a sliver short of 1
+        {1.0, 1, 0.1, 12, {10}},  // ten times 0.1 falls a sliver short of 1
         {1.0 / 3, 1, 1.0 / 60, 30, {20}},
         {0.0, 1, 0.1, 3, {1}},
-        {2.0, 1, 5.0, 2, {1}},                 // late: called once, not twice
-        {1.0, 3, 0.5, 10, {2, 4, 6}},          // three calls, then done
-        {1.0, 0, 0.75, 6, {2, 3, 4, 6}},       // forever; the time past each period is carried
-        {1.0, 0, 2.5, 2, {1, 1, 2, 2, 2}},     // a long frame spans several periods
-        {0.0, 0, 0.1, 3, {1, 2, 3}},           // a zero period calls once per advance
+        {2.0, 1, 5.0, 2, {1}},              // late: called once, not twice
+        {1.0, 3, 0.5, 10, {2, 4, 6}},       // three calls, then done
+        {1.0, 0, 0.75, 6, {2, 3, 4, 6}},    // forever; the time past each period is carried
+        {1.0, 0, 2.5, 2, {1, 1, 2, 2, 2}},  // a long frame spans several periods
+        {0.0, 0, 0.1, 3, {1, 2, 3}},        // a zero period calls once per advance
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "delay " << k.delay << " x" << k.repeatCount << " dt " << k.dt);

@@ -112,7 +112,9 @@ TEST(DisplayObjectTest, SettingTheSizeChangesTheScaleEvenFromZero) {
 }
 
 TEST(DisplayObjectTest, AlphaStaysBetweenZeroAndOne) {
-    struct Case { double given, kept; };
+    struct Case {
+        double given, kept;
+    };
     const Case cases[] = {{0.25, 0.25}, {-1, 0}, {3, 1}, {std::nan(""), 0}};
     Quad quad;
     for (const Case& c : cases) {
@@ -122,12 +124,16 @@ TEST(DisplayObjectTest, AlphaStaysBetweenZeroAndOne) {
 }
 
 TEST(DisplayObjectTest, LeafHitTestHonoursVisibilityTouchabilityAndAlpha) {
-    struct Case { bool visible, touchable; double alpha; Point p; bool hit; };
+    struct Case {
+        bool visible, touchable;
+        double alpha;
+        Point p;
+        bool hit;
+    };
     const Case cases[] = {
-        {true, true, 1, {5, 5}, true},      {true, true, 1, {10, 5}, false},  // right edge is outside
-        {true, true, 1, {-0.1, 5}, false},  {false, true, 1, {5, 5}, false},
-        {true, false, 1, {5, 5}, false},    {true, true, 0, {5, 5}, false},
-        {true, true, 0.01, {0, 0}, true},
+        {true, true, 1, {5, 5}, true},     {true, true, 1, {10, 5}, false},  // right edge is outside
+        {true, true, 1, {-0.1, 5}, false}, {false, true, 1, {5, 5}, false},  {true, false, 1, {5, 5}, false},
+        {true, true, 0, {5, 5}, false},    {true, true, 0.01, {0, 0}, true},
     };
     for (const Case& c : cases) {
         Quad quad(10, 10);

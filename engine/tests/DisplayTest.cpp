@@ -40,20 +40,20 @@ TEST_P(LetterboxTest, ScreenPixelMapsThroughTheViewportOntoTheStage) {
     EXPECT_NEAR(back.y, c.screen.y, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Viewports, LetterboxTest,
-    ::testing::Values(
-        // Bands left and right (640 x 960 screen).
-        LetterboxCase{{50, 0, 540, 960}, 720, 1280, {50, 0}, {0, 0}},
-        LetterboxCase{{50, 0, 540, 960}, 720, 1280, {590, 960}, {720, 1280}},
-        LetterboxCase{{50, 0, 540, 960}, 720, 1280, {320, 480}, {360, 640}},
-        LetterboxCase{{50, 0, 540, 960}, 720, 1280, {20, 480}, {-40, 640}},    // in the left band
-        LetterboxCase{{50, 0, 540, 960}, 720, 1280, {620, 10}, {760, 40 / 3.0}},  // in the right band
-        // Bands above and below (450 x 999 screen).
-        LetterboxCase{{0, 99, 450, 800}, 720, 1280, {225, 499}, {360, 640}},
-        LetterboxCase{{0, 99, 450, 800}, 720, 1280, {45, 9}, {72, -144}},  // in the top band
-        // Stage and viewport of different proportions stretch each axis on its own.
-        LetterboxCase{{0, 0, 200, 300}, 100, 100, {100, 150}, {50, 50}}));
+INSTANTIATE_TEST_SUITE_P(Viewports, LetterboxTest,
+                         ::testing::Values(
+                             // Bands left and right (640 x 960 screen).
+                             LetterboxCase{{50, 0, 540, 960}, 720, 1280, {50, 0}, {0, 0}},
+                             LetterboxCase{{50, 0, 540, 960}, 720, 1280, {590, 960}, {720, 1280}},
+                             LetterboxCase{{50, 0, 540, 960}, 720, 1280, {320, 480}, {360, 640}},
+                             LetterboxCase{{50, 0, 540, 960}, 720, 1280, {20, 480}, {-40, 640}},  // in the left band
+                             LetterboxCase{
+                                 {50, 0, 540, 960}, 720, 1280, {620, 10}, {760, 40 / 3.0}},  // in the right band
+                             // Bands above and below (450 x 999 screen).
+                             LetterboxCase{{0, 99, 450, 800}, 720, 1280, {225, 499}, {360, 640}},
+                             LetterboxCase{{0, 99, 450, 800}, 720, 1280, {45, 9}, {72, -144}},  // in the top band
+                             // Stage and viewport of different proportions stretch each axis on its own.
+                             LetterboxCase{{0, 0, 200, 300}, 100, 100, {100, 150}, {50, 50}}));
 
 struct DisplayTest : ::testing::Test {
     Runtime runtime{headless(200, 300)};

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "SdlEvents.hpp"
 #include "LogCapture.hpp"
+#include "SdlEvents.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
 

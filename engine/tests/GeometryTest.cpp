@@ -27,13 +27,12 @@ TEST(RectTest, UnitedHoldsBothAndEmptyRectanglesAddNothing) {
         Rect a, b, expected;
     };
     const Case cases[] = {
-        {{0, 0, 10, 10}, {5, 5, 10, 10}, {0, 0, 15, 15}},
-        {{-5, 2, 1, 1}, {3, -4, 2, 2}, {-5, -4, 10, 7}},
-        {{0, 0, 10, 10}, {2, 2, 3, 3}, {0, 0, 10, 10}},          // inside
-        {{0, 0, 0, 0}, {50, 60, 4, 5}, {50, 60, 4, 5}},          // empty at the origin does not stretch
-        {{50, 60, 4, 5}, {-100, -100, 0, 0}, {50, 60, 4, 5}},    // nor does one far away
-        {{7, 8, 0, 0}, {-1, -1, 0, 0}, {7, 8, 0, 0}},            // both empty: the first stays
-        {{0, 0, 0, 5}, {10, 0, 1, 1}, {0, 0, 11, 5}},            // a line is not empty
+        {{0, 0, 10, 10}, {5, 5, 10, 10}, {0, 0, 15, 15}},     {{-5, 2, 1, 1}, {3, -4, 2, 2}, {-5, -4, 10, 7}},
+        {{0, 0, 10, 10}, {2, 2, 3, 3}, {0, 0, 10, 10}},        // inside
+        {{0, 0, 0, 0}, {50, 60, 4, 5}, {50, 60, 4, 5}},        // empty at the origin does not stretch
+        {{50, 60, 4, 5}, {-100, -100, 0, 0}, {50, 60, 4, 5}},  // nor does one far away
+        {{7, 8, 0, 0}, {-1, -1, 0, 0}, {7, 8, 0, 0}},          // both empty: the first stays
+        {{0, 0, 0, 5}, {10, 0, 1, 1}, {0, 0, 11, 5}},          // a line is not empty
     };
     for (const Case& c : cases) EXPECT_EQ(c.a.united(c.b), c.expected);
 }

@@ -65,7 +65,7 @@ TEST_F(ImageTest, DrawsThroughTheTreeStretchedTintedAndFaded) {
 
     canvas.clear(0);
     layer.setAlpha(1);
-    image.setRotation(std::numbers::pi / 2);  // quarter turn about the image's corner
+    image.setRotation(std::numbers::pi / 2);                        // quarter turn about the image's corner
     stage.render(canvas.renderer(), Matrix::scaling(0.5, 0.5), 1);  // a half-size window
     EXPECT_EQ(canvas.extent(0xFFFFFF), (Rect{10, 20, 5, 10}));
 }

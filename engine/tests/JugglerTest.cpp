@@ -102,16 +102,22 @@ TEST_F(JugglerTest, ChangesDuringAnAdvance) {
         std::vector<std::string> secondAdvance;
     };
     const std::vector<Case> cases = {
-        {"removes a later one", [](JugglerTest& t) { t.juggler.remove(t.c); },
-         {"a:0.10", "b:0.10"}, {"a:0.10", "b:0.10"}},
-        {"removes itself", [](JugglerTest& t) { t.juggler.remove(t.a); },
-         {"a:0.10", "b:0.10", "c:0.10"}, {"b:0.10", "c:0.10"}},
+        {"removes a later one",
+         [](JugglerTest& t) { t.juggler.remove(t.c); },
+         {"a:0.10", "b:0.10"},
+         {"a:0.10", "b:0.10"}},
+        {"removes itself",
+         [](JugglerTest& t) { t.juggler.remove(t.a); },
+         {"a:0.10", "b:0.10", "c:0.10"},
+         {"b:0.10", "c:0.10"}},
         {"purges", [](JugglerTest& t) { t.juggler.purge(); }, {"a:0.10"}, {}},
-        {"removes then adds back a later one", [](JugglerTest& t) {
+        {"removes then adds back a later one",
+         [](JugglerTest& t) {
              t.juggler.remove(t.b);
              t.juggler.add(t.b);
          },
-         {"a:0.10", "c:0.10"}, {"a:0.10", "c:0.10", "b:0.10"}},
+         {"a:0.10", "c:0.10"},
+         {"a:0.10", "c:0.10", "b:0.10"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

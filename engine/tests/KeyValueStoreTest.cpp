@@ -60,11 +60,19 @@ protected:
     fs::path folder;
 };
 
-std::size_t lines(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t lines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST_F(KeyValueStoreTest, ValuesComeBackWithTheirTypesFromAFreshStore) {
-    const json record = {{"flag", false}, {"count", 0},   {"real", 41.25},
-                         {"text", ""},    {"accent", "Fran\xC3\xA7" "ais"}, {"list", {"bus", "zoo"}},
+    const json record = {{"flag", false},
+                         {"count", 0},
+                         {"real", 41.25},
+                         {"text", ""},
+                         {"accent",
+                          "Fran\xC3\xA7"
+                          "ais"},
+                         {"list", {"bus", "zoo"}},
                          {"nested", {{"a", {{"b", 1}}}}}};
     {
         KeyValueStore store(folder, kName);
@@ -124,7 +132,8 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsMovedAsideAndTheBackupServes) {
         {"a number", "42"},
         {"bad UTF-8 inside a text", "{\"k\": \"\xC3\x28\"}"},
         // Valid JSON, but deep enough to overflow any recursive reader of it.
-        {"nested 150,000 levels", "{\"Configuration du jeu\":" + std::string(150000, '[') + std::string(150000, ']') + "}"},
+        {"nested 150,000 levels",
+         "{\"Configuration du jeu\":" + std::string(150000, '[') + std::string(150000, ']') + "}"},
         {"nested 65 levels", "{\"k\":" + std::string(64, '[') + std::string(64, ']') + "}"},
     };
     for (const Case& c : cases) {

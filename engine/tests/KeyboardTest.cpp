@@ -15,8 +15,8 @@ TEST(KeyboardTest, BackAndBackspaceKeys) {
         bool backspace;
     };
     const Case cases[] = {
-        {Key::Back, true, false},       {Key::Escape, true, false}, {Key::Backspace, false, true},
-        {Key::F, false, false},         {Key::H, false, false},     {Key::Unknown, false, false},
+        {Key::Back, true, false}, {Key::Escape, true, false}, {Key::Backspace, false, true},
+        {Key::F, false, false},   {Key::H, false, false},     {Key::Unknown, false, false},
     };
     for (const Case& c : cases) {
         const KeyboardEvent e(KeyboardEvent::Type::Down, c.key);

@@ -51,8 +51,12 @@ TEST_F(MovieClipTest, StartsPlayingLoopingAtTwelveAFrameOnItsFirstFrame) {
 
 TEST_F(MovieClipTest, OnceThroughStopsOnTheLastFrameAfterItsWholeDuration) {
     auto clip = fourByFour(false);
-    struct Step { double dt; int frame; bool complete; };
-    const Step steps[] = {{0.1, 0, false}, {0.2, 1, false}, {0.5, 3, false},
+    struct Step {
+        double dt;
+        int frame;
+        bool complete;
+    };
+    const Step steps[] = {{0.1, 0, false},  {0.2, 1, false}, {0.5, 3, false},
                           {0.19, 3, false}, {0.02, 3, true}, {5, 3, true}};
     for (const Step& s : steps) {
         clip->advanceTime(s.dt);

@@ -84,8 +84,8 @@ TEST_F(RendererTest, MirroredPictureIsFlipped) {
     EXPECT_EQ(canvas.pixel(2, 22), kBlue);
     canvas.clear(0);
     // A turn and a mirror together: the quarter turn of the x mirror.
-    renderer.drawTexture(quartered(), Matrix::translation(50, 50) * Matrix::rotation(std::numbers::pi / 2) *
-                                          Matrix::scaling(-1, 1), 1);
+    renderer.drawTexture(
+        quartered(), Matrix::translation(50, 50) * Matrix::rotation(std::numbers::pi / 2) * Matrix::scaling(-1, 1), 1);
     EXPECT_EQ(canvas.pixel(47, 48), kRed);
     EXPECT_EQ(canvas.pixel(47, 35), kGreen);
     EXPECT_EQ(canvas.pixel(42, 48), kBlue);

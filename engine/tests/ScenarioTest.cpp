@@ -43,42 +43,41 @@ TEST_P(ScenarioParseErrorTest, NamesTheLineAndWhatIsWrong) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ScenarioParseErrorTest,
-    ::testing::Values(BadScenario{"jump 1 2", 1, "unknown command \"jump\""},
-                      BadScenario{"# intro\n\nwait 1\nTap 1 2", 4, "unknown command \"Tap\""},
-                      BadScenario{"tap 10", 1, "tap takes 2 arguments, got 1"},
-                      BadScenario{"wait 1\ntap 10 20 30", 2, "expected \"tap X Y\""},
-                      BadScenario{"wait", 1, "wait takes 1 argument, got 0"},
-                      BadScenario{"wait soon", 1, "\"soon\" is not a number"},
-                      BadScenario{"wait 1s", 1, "\"1s\" is not a number"},
-                      BadScenario{"wait -1", 1, "between 0 and 3600"},
-                      BadScenario{"wait 1e9", 1, "between 0 and 3600"},
-                      BadScenario{"down nan 3", 1, "is not a number"},
-                      BadScenario{"move -4 3", 1, "0 or more"},
-                      BadScenario{"drag 1 2 3 4", 1, "drag takes 5 arguments, got 4"},
-                      BadScenario{"drag 1 2 3 4 -0.5", 1, "between 0 and 3600"},
-                      BadScenario{"key", 1, "key needs a key name"},
-                      BadScenario{"key NoSuchKey", 1, "unknown key name \"NoSuchKey\""},
-                      BadScenario{"shot", 1, "shot takes 1 argument"},
-                      BadScenario{"shot home.jpg", 1, "not a plain file name ending in .png"},
-                      BadScenario{"shot ../home.png", 1, "not a plain file name"},
-                      BadScenario{"shot .png", 1, "not a plain file name"}));
+INSTANTIATE_TEST_SUITE_P(Lines, ScenarioParseErrorTest,
+                         ::testing::Values(BadScenario{"jump 1 2", 1, "unknown command \"jump\""},
+                                           BadScenario{"# intro\n\nwait 1\nTap 1 2", 4, "unknown command \"Tap\""},
+                                           BadScenario{"tap 10", 1, "tap takes 2 arguments, got 1"},
+                                           BadScenario{"wait 1\ntap 10 20 30", 2, "expected \"tap X Y\""},
+                                           BadScenario{"wait", 1, "wait takes 1 argument, got 0"},
+                                           BadScenario{"wait soon", 1, "\"soon\" is not a number"},
+                                           BadScenario{"wait 1s", 1, "\"1s\" is not a number"},
+                                           BadScenario{"wait -1", 1, "between 0 and 3600"},
+                                           BadScenario{"wait 1e9", 1, "between 0 and 3600"},
+                                           BadScenario{"down nan 3", 1, "is not a number"},
+                                           BadScenario{"move -4 3", 1, "0 or more"},
+                                           BadScenario{"drag 1 2 3 4", 1, "drag takes 5 arguments, got 4"},
+                                           BadScenario{"drag 1 2 3 4 -0.5", 1, "between 0 and 3600"},
+                                           BadScenario{"key", 1, "key needs a key name"},
+                                           BadScenario{"key NoSuchKey", 1, "unknown key name \"NoSuchKey\""},
+                                           BadScenario{"shot", 1, "shot takes 1 argument"},
+                                           BadScenario{"shot home.jpg", 1, "not a plain file name ending in .png"},
+                                           BadScenario{"shot ../home.png", 1, "not a plain file name"},
+                                           BadScenario{"shot .png", 1, "not a plain file name"}));
 
 TEST(ScenarioParseTest, ReadsEveryCommandSkippingCommentsAndBlankLines) {
-    const Scenario s = Scenario::parse(std::string(
-        "# a run\n"
-        "\n"
-        "wait 0.5\n"
-        "  down 1 2   # finger on\n"
-        "move 3.5 4\n"
-        "up 5 6\n"
-        "tap 7 8\n"
-        "drag 10 20 30 40 0.25\n"
-        "key back\n"
-        "key F\n"
-        "key left shift\n"
-        "shot Home.PNG\n"));
+    const Scenario s =
+        Scenario::parse(std::string("# a run\n"
+                                    "\n"
+                                    "wait 0.5\n"
+                                    "  down 1 2   # finger on\n"
+                                    "move 3.5 4\n"
+                                    "up 5 6\n"
+                                    "tap 7 8\n"
+                                    "drag 10 20 30 40 0.25\n"
+                                    "key back\n"
+                                    "key F\n"
+                                    "key left shift\n"
+                                    "shot Home.PNG\n"));
     ASSERT_EQ(s.steps().size(), 10u);
     using K = ScenarioStep::Kind;
     const std::vector<K> kinds{K::Wait, K::Down, K::Move, K::Up, K::Tap, K::Drag, K::Key, K::Key, K::Key, K::Shot};
@@ -121,9 +120,9 @@ TEST(ScenarioParseTest, AByteOrderMarkIsNotPartOfTheFirstCommand) {
 }
 
 TEST(ScenarioParseTest, WaitsRoundUpToWholeFrames) {
-    const std::vector<std::pair<double, int>> cases{{0, 0},   {1 / 60.0, 1}, {0.01, 1}, {0.1, 6},
-                                                    {0.5, 30}, {1, 60},       {1.001, 61},
-                                                    {4.15, 249}};  // 4.15 * 60 is 249.00000000000003
+    const std::vector<std::pair<double, int>> cases{
+        {0, 0},    {1 / 60.0, 1}, {0.01, 1},   {0.1, 6},
+        {0.5, 30}, {1, 60},       {1.001, 61}, {4.15, 249}};  // 4.15 * 60 is 249.00000000000003
     for (auto [seconds, frames] : cases) EXPECT_EQ(ScenarioRunner::framesFor(seconds), frames) << seconds;
 }
 
@@ -172,8 +171,8 @@ TEST_F(ScenarioRunnerTest, DownMoveUpAndHover) {
     runner.runLine("down 40 40");
     runner.runLine("move 60 60");
     runner.runLine("up 60 60");
-    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Hover, TouchPhase::Began, TouchPhase::Moved,
-                                               TouchPhase::Ended}));
+    EXPECT_EQ(phases,
+              (std::vector<TouchPhase>{TouchPhase::Hover, TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(runner.framesRun(), 4u);
 }
 

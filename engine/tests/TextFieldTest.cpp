@@ -50,13 +50,12 @@ TEST_F(TextFieldTest, WrapsBetweenWordsAtTheBoxWidth) {
         std::size_t lines;
         double widest;
     } cases[] = {
-        {"AA AA AA", 27, 2, 27},     // "AA AA" fits exactly
-        {"AA AA AA", 26.9, 3, 12},   // one word a line
-        {"AA AA AA", 100, 1, 42},
-        {"AAAAA", 20, 2, 18},        // a word longer than the line is cut: "AAA" + "AA"
-        {"A\n\nA", 100, 3, 6},       // line feeds always break, an empty line keeps its height
-        {"AA   AA", 20, 2, 12},      // the spaces at the break are dropped
-        {"AA AA", 0, 1, 27},         // no box width: no wrapping
+        {"AA AA AA", 27, 2, 27},                          // "AA AA" fits exactly
+        {"AA AA AA", 26.9, 3, 12},                        // one word a line
+        {"AA AA AA", 100, 1, 42},  {"AAAAA", 20, 2, 18},  // a word longer than the line is cut: "AAA" + "AA"
+        {"A\n\nA", 100, 3, 6},                            // line feeds always break, an empty line keeps its height
+        {"AA   AA", 20, 2, 12},                           // the spaces at the break are dropped
+        {"AA AA", 0, 1, 27},                              // no box width: no wrapping
     };
     for (const auto& c : cases) {
         TextField field(c.width, 100, c.text, format());
@@ -114,14 +113,18 @@ TEST_F(TextFieldTest, SizeScalesTheFontAndMissingCharactersShowAsAQuestionMark) 
 
     field.setText("A\xD0\x96");  // a Cyrillic letter the font lacks
     EXPECT_EQ(field.textBounds().width, 11) << "'?' stands in for it";
-    field.setText("A\x01" "A");
+    field.setText(
+        "A\x01"
+        "A");
     EXPECT_EQ(field.textBounds().width, 12) << "control characters draw nothing";
 
     std::string xml = enginetest::kTinyFontXml;
     xml.replace(xml.find(R"(id="63")"), 7, R"(id="64")");  // the '?' becomes '@'
     auto noQuestionMark = std::make_shared<const BitmapFont>(enginetest::tinyFont(canvas.renderer(), 1, xml));
     field.setFont(noQuestionMark);
-    field.setText("A\xD0\x96" "A");
+    field.setText(
+        "A\xD0\x96"
+        "A");
     EXPECT_EQ(field.textBounds().width, 12) << "without '?' the character is skipped";
 
     TextField none(50, 50, "AB");

@@ -128,7 +128,8 @@ TEST_F(TextureAtlasTest, TextThatIsNotXmlGivesNothing) {
 
 TEST_F(TextureAtlasTest, ReadsAParsedDocumentAndRegionsCanBeAddedByHand) {
     pugi::xml_document document;
-    ASSERT_TRUE(document.load_string(R"(<TextureAtlas><SubTexture name="x" x="2" y="2" width="4" height="4"/></TextureAtlas>)"));
+    ASSERT_TRUE(document.load_string(
+        R"(<TextureAtlas><SubTexture name="x" x="2" y="2" width="4" height="4"/></TextureAtlas>)"));
     TextureAtlas atlas = TextureAtlas::fromXml(base, document);
     atlas.addRegion("y", Rect{10, 10, 6, 6});
     EXPECT_EQ(atlas.texture("x").width(), 2);

@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "SdlEvents.hpp"
 #include "ImageFiles.hpp"
 #include "LogCapture.hpp"
+#include "SdlEvents.hpp"
 #include "SoftwareCanvas.hpp"
 #include "engine/Bitmap.hpp"
 #include "engine/Image.hpp"

@@ -65,7 +65,8 @@ TEST(TextureSourceTest, RendererCountsLiveSourcesAndRebuildsThoseThatCanBeRemade
     SoftwareCanvas canvas(8, 8);
     engine::Renderer& renderer = canvas.renderer();
     auto remakable = TextureSource::solid(renderer, 4, 4, 0x00FF00FFu);
-    auto oneShot = TextureSource::fromSurface(renderer, SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA8888));
+    auto oneShot =
+        TextureSource::fromSurface(renderer, SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA8888));
     {
         auto dropped = TextureSource::solid(renderer, 4, 4);
         EXPECT_EQ(renderer.liveTextureCount(), 3u);
@@ -121,7 +122,8 @@ TEST(TextureSourceTest, TexturesAreMadeInAFormatTheSoftwareRendererBlendsFast) {
     Uint32 format = 0;
     SDL_QueryTexture(TextureSource::solid(canvas.renderer(), 2, 2)->sdl(), &format, nullptr, nullptr, nullptr);
     EXPECT_EQ(format, SDL_PIXELFORMAT_RGB888);
-    SDL_QueryTexture(TextureSource::solid(canvas.renderer(), 2, 2, 0xFFFFFF80)->sdl(), &format, nullptr, nullptr, nullptr);
+    SDL_QueryTexture(TextureSource::solid(canvas.renderer(), 2, 2, 0xFFFFFF80)->sdl(), &format, nullptr, nullptr,
+                     nullptr);
     EXPECT_EQ(format, SDL_PIXELFORMAT_ARGB8888);
 }
 

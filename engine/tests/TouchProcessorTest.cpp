@@ -79,7 +79,7 @@ TEST_F(TouchProcessorTest, StopPropagationEndsTheBubblingAtThatListener) {
 
 TEST_F(TouchProcessorTest, TouchFollowsItsBeganTargetWhereverItMoves) {
     touches.begin(0, {10, 10});
-    touches.move(0, {60, 10});  // over the right quad now
+    touches.move(0, {60, 10});    // over the right quad now
     touches.move(0, {500, 500});  // off the stage
     touches.end(0, {70, 20});
     ASSERT_EQ(seen.size(), 12u);

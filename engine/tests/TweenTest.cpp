@@ -99,9 +99,7 @@ TEST(Tween, CallsItsListenersAndLeavesItsJugglerBeforeOnComplete) {
     std::vector<char> log;
     (void)tween.onStart.connect([&] { log.push_back('s'); });
     (void)tween.onUpdate.connect([&] { log.push_back('u'); });
-    (void)tween.onComplete.connect([&] {
-        log.push_back(juggler.contains(tween) ? 'C' : 'c');
-    });
+    (void)tween.onComplete.connect([&] { log.push_back(juggler.contains(tween) ? 'C' : 'c'); });
     juggler.add(tween);
 
     juggler.advanceTime(0.4);

@@ -50,7 +50,8 @@ void Application::definisRuntimeDeDebogage(bool actif) { runtimeDeDebogage() = a
 void Application::demarre() {
     BusDEvenement* bus = BusDEvenement::instance();
     if (!bus) {
-        engine::log::warning("Application", "the platform variant started before the event bus; quitting will not work");
+        engine::log::warning("Application",
+                             "the platform variant started before the event bus; quitting will not work");
         return;
     }
     bus->ajouteEcouteur(*this, Evenement::JEU_QUITTE);

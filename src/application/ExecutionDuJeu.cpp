@@ -14,9 +14,9 @@
 #include "internationalisation/Messages.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "monde/Monde.hpp"
-#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "outils/Services.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "son/ConsoleDeMixage.hpp"
 
 namespace {

@@ -17,8 +17,7 @@ class ExecutionDuJeu {
 public:
     // The package folder is the one that holds "assetsLocaux". Throws std::runtime_error when
     // the runtime cannot start (no window, no renderer).
-    ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet,
-                   bool sansEcran);
+    ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet, bool sansEcran);
     ~ExecutionDuJeu();
 
     engine::Runtime& runtime() { return *runtime_; }

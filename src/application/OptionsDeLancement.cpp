@@ -52,8 +52,8 @@ std::optional<OptionsDeLancement> OptionsDeLancement::lis(const std::vector<std:
             options.debug = true;
             continue;
         }
-        static const char* const connues[] = {"--scenario", "--out", "--screen", "--app-id",
-                                              "--save-dir", "--lang", "--seed", "--package"};
+        static const char* const connues[] = {"--scenario", "--out",  "--screen", "--app-id",
+                                              "--save-dir", "--lang", "--seed",   "--package"};
         if (std::find(std::begin(connues), std::end(connues), nom) == std::end(connues)) {
             erreur = "unknown option " + nom;
             return std::nullopt;

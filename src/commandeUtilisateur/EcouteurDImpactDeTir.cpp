@@ -11,7 +11,8 @@
 void EcouteurDImpactDeTir::initialise() {
     stoppe();
     EcouteurDImpactDeTir& ecouteur = installe(std::make_unique<EcouteurDImpactDeTir>());
-    if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(ecouteur, Evenement::PROJECTILE_LANCE_TERMINE);
+    if (BusDEvenement* bus = BusDEvenement::instance())
+        bus->ajouteEcouteur(ecouteur, Evenement::PROJECTILE_LANCE_TERMINE);
 }
 
 void EcouteurDImpactDeTir::quandStoppe() {

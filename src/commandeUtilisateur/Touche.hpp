@@ -5,7 +5,8 @@
 // One aiming gesture, from the point where the touch began to its last point, in game units.
 class Touche {
 public:
-    explicit Touche(engine::Point positionInitiale) : positionInitiale_(positionInitiale), positionCourante_(positionInitiale) {}
+    explicit Touche(engine::Point positionInitiale)
+        : positionInitiale_(positionInitiale), positionCourante_(positionInitiale) {}
 
     engine::Point positionInitiale() const { return positionInitiale_; }
     engine::Point positionCourante() const { return positionCourante_; }

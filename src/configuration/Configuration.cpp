@@ -13,7 +13,8 @@ struct ChampNomme {
     Champ champ;
 };
 
-#define CHAMP(nom) ChampNomme{#nom, &Configuration::nom}
+#define CHAMP(nom) \
+    ChampNomme { #nom, &Configuration::nom }
 
 // The number fields a table may set; texts and ranges hold no single number, so tables leave them.
 constexpr ChampNomme CHAMPS[] = {
@@ -99,9 +100,7 @@ TableDeConfiguration table(const double (&valeurs)[12]) {
 // In place, so references held to the instance stay valid.
 void Configuration::reinitialise() { instance() = Configuration(); }
 
-TableDeConfiguration Configuration::facile() {
-    return table({0.5, 1, 3, 6, 2, 0.75, 1, 0.5, 0.5, 0.5, 1, 100});
-}
+TableDeConfiguration Configuration::facile() { return table({0.5, 1, 3, 6, 2, 0.75, 1, 0.5, 0.5, 0.5, 1, 100}); }
 
 TableDeConfiguration Configuration::normal() {
     return table({0.3, 0.8, 2, 4, 1.5, 1.25, 0.7, 0.3, 0.3, 0.3, 0.8, 130});

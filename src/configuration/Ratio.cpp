@@ -48,15 +48,15 @@ double enNombre(const std::string& cle) {
     return nombre;
 }
 
-std::string dansLePaquet() {
-    return "\"" + VerificateurDeResourcesSupportees::dossierDuPaquet().string() + "\"";
-}
+std::string dansLePaquet() { return "\"" + VerificateurDeResourcesSupportees::dossierDuPaquet().string() + "\""; }
 
 }  // namespace
 
 void Ratio::verificateurDeResourcesSupportees(std::unique_ptr<VerificateurDeResourcesSupportees> verificateur) {
-    if (verificateur) VerificateurCourant::instance().verificateur = std::move(verificateur);
-    else VerificateurCourant::stoppe();
+    if (verificateur)
+        VerificateurCourant::instance().verificateur = std::move(verificateur);
+    else
+        VerificateurCourant::stoppe();
 }
 
 const VerificateurDeResourcesSupportees& Ratio::verificateurDeResourcesSupportees() {
@@ -74,8 +74,7 @@ const std::vector<std::string>& Ratio::cles() {
 
 std::unique_ptr<Ratio> Ratio::pour(double largeurEcran, double hauteurEcran) {
     if (!(largeurEcran > 0) || !(hauteurEcran > 0) || !std::isfinite(largeurEcran) || !std::isfinite(hauteurEcran))
-        throw std::invalid_argument(
-            Chaine::formate("Taille d'écran invalide : {0} x {1}", largeurEcran, hauteurEcran));
+        throw std::invalid_argument(Chaine::formate("Taille d'écran invalide : {0} x {1}", largeurEcran, hauteurEcran));
     const double aspect = hauteurEcran / largeurEcran;
 
     // Candidates in table order, so of two ratios exactly as near the smaller one wins.
@@ -89,8 +88,10 @@ std::unique_ptr<Ratio> Ratio::pour(double largeurEcran, double hauteurEcran) {
     }
     // No level folder at all: start-up cannot go on, so it gets a typed error naming the package.
     if (candidats.empty())
-        throw PaquetIncomplet("incomplete package: no level folder (assetsLocaux/multiratio/niveau1_33, "
-                              "niveau1_5, niveau1_67 or niveau1_77) in " + dansLePaquet());
+        throw PaquetIncomplet(
+            "incomplete package: no level folder (assetsLocaux/multiratio/niveau1_33, "
+            "niveau1_5, niveau1_67 or niveau1_77) in " +
+            dansLePaquet());
 
     const double choix = Collections::nombreLePlusProche(candidats, aspect);
     const int indice = Collections::indicePour(candidats, [&](double c) { return c == choix; });
@@ -126,8 +127,8 @@ Definition Ratio::definitionChoisie() const {
         std::string attendus;
         for (const Definition& d : definitions)
             attendus += (attendus.empty() ? "" : ", ") + verificateur.cheminDefinitionPour(d.largeur, d.hauteur);
-        throw PaquetIncomplet(Chaine::formate("incomplete package: no image folder for ratio {0} ({1}) in {2}",
-                                              cle(), attendus, dansLePaquet()));
+        throw PaquetIncomplet(Chaine::formate("incomplete package: no image folder for ratio {0} ({1}) in {2}", cle(),
+                                              attendus, dansLePaquet()));
     }
     const double largeur = Collections::nombreLePlusProche(largeurs, largeur_);
     return *Collections::premier(presentes, [&](const Definition& d) { return d.largeur == largeur; });

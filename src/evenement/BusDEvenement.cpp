@@ -14,9 +14,8 @@ void BusDEvenement::ajouteEcouteur(EcouteurDEvenement& ecouteur, const Evenement
     // In place only when no posting walks the list: a walk goes by position.
     if (postingsEnCours_ == 0) std::erase_if(*liste, estMort<Inscrit>);
     // A dead entry at the same address is a destroyed listener whose memory was reused: not a duplicate.
-    const bool dejaInscrit = std::any_of(liste->begin(), liste->end(), [&](const Inscrit& i) {
-        return i.ecouteur == &ecouteur && i.estVivant();
-    });
+    const bool dejaInscrit = std::any_of(liste->begin(), liste->end(),
+                                         [&](const Inscrit& i) { return i.ecouteur == &ecouteur && i.estVivant(); });
     if (!dejaInscrit) liste->push_back({&ecouteur, ecouteur.vivant()});
 }
 

@@ -8,7 +8,8 @@
 
 // The bus holds listeners weakly: the service holds the one bridge of the run.
 void PropagateurSaisieUtilisateurVersBus::initialise(engine::DisplayObject& conteneur) {
-    PropagateurSaisieUtilisateurVersBus& pont = installe(std::make_unique<PropagateurSaisieUtilisateurVersBus>(conteneur));
+    PropagateurSaisieUtilisateurVersBus& pont =
+        installe(std::make_unique<PropagateurSaisieUtilisateurVersBus>(conteneur));
     BusDEvenement& bus = *BusDEvenement::instance();
     bus.ajouteEcouteur(pont, Evenement::TOUCHE_DETECTE);
     bus.ajouteEcouteur(pont, Evenement::SAISIE_CLAVIER);

@@ -29,7 +29,8 @@ void trace(std::initializer_list<std::string_view> parties) {
     engine::log::debug(Son::SOURCE, ligne);
 }
 
-void appelle(engine::ExtensionContext* contexte, std::string_view methode, std::vector<engine::ExtensionValue> arguments) {
+void appelle(engine::ExtensionContext* contexte, std::string_view methode,
+             std::vector<engine::ExtensionValue> arguments) {
     // Only "supporte" has an answer that counts.
     if (contexte) contexte->call(methode, arguments);
 }

@@ -59,8 +59,9 @@ const Langue& Langue::utilisateur() {
         try {
             codes = application->codesLanguesPreferees();
         } catch (const ErreurAImplementer&) {
-            engine::log::warningLine("Langue") << "la variante de plateforme ne donne pas les langues de l'utilisateur, "
-                         "l'anglais est pris";
+            engine::log::warningLine("Langue")
+                << "la variante de plateforme ne donne pas les langues de l'utilisateur, "
+                   "l'anglais est pris";
         }
     } else if (const engine::Runtime* runtime = engine::Runtime::instance()) {
         // Before the platform variant exists, the runtime's own list stands for it.

@@ -51,8 +51,8 @@ RecueilDeMessages Localisation::lis(std::string_view nom) const {
         ++fichiers;
     }
     if (fichiers == 0)
-        engine::log::warningLine("Localisation") << "aucun fichier de textes dans « " << dossier.string()
-                  << " » ; les clés s'affichent telles quelles";
+        engine::log::warningLine("Localisation")
+            << "aucun fichier de textes dans « " << dossier.string() << " » ; les clés s'affichent telles quelles";
     for (const std::string& e : erreurs) engine::log::warningLine("Localisation") << e;
     return recueil;
 }

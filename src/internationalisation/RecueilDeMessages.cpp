@@ -97,11 +97,16 @@ std::string echappe(const std::string& texte) {
     std::string sortie;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const char c = texte[i];
-        if (c == '\\') sortie += "\\\\";
-        else if (c == '\n') sortie += "\\n";
-        else if (c == '\t') sortie += "\\t";
-        else if (c == ' ' && (i == 0 || i + 1 == texte.size())) sortie += "\\ ";
-        else sortie += c;
+        if (c == '\\')
+            sortie += "\\\\";
+        else if (c == '\n')
+            sortie += "\\n";
+        else if (c == '\t')
+            sortie += "\\t";
+        else if (c == ' ' && (i == 0 || i + 1 == texte.size()))
+            sortie += "\\ ";
+        else
+            sortie += c;
     }
     return sortie;
 }

@@ -40,8 +40,9 @@ void Monde::initialiseToi(const DescriptionNiveau& description) {
     if (description.lancePierre) {
         // The shot's scale divides by the room under the default projectile point.
         if (!ControleDeDescription::lancePierreAuDessusDuBas(description, Configuration::instance().hauteurDuJeu))
-            throw std::invalid_argument("Niveau « " + description.id.value_or("") +
-                                        " » : le point du projectile du lance-pierre n'est pas au-dessus du bas du jeu");
+            throw std::invalid_argument(
+                "Niveau « " + description.id.value_or("") +
+                " » : le point du projectile du lance-pierre n'est pas au-dessus du bas du jeu");
         auto sac = std::make_unique<SacDeMunitions>(description.projectile.value_or(DescriptionObjet()));
         auto lancePierre = std::make_unique<LancePierre>(*description.lancePierre, std::move(sac));
         lancePierre_ = lancePierre.get();

@@ -12,9 +12,7 @@
 #include "niveau/ErreurDeFormatDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 ChargeurDeNiveau::ChargeurDeNiveau(std::string dossier) : fournisseur_(std::move(dossier)) {}
 
@@ -35,8 +33,8 @@ void ChargeurDeNiveau::verifieLesNiveaux() {
         try {
             DescriptionNiveau::depuisDocument(*fichier);
         } catch (const ErreurDeFormatDeNiveau& erreur) {
-            engine::log::warningLine("ChargeurDeNiveau") << "« " << cheminCommun << " » : " << erreur.what()
-                      << " ; les niveaux sont lus sans lui";
+            engine::log::warningLine("ChargeurDeNiveau")
+                << "« " << cheminCommun << " » : " << erreur.what() << " ; les niveaux sont lus sans lui";
             cache_.decharge({cheminCommun});
         }
     }
@@ -46,23 +44,23 @@ void ChargeurDeNiveau::verifieLesNiveaux() {
         if (!fichier) {
             // The cache has already said why (unreadable file, invalid JSON with its position).
             if (engine::FileSystem::isFile(VerificateurDeResourcesSupportees::dansLePaquet(chemin)))
-                engine::log::warningLine("ChargeurDeNiveau") << "« " << chemin << " » n'a pas pu être lu ; le niveau « "
-                          << niveau->id << " » est indisponible";
+                engine::log::warningLine("ChargeurDeNiveau")
+                    << "« " << chemin << " » n'a pas pu être lu ; le niveau « " << niveau->id << " » est indisponible";
             continue;
         }
         try {
             DescriptionNiveau description = commun();
             description.avecDocument(*fichier);
             if (!ControleDeDescription::objectifTimeAttackConnu(description))
-                throw ErreurDeFormatDeNiveau("reglesDuJeu.objectifTimeAttack",
-                                             "« " + *description.reglesDuJeu->objectifTimeAttack +
-                                                 " » n'est ni « score » ni « temps »");
+                throw ErreurDeFormatDeNiveau(
+                    "reglesDuJeu.objectifTimeAttack",
+                    "« " + *description.reglesDuJeu->objectifTimeAttack + " » n'est ni « score » ni « temps »");
             for (const auto& cle : ControleDeDescription::coordonneesNonNumeriques(description))
-                engine::log::warningLine("ChargeurDeNiveau") << "niveau « " << niveau->id << " », « " << cle
-                          << " » n'est pas un nombre";
+                engine::log::warningLine("ChargeurDeNiveau")
+                    << "niveau « " << niveau->id << " », « " << cle << " » n'est pas un nombre";
         } catch (const ErreurDeFormatDeNiveau& erreur) {
-            engine::log::warningLine("ChargeurDeNiveau") << "« " << chemin << " » : " << erreur.what() << " ; le niveau « "
-                      << niveau->id << " » est indisponible";
+            engine::log::warningLine("ChargeurDeNiveau") << "« " << chemin << " » : " << erreur.what()
+                                                         << " ; le niveau « " << niveau->id << " » est indisponible";
             cache_.decharge({chemin});
         }
     }

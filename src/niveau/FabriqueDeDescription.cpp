@@ -219,11 +219,11 @@ std::vector<T> FabriqueDeDescription::creeDescriptionObjets(const Json* valeur, 
 }
 
 template std::vector<DescriptionObjet> FabriqueDeDescription::creeDescriptionObjets(const Json*,
-                                                                                   Lecteur<DescriptionObjet>);
+                                                                                    Lecteur<DescriptionObjet>);
 template std::vector<DescriptionCible> FabriqueDeDescription::creeDescriptionObjets(const Json*,
-                                                                                   Lecteur<DescriptionCible>);
-template std::vector<DescriptionElastique> FabriqueDeDescription::creeDescriptionObjets(
-    const Json*, Lecteur<DescriptionElastique>);
+                                                                                    Lecteur<DescriptionCible>);
+template std::vector<DescriptionElastique> FabriqueDeDescription::creeDescriptionObjets(const Json*,
+                                                                                        Lecteur<DescriptionElastique>);
 
 std::vector<DescriptionCible> FabriqueDeDescription::creeDescriptionCibles(const Json* valeur) {
     return creeDescriptionObjets<DescriptionCible>(valeur, &creeDescriptionCible);
@@ -238,8 +238,7 @@ DescriptionCible FabriqueDeDescription::creeDescriptionCible(const Json* valeur)
     cible.sonTouchee = lisChaine(cle(*objet, "sonTouchee"));
     cible.sonToucheeAlternatif = lisChaine(cle(*objet, "sonToucheeAlternatif"));
     cible.sonBonus = lisChaine(cle(*objet, "sonBonus"));
-    cible.hitBoxAlternative =
-        creeDescriptionObjet(cle(*objet, "hitBoxAlternative"));
+    cible.hitBoxAlternative = creeDescriptionObjet(cle(*objet, "hitBoxAlternative"));
     cible.positions = lisPoints(cle(*objet, "positions"));
     cible.note = creeDescriptionNote(cle(*objet, "note"));
     cible.aucuneTransitionToucheeVersDefaut = lisBooleen(cle(*objet, "aucuneTransitionToucheeVersDefaut"));
@@ -264,8 +263,7 @@ DescriptionLancePierre FabriqueDeDescription::creeDescriptionLancePierre(const J
     lancePierre.viseur = creeDescriptionObjet(cle(*objet, "viseur"));
     lancePierre.elastiques =
         creeDescriptionObjets<DescriptionElastique>(cle(*objet, "elastiques"), &creeDescriptionElastique);
-    lancePierre.positionProjectile =
-        lisPoint(cle(*objet, "positionProjectile"));
+    lancePierre.positionProjectile = lisPoint(cle(*objet, "positionProjectile"));
     return lancePierre;
 }
 
@@ -275,8 +273,7 @@ DescriptionElastique FabriqueDeDescription::creeDescriptionElastique(const Json*
     if (!objet) return elastique;
     litBase(*objet, elastique);
     elastique.couleur = lisChaine(cle(*objet, "couleur"));
-    elastique.decalageCentreProjectile =
-        lisPoint(cle(*objet, "decalageCentreProjectile"));
+    elastique.decalageCentreProjectile = lisPoint(cle(*objet, "decalageCentreProjectile"));
     elastique.positionDetendu = lisPoint(cle(*objet, "positionDetendu"));
     return elastique;
 }
@@ -299,8 +296,7 @@ DescriptionReglesDuJeu FabriqueDeDescription::creeDescriptionReglesDuJeu(const J
     regles.scoreAAtteindre = lisEntier(cle(*objet, "scoreAAtteindre"));
     regles.nombreDeVies = lisEntier(cle(*objet, "nombreDeVies"));
     regles.temps = lisEntier(cle(*objet, "temps"));
-    regles.changementsDeRegles =
-        litRegles(cle(*objet, "changementsDeRegles"));
+    regles.changementsDeRegles = litRegles(cle(*objet, "changementsDeRegles"));
     regles.morceauxParDifficulte = sous("morceaux", [&] { return litMorceaux(cle(*objet, "morceaux")); });
     return regles;
 }

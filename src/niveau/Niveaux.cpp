@@ -77,6 +77,4 @@ std::string Niveaux::nomChapitre(std::string_view id) {
     return Messages::pour(Chaine::formate("chapitre.{0}.nom", id));
 }
 
-std::string Niveaux::nomNiveau(std::string_view id) {
-    return Messages::pour(Chaine::formate("niveau.{0}.nom", id));
-}
+std::string Niveaux::nomNiveau(std::string_view id) { return Messages::pour(Chaine::formate("niveau.{0}.nom", id)); }

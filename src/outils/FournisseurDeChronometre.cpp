@@ -32,7 +32,7 @@ std::unique_ptr<Chronometre> FournisseurDeChronometre::renouvellementDeProjectil
 }
 
 std::unique_ptr<Chronometre> FournisseurDeChronometre::deplacementDeCibleMouvante(double duree,
-                                                                                 Fonction tempsEcoule) const {
+                                                                                  Fonction tempsEcoule) const {
     return cree(duree, std::move(tempsEcoule));
 }
 

@@ -28,8 +28,7 @@ public:
     // A moving target's wait before it moves.
     virtual std::unique_ptr<Chronometre> deplacementDeCibleMouvante(double duree, Fonction tempsEcoule) const;
     // A moving target's wait before it turns; the duration comes from the level's difficulty.
-    virtual std::unique_ptr<Chronometre> dureeAvantChangementDeDirectionPourCibleMouvante(
-        Fonction tempsEcoule) const;
+    virtual std::unique_ptr<Chronometre> dureeAvantChangementDeDirectionPourCibleMouvante(Fonction tempsEcoule) const;
     // The next rule announcement.
     virtual std::unique_ptr<Chronometre> changementDeRegle(double duree, Fonction tempsEcoule) const;
     // The delay of the failure sound.

@@ -58,8 +58,10 @@ public:
 
     static void definisInstance(std::unique_ptr<T> nouvelle) {
         arreteLaCourante();
-        if (nouvelle) place(std::move(nouvelle), false);
-        else libere();
+        if (nouvelle)
+            place(std::move(nouvelle), false);
+        else
+            libere();
     }
 
     static void stoppe() {
@@ -101,15 +103,17 @@ private:
     }
 
     static std::unique_ptr<T> nouvelleParDefaut() {
-        if constexpr (requires { T::parDefaut(); }) return T::parDefaut();
-        else return std::make_unique<T>();
+        if constexpr (requires { T::parDefaut(); })
+            return T::parDefaut();
+        else
+            return std::make_unique<T>();
     }
 
     static void arreteLaCourante() {
         Etat& e = etat();
         if (!e.objet || e.arretee) return;
         e.arretee = true;
-        if constexpr (requires(T& t) { t.quandStoppe(); }) e.objet->quandStoppe();
+        if constexpr (requires(T & t) { t.quandStoppe(); }) e.objet->quandStoppe();
     }
 
     static void place(std::unique_ptr<T> nouvelle, bool parInitialise) {

@@ -17,8 +17,8 @@ std::string schemaDe(const std::string& adresse) {
 std::vector<std::string> AfficheurDeContenuWeb::schemasPermis() {
     std::vector<std::string> schemas{"https"};
     const Configuration& c = Configuration::instance();
-    for (const std::string* lien : {&c.urlApplicationIphone, &c.urlApplicationIpad, &c.urlApplicationAndroid,
-                                    &c.urlApplicationAndroidHd}) {
+    for (const std::string* lien :
+         {&c.urlApplicationIphone, &c.urlApplicationIpad, &c.urlApplicationAndroid, &c.urlApplicationAndroidHd}) {
         const std::string schema = schemaDe(*lien);
         // A store link in plain http would open the door to http everywhere: only its own secure form.
         if (schema.empty() || schema == "http") continue;

@@ -7,7 +7,8 @@
 #include "reglesDuJeu/modeDeJeu/Mode.hpp"
 #include "reglesDuJeu/typeDeNiveau/TypeDeNiveau.hpp"
 
-void ApplicateurDesReglesDuJeu::initialise(const DescriptionNiveau& description, const ConfigurationDuJeu& configuration) {
+void ApplicateurDesReglesDuJeu::initialise(const DescriptionNiveau& description,
+                                           const ConfigurationDuJeu& configuration) {
     stoppe();
     std::unique_ptr<ApplicateurDesReglesDuJeu> applicateur(new ApplicateurDesReglesDuJeu());
     applicateur->description_ = description;
@@ -18,7 +19,8 @@ void ApplicateurDesReglesDuJeu::initialise(const DescriptionNiveau& description,
     if (!applicateur->difficulte_)
         throw std::invalid_argument("Difficulté inconnue : « " + configuration.difficulte.value_or("") + " »");
     if (!applicateur->mode_) throw std::invalid_argument("Mode inconnu : « " + configuration.mode.value_or("") + " »");
-    if (!applicateur->type_) throw std::invalid_argument("Type de niveau inconnu : « " + regles.type.value_or("") + " »");
+    if (!applicateur->type_)
+        throw std::invalid_argument("Type de niveau inconnu : « " + regles.type.value_or("") + " »");
 
     // Listening is undone by the stop if a start fails half-way.
     ApplicateurDesReglesDuJeu& a = installe(std::move(applicateur));

@@ -19,7 +19,8 @@ void copie(const nlohmann::json& objet, const char* champ, Table& table) {
     }
     for (const auto& [id, valeur] : trouve->items()) {
         if (!valeur.is_number()) {
-            engine::log::warningLine("Progression") << "« " << champ << " » de « " << id << " » n'est pas un nombre ; ignoré";
+            engine::log::warningLine("Progression")
+                << "« " << champ << " » de « " << id << " » n'est pas un nombre ; ignoré";
             continue;
         }
         table[id] = valeur.template get<typename Table::mapped_type>();
@@ -49,7 +50,9 @@ void ProgressionDifficulte::sauvegarde(const nlohmann::json& objet) {
         for (const auto& id : *liste)
             if (id.is_string()) niveauxDebloques.push_back(id.get<std::string>());
     } else {
-        if (liste) engine::log::warning("Progression", "« niveauxDebloques » n'est pas une liste ; les valeurs par défaut sont prises");
+        if (liste)
+            engine::log::warning("Progression",
+                                 "« niveauxDebloques » n'est pas une liste ; les valeurs par défaut sont prises");
         if (!disponibles.empty()) niveauxDebloques.push_back(disponibles.front()->id);
     }
 

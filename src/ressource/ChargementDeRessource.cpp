@@ -27,8 +27,9 @@ void pourLaProchaineImage(std::function<void()> appel) {
     } else if (engine::Runtime* runtime = engine::Runtime::instance()) {
         runtime->callNextFrame(std::move(appel));
     } else {
-        engine::log::warningLine("ChargementDeRessource") << "no runtime and no queue to load on; a file of this batch will never "
-                     "arrive";
+        engine::log::warningLine("ChargementDeRessource")
+            << "no runtime and no queue to load on; a file of this batch will never "
+               "arrive";
     }
 }
 
@@ -54,8 +55,9 @@ std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::p
         auto document = std::make_unique<pugi::xml_document>();
         const pugi::xml_parse_result resultat = document->load_buffer(texte->data(), texte->size());
         if (!resultat) {
-            engine::log::warningLine("ChargementDeRessource") << "\"" << fichier.string() << "\" is not valid XML at offset "
-                      << resultat.offset << ": " << resultat.description();
+            engine::log::warningLine("ChargementDeRessource")
+                << "\"" << fichier.string() << "\" is not valid XML at offset " << resultat.offset << ": "
+                << resultat.description();
             return std::nullopt;
         }
         return Ressource::depuisXml(std::move(document));
@@ -64,12 +66,13 @@ std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::p
         return Ressource::depuisJson(std::make_unique<nlohmann::json>(nlohmann::json::parse(*texte)));
     } catch (const nlohmann::json::parse_error& e) {
         // The parser's text gives the line and column; the byte offset is for editors without them.
-        engine::log::warningLine("ChargementDeRessource") << "\"" << fichier.string() << "\" is not valid JSON (byte " << e.byte
-                  << "): " << e.what();
+        engine::log::warningLine("ChargementDeRessource")
+            << "\"" << fichier.string() << "\" is not valid JSON (byte " << e.byte << "): " << e.what();
         return std::nullopt;
     } catch (const nlohmann::json::exception& e) {
         // A number too large for a double comes out as another kind of error.
-        engine::log::warningLine("ChargementDeRessource") << "\"" << fichier.string() << "\" is not valid JSON: " << e.what();
+        engine::log::warningLine("ChargementDeRessource")
+            << "\"" << fichier.string() << "\" is not valid JSON: " << e.what();
         return std::nullopt;
     }
 }
@@ -87,8 +90,8 @@ void ChargementDeRessource::demarre(const std::vector<std::string>& chemins) {
     gardes.reserve(chemins.size());
     for (const auto& chemin : chemins) {
         if (!ChargeurDeRessource::cheminAcceptable(chemin)) {
-            engine::log::warningLine("ChargementDeRessource") << "\"" << chemin
-                      << "\" refused: a package path is relative, without a backslash or a \"..\" part";
+            engine::log::warningLine("ChargementDeRessource")
+                << "\"" << chemin << "\" refused: a package path is relative, without a backslash or a \"..\" part";
             continue;
         }
         auto fichier = VerificateurDeResourcesSupportees::dansLePaquet(chemin);

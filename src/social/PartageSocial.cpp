@@ -24,7 +24,8 @@ std::string PartageSocial::encode(std::string_view valeur) {
     for (const char c : valeur) {
         const auto octet = static_cast<unsigned char>(c);
         const bool garde = (octet >= 'A' && octet <= 'Z') || (octet >= 'a' && octet <= 'z') ||
-                           (octet >= '0' && octet <= '9') || std::string_view("-_.!~*'()").find(c) != std::string_view::npos;
+                           (octet >= '0' && octet <= '9') ||
+                           std::string_view("-_.!~*'()").find(c) != std::string_view::npos;
         if (garde) {
             encode += c;
         } else {
@@ -37,7 +38,8 @@ std::string PartageSocial::encode(std::string_view valeur) {
 }
 
 std::string PartageSocial::urlPour(const std::string& message, const std::string& titre,
-                                   const std::optional<std::string>& lien, const std::optional<std::string>& image) const {
+                                   const std::optional<std::string>& lien,
+                                   const std::optional<std::string>& image) const {
     const Application* application = Application::instance();
     const std::string leLien = lien ? *lien : (application ? application->url() : std::string());
     const std::string lImage = image ? *image : Configuration::instance().urlImagePourPartage;

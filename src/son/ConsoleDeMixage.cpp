@@ -19,8 +19,8 @@ void ConsoleDeMixage::joueBruitage(std::shared_ptr<Son> son, std::function<void(
     // The end is listened to before the play starts, for sounds that end at once; only this
     // play's end counts, not that of another play of the same sound.
     const Son::Lecture lecture = son->prochaineLecture();
-    engine::Connection fin = son->onTermine().connect(
-        [this, lecture, termine = std::move(termine)](Son& quel, Son::Lecture laquelle) {
+    engine::Connection fin =
+        son->onTermine().connect([this, lecture, termine = std::move(termine)](Son& quel, Son::Lecture laquelle) {
             if (laquelle == lecture) finDeBruitage(quel, lecture, termine);
         });
     enJeu_.push_back({son, lecture, fin});

@@ -3,8 +3,7 @@
 #include "outils/Exceptions.hpp"
 #include "son/AucunSon.hpp"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 const std::shared_ptr<Son>& FabriqueDeSon::aucunSon() {
     static const std::shared_ptr<Son> silence = std::make_shared<AucunSon>();

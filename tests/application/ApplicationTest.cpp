@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "HeadlessRuntime.hpp"
-#include "harness/AvecServices.hpp"
-#include "harness/JournalSurveille.hpp"
 #include "application/ApplicationAndroid.hpp"
 #include "application/ApplicationAndroidHd.hpp"
 #include "application/ApplicationIpad.hpp"
@@ -22,9 +20,11 @@
 #include "engine/Stage.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
+#include "extension/ExtensionSonFactice.hpp"
+#include "harness/AvecServices.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "niveau/PaquetDeNiveaux.hpp"
 #include "outils/Exceptions.hpp"
-#include "extension/ExtensionSonFactice.hpp"
 #include "son/FabriqueDeSon.hpp"
 #include "son/natif/FabriqueDeSonNatif.hpp"
 #include "son/plateforme/FabriqueDeSonPlateforme.hpp"
@@ -83,9 +83,9 @@ TEST_F(ApplicationVariantes, EveryIdentifierGivesItsVariant) {
 
 TEST_F(ApplicationVariantes, TheIdentifiersAreTheShippedOnes) {
     const std::vector<std::string_view> attendus = {
-        "com.korvu.moonpebbleandroid",   "com.korvu.moonpebbleandroidlite", "com.korvu.moonpebbleandroidhd",
-        "com.korvu.moonpebbleandroidhdlite", "com.korvu.moonpebbleiphone", "com.korvu.moonpebbleiphonelite",
-        "com.korvu.moonpebbleipad",      "com.korvu.moonpebbleipadlite"};
+        "com.korvu.moonpebbleandroid",       "com.korvu.moonpebbleandroidlite", "com.korvu.moonpebbleandroidhd",
+        "com.korvu.moonpebbleandroidhdlite", "com.korvu.moonpebbleiphone",      "com.korvu.moonpebbleiphonelite",
+        "com.korvu.moonpebbleipad",          "com.korvu.moonpebbleipadlite"};
     std::vector<std::string_view> identifiants;
     for (const Variante& v : VARIANTES) identifiants.push_back(v.identifiant);
     EXPECT_EQ(identifiants, attendus);
@@ -353,8 +353,8 @@ TEST_P(QuitterSurChaqueVariante, QuittingEndsTheRun) {
 INSTANTIATE_TEST_SUITE_P(Identifiants, QuitterSurChaqueVariante,
                          testing::Values(Application::ID_ANDROID, Application::ID_ANDROID_LITE,
                                          Application::ID_ANDROID_HD, Application::ID_ANDROID_HD_LITE,
-                                         Application::ID_IPHONE, Application::ID_IPHONE_LITE,
-                                         Application::ID_IPAD, Application::ID_IPAD_LITE));
+                                         Application::ID_IPHONE, Application::ID_IPHONE_LITE, Application::ID_IPAD,
+                                         Application::ID_IPAD_LITE));
 
 TEST_F(ApplicationSurLeRuntime, TheBaseListensForQuittingButQuitsNothing) {
     auto base = std::make_unique<Application>();

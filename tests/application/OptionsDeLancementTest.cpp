@@ -23,9 +23,9 @@ TEST(OptionsDeLancement, DefaultsWithoutArguments) {
 }
 
 TEST(OptionsDeLancement, ReadsEveryOption) {
-    auto options = lis({"--scenario", "s.txt", "--out", "sortie", "--screen", "768x1024", "--app-id",
-                        "com.korvu.moonpebbleipad", "--save-dir", "/tmp/sv", "--lang", "es-ES,fr_FR", "--seed", "42", "--debug",
-                        "--package", "paquets/lite"});
+    auto options =
+        lis({"--scenario", "s.txt", "--out", "sortie", "--screen", "768x1024", "--app-id", "com.korvu.moonpebbleipad",
+             "--save-dir", "/tmp/sv", "--lang", "es-ES,fr_FR", "--seed", "42", "--debug", "--package", "paquets/lite"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->scenario, "s.txt");
     EXPECT_EQ(options->dossierDeSortie, "sortie");
@@ -41,9 +41,17 @@ TEST(OptionsDeLancement, ReadsEveryOption) {
 
 TEST(OptionsDeLancement, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::string>> lignes = {
-        {"--fast"},          {"--screen"},           {"--screen", "768"},    {"--screen", "0x10"},
-        {"--screen", "ax1"}, {"--screen", "10x10y"}, {"--seed", "-1"},       {"--seed", "99999999999"},
-        {"--lang", ","},     {"jouer"},              {"--out", "d", "--bad", "1"},
+        {"--fast"},
+        {"--screen"},
+        {"--screen", "768"},
+        {"--screen", "0x10"},
+        {"--screen", "ax1"},
+        {"--screen", "10x10y"},
+        {"--seed", "-1"},
+        {"--seed", "99999999999"},
+        {"--lang", ","},
+        {"jouer"},
+        {"--out", "d", "--bad", "1"},
     };
     for (const auto& ligne : lignes) {
         std::string erreur;

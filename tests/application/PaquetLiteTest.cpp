@@ -69,8 +69,8 @@ class PaquetLite : public testing::Test {
 protected:
     // The lite package comes from assets/editions, which assets/CMakeLists.txt must add.
     void SetUp() override {
-        ASSERT_TRUE(fs::is_directory(LITE / "multiratio")) << "no lite package at " << LITE
-                                                            << ": is assets/editions built?";
+        ASSERT_TRUE(fs::is_directory(LITE / "multiratio"))
+            << "no lite package at " << LITE << ": is assets/editions built?";
     }
 };
 
@@ -81,7 +81,8 @@ TEST_F(PaquetLite, EachLevelFolderHoldsCommunAndTheFirstTwoLevelsOfTheCatalogue)
         std::set<std::string> attendus = {"commun.json"};
         for (const auto& niveau : Niveaux::instance().tousLesNiveauxAPlat()) {
             if (attendus.size() == 3) break;
-            if (fs::exists(COMPLET / "multiratio" / dossier / (niveau->id + ".json"))) attendus.insert(niveau->id + ".json");
+            if (fs::exists(COMPLET / "multiratio" / dossier / (niveau->id + ".json")))
+                attendus.insert(niveau->id + ".json");
         }
         const fs::path lite = LITE / "multiratio" / dossier;
         ASSERT_FALSE(fs::is_symlink(lite)) << "the level folder is the lite one's own";
@@ -110,8 +111,8 @@ TEST_F(PaquetLite, EverythingElseIsTheFullPackages) {
 
 TEST_F(PaquetLite, TheLitePackageIsLiteUnderEveryIdentifierAndTheFullOneIsNot) {
     const fs::path dossier = dossiersDeNiveaux().at(0);
-    for (std::string_view identifiant : {Application::ID_ANDROID, Application::ID_ANDROID_HD, Application::ID_IPHONE,
-                                         Application::ID_IPAD_LITE}) {
+    for (std::string_view identifiant :
+         {Application::ID_ANDROID, Application::ID_ANDROID_HD, Application::ID_IPHONE, Application::ID_IPAD_LITE}) {
         EXPECT_TRUE(editionLite(fs::path(MOONPEBBLE_PACKAGE_DIR) / "lite", dossier, identifiant)) << identifiant;
         EXPECT_FALSE(editionLite(MOONPEBBLE_PACKAGE_DIR, dossier, identifiant)) << identifiant;
     }

@@ -53,7 +53,8 @@ std::filesystem::path trouveLePaquet() {
     for (const auto& niveau : Niveaux::instance().tousLesNiveauxAPlat())
         std::ofstream(paquet / DOSSIER / (niveau->id + ".json"))
             << R"({"id": ")" << niveau->id << R"(", "reglesDuJeu": {"type": "standard", "temps": 120},
-                   "cibles": [)" << cibles << "]}";
+                   "cibles": [)"
+            << cibles << "]}";
     return paquet;
 }
 

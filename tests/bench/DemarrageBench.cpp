@@ -3,7 +3,6 @@
 // menu pictures, fonts). Budget for the pictures and fonts: 150 ms.
 #include <benchmark/benchmark.h>
 
-
 #include <chrono>
 #include <filesystem>
 

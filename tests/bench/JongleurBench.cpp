@@ -29,7 +29,8 @@ struct Niveau {
         const FabriqueDeChronometreGpu fabrique;
         for (int i = 0; i < kChronometres; ++i) {
             const double duree = repetables ? 0.25 + 0.01 * (i % 50) : 1e9;
-            chronometres.push_back(fabrique.creeChronometre(duree, [this] { ++appels; }, repetables));
+            chronometres.push_back(fabrique.creeChronometre(
+                duree, [this] { ++appels; }, repetables));
             chronometres.back()->demarre();
         }
     }

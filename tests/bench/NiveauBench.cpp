@@ -16,6 +16,7 @@
 #include "MoonPebble.hpp"
 #include "application/ExecutionDuJeu.hpp"
 #include "application/OptionsDeLancement.hpp"
+#include "commandeUtilisateur/Touche.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
@@ -25,7 +26,6 @@
 #include "niveau/DescriptionNiveau.hpp"
 #include "niveau/gpu/LanceurDeNiveauGpu.hpp"
 #include "objet/etat/Etats.hpp"
-#include "commandeUtilisateur/Touche.hpp"
 #include "objet/lancePierre/LancePierre.hpp"
 
 namespace {

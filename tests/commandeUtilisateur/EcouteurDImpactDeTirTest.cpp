@@ -44,7 +44,8 @@ TEST_F(EcouteurDImpactDeTirTest, ALandingHitsTheLastHittableTargetThatOverlaps) 
     const std::vector<Cas> cas = {
         {"the last of two overlapping", {{{300, 200, 200, 200}, true}, {{350, 250, 100, 100}, true}}, 1},
         {"a target that cannot be hit does not shield the one under it",
-         {{{300, 200, 200, 200}, true}, {{350, 250, 100, 100}, false}}, 0},
+         {{{300, 200, 200, 200}, true}, {{350, 250, 100, 100}, false}},
+         0},
         {"edge contact is no hit", {{{442, 272, 100, 100}, true}}, -1},
         {"a target of zero width is no hit", {{{400, 200, 0, 200}, true}}, -1},
         {"nothing under it", {{{0, 0, 50, 50}, true}}, -1},

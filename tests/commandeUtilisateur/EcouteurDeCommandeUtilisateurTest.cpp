@@ -16,7 +16,9 @@ protected:
     void commence(engine::Point p) { poste(Evenement::TOUCHE_COMMENCE, p); }
     void deplace(engine::Point p) { poste(Evenement::TOUCHE_DEPLACE, p); }
     void termine(engine::Point p) { poste(Evenement::TOUCHE_TERMINE, p); }
-    void boutonSortirCacher() { BusDEvenement::instance()->evenementSurvenu(Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE); }
+    void boutonSortirCacher() {
+        BusDEvenement::instance()->evenementSurvenu(Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE);
+    }
     bool enVisee() const {
         return dynamic_cast<const EtatCommandeDeTir*>(&EcouteurDeCommandeUtilisateur::instance()->etat()) != nullptr;
     }

@@ -37,8 +37,9 @@ public:
     void ajouteLesTextes() {
         const std::filesystem::path message = "assetsLocaux/message";
         ajoute(message.string());
-        std::filesystem::copy(std::filesystem::path(MOONPEBBLE_PACKAGE_DIR) / message, racine_ / message,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(MOONPEBBLE_PACKAGE_DIR) / message, racine_ / message,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     const std::filesystem::path& racine() const { return racine_; }
 

@@ -10,12 +10,12 @@
 
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetIncomplet.hpp"
-#include "harness/AvecServices.hpp"
 #include "configuration/PaquetTemporaire.hpp"
 #include "configuration/Ratio1_33.hpp"
 #include "configuration/Ratio1_5.hpp"
 #include "configuration/Ratio1_67.hpp"
 #include "configuration/Ratio1_77.hpp"
+#include "harness/AvecServices.hpp"
 #include "outils/Chaine.hpp"
 #include "outils/Exceptions.hpp"
 
@@ -23,9 +23,9 @@ namespace {
 
 const std::string MULTIRATIO = "assetsLocaux/multiratio/";
 const std::initializer_list<std::string> TOUS_LES_DOSSIERS = {
-    MULTIRATIO + "niveau1_33",      MULTIRATIO + "niveau1_5",       MULTIRATIO + "niveau1_67",
-    MULTIRATIO + "niveau1_77",      MULTIRATIO + "taille768x1024",  MULTIRATIO + "taille1536x2048",
-    MULTIRATIO + "taille320x480",   MULTIRATIO + "taille640x960",   MULTIRATIO + "taille480x800",
+    MULTIRATIO + "niveau1_33",     MULTIRATIO + "niveau1_5",      MULTIRATIO + "niveau1_67",
+    MULTIRATIO + "niveau1_77",     MULTIRATIO + "taille768x1024", MULTIRATIO + "taille1536x2048",
+    MULTIRATIO + "taille320x480",  MULTIRATIO + "taille640x960",  MULTIRATIO + "taille480x800",
     MULTIRATIO + "taille720x1280",
 };
 
@@ -39,7 +39,8 @@ TEST_F(RatioTest, EachClassSuppliesItsConstants) {
         std::vector<Definition> definitions;
     };
     std::vector<Ligne> lignes;
-    lignes.push_back({std::make_unique<Ratio1_33>(1), "1.33", 768, 1024, 30, 20, 60, 54, 35, {{768, 1024}, {1536, 2048}}});
+    lignes.push_back(
+        {std::make_unique<Ratio1_33>(1), "1.33", 768, 1024, 30, 20, 60, 54, 35, {{768, 1024}, {1536, 2048}}});
     lignes.push_back({std::make_unique<Ratio1_5>(1), "1.5", 640, 960, 30, 20, 60, 40, 35, {{320, 480}, {640, 960}}});
     lignes.push_back({std::make_unique<Ratio1_67>(1), "1.67", 480, 800, 30, 20, 60, 30, 25, {{480, 800}}});
     lignes.push_back({std::make_unique<Ratio1_77>(1), "1.77", 720, 1280, 40, 30, 80, 35, 35, {{720, 1280}}});
@@ -81,9 +82,8 @@ TEST_F(RatioTest, PicksTheNearestSupportedRatio) {
         std::string cle;
     };
     const std::vector<Cas> cas = {
-        {640, 960, "1.5"},   {480, 800, "1.67"},   {768, 1024, "1.33"}, {720, 1280, "1.77"},
-        {600, 1000, "1.67"}, {1080, 1920, "1.77"}, {1536, 2048, "1.33"}, {320, 480, "1.5"},
-        {1280, 720, "1.33"}, {100, 1000, "1.77"},
+        {640, 960, "1.5"},    {480, 800, "1.67"},   {768, 1024, "1.33"}, {720, 1280, "1.77"}, {600, 1000, "1.67"},
+        {1080, 1920, "1.77"}, {1536, 2048, "1.33"}, {320, 480, "1.5"},   {1280, 720, "1.33"}, {100, 1000, "1.77"},
     };
     for (const auto& [largeur, hauteur, cle] : cas) {
         const auto ratio = Ratio::pour(largeur, hauteur);
@@ -93,8 +93,7 @@ TEST_F(RatioTest, PicksTheNearestSupportedRatio) {
 }
 
 TEST_F(RatioTest, ARatioWithoutItsLevelFolderIsNeverChosen) {
-    PaquetTemporaire paquet{MULTIRATIO + "niveau1_77", MULTIRATIO + "taille720x1280",
-                            MULTIRATIO + "taille768x1024"};
+    PaquetTemporaire paquet{MULTIRATIO + "niveau1_77", MULTIRATIO + "taille720x1280", MULTIRATIO + "taille768x1024"};
     for (const auto& [largeur, hauteur] : std::vector<std::pair<double, double>>{{768, 1024}, {320, 480}, {480, 800}}) {
         const auto ratio = Ratio::pour(largeur, hauteur);
         EXPECT_EQ(ratio->cle(), "1.77") << largeur << " x " << hauteur;
@@ -190,8 +189,8 @@ TEST_F(RatioTest, AMissingAssetSetIsReportedAndChangesNothing) {
 TEST_F(RatioTest, AScreenWithoutASizeIsRefused) {
     PaquetTemporaire paquet(TOUS_LES_DOSSIERS);
     const double nan = std::nan("");
-    for (const auto& [largeur, hauteur] : std::vector<std::pair<double, double>>{
-             {0, 1280}, {720, 0}, {-720, 1280}, {nan, 1280}, {720, INFINITY}}) {
+    for (const auto& [largeur, hauteur] :
+         std::vector<std::pair<double, double>>{{0, 1280}, {720, 0}, {-720, 1280}, {nan, 1280}, {720, INFINITY}}) {
         EXPECT_THROW(Ratio::pour(largeur, hauteur), std::invalid_argument) << largeur << " x " << hauteur;
     }
 }
@@ -213,7 +212,8 @@ TEST_F(RatioTest, TheVerifierCanBeReplaced) {
 
 TEST_F(RatioTest, TheShippedPackageAlwaysGivesRatio1_77) {
     VerificateurDeResourcesSupportees::definisDossierDuPaquet(MOONPEBBLE_PACKAGE_DIR);
-    for (const auto& [largeur, hauteur] : std::vector<std::pair<double, double>>{{768, 1024}, {640, 960}, {1080, 1920}}) {
+    for (const auto& [largeur, hauteur] :
+         std::vector<std::pair<double, double>>{{768, 1024}, {640, 960}, {1080, 1920}}) {
         const auto ratio = Ratio::pour(largeur, hauteur);
         EXPECT_EQ(ratio->dossierDesNiveaux(), "assetsLocaux/multiratio/niveau1_77");
         EXPECT_EQ(ratio->dossierDesImages(), "assetsLocaux/multiratio/taille720x1280");

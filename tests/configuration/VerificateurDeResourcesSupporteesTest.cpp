@@ -13,12 +13,9 @@ namespace {
 TEST(VerificateurDeResourcesSupportees, BuildsPackageRelativeFolders) {
     const VerificateurDeResourcesSupportees verificateur;
     const std::vector<std::pair<std::string, std::string>> ratios = {
-        {"1.33", "assetsLocaux/multiratio/niveau1_33"},
-        {"1.5", "assetsLocaux/multiratio/niveau1_5"},
-        {"1.67", "assetsLocaux/multiratio/niveau1_67"},
-        {"1.77", "assetsLocaux/multiratio/niveau1_77"},
-        {"2", "assetsLocaux/multiratio/niveau2"},
-        {"1.2.3", "assetsLocaux/multiratio/niveau1_2.3"},
+        {"1.33", "assetsLocaux/multiratio/niveau1_33"}, {"1.5", "assetsLocaux/multiratio/niveau1_5"},
+        {"1.67", "assetsLocaux/multiratio/niveau1_67"}, {"1.77", "assetsLocaux/multiratio/niveau1_77"},
+        {"2", "assetsLocaux/multiratio/niveau2"},       {"1.2.3", "assetsLocaux/multiratio/niveau1_2.3"},
     };
     for (const auto& [cle, chemin] : ratios) EXPECT_EQ(verificateur.cheminRatioPour(cle), chemin);
     EXPECT_EQ(verificateur.cheminDefinitionPour(720, 1280), "assetsLocaux/multiratio/taille720x1280");

@@ -96,7 +96,10 @@ TEST_F(BusDEvenementTest, ListenerRemovedDuringAPostingIsStillCalledByIt) {
     bus->ajouteEcouteur(a, retour);
     bus->ajouteEcouteur(b, retour);
     bus->ajouteEcouteur(c, retour);
-    a.action = [&] { bus->supprimeEcouteur(c, retour); a.action = nullptr; };
+    a.action = [&] {
+        bus->supprimeEcouteur(c, retour);
+        a.action = nullptr;
+    };
     bus->evenementSurvenu(retour);
     bus->evenementSurvenu(retour);
     EXPECT_EQ(journal, (std::vector<std::string>{"A", "B", "C", "A", "B"}));
@@ -105,7 +108,10 @@ TEST_F(BusDEvenementTest, ListenerRemovedDuringAPostingIsStillCalledByIt) {
 TEST_F(BusDEvenementTest, ListenerAddedDuringAPostingWithoutRemovalIsCalledAtItsEnd) {
     bus->ajouteEcouteur(a, retour);
     bus->ajouteEcouteur(b, retour);
-    a.action = [&] { bus->ajouteEcouteur(d, retour); a.action = nullptr; };
+    a.action = [&] {
+        bus->ajouteEcouteur(d, retour);
+        a.action = nullptr;
+    };
     bus->evenementSurvenu(retour);
     EXPECT_EQ(journal, (std::vector<std::string>{"A", "B", "D"}));
 }

@@ -19,7 +19,10 @@ TEST(Evenement, CatalogueHoldsThirtyThreeDistinctConstantsInOrder) {
 }
 
 TEST(Evenement, LabelsAreTheGamesOwn) {
-    struct Cas { const Evenement& evenement; const char* nom; };
+    struct Cas {
+        const Evenement& evenement;
+        const char* nom;
+    };
     const Cas cas[] = {
         {Evenement::TOUCHE_DEPLACE, "touche deplacé"},
         {Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE, "bouton sortir/cacher lance pierre appuyé"},

@@ -35,8 +35,8 @@ protected:
     void SetUp() override {
         AvecServices::SetUp();
         BusDEvenement::initialise();
-        for (const Evenement* e : {&Evenement::TOUCHE_COMMENCE, &Evenement::TOUCHE_DEPLACE,
-                                   &Evenement::TOUCHE_TERMINE, &Evenement::RETOUR_DEMANDE})
+        for (const Evenement* e : {&Evenement::TOUCHE_COMMENCE, &Evenement::TOUCHE_DEPLACE, &Evenement::TOUCHE_TERMINE,
+                                   &Evenement::RETOUR_DEMANDE})
             BusDEvenement::instance()->ajouteEcouteur(journal, *e);
         stage.addChild(jeu);
         jeu.setScale(2);  // the container's space is what the points are given in
@@ -109,11 +109,14 @@ TEST_F(PropagateurTest, WrongPayloadsAreIgnored) {
 TEST_F(PropagateurTest, BackAndBackspaceDownAskForBackAndKeepTheApplication) {
     using Type = engine::KeyboardEvent::Type;
     using engine::Key;
-    struct Cas { Type type; Key touche; bool retour; };
+    struct Cas {
+        Type type;
+        Key touche;
+        bool retour;
+    };
     const Cas cas[] = {
-        {Type::Down, Key::Back, true},      {Type::Down, Key::Escape, true},
-        {Type::Down, Key::Backspace, true}, {Type::Up, Key::Back, false},
-        {Type::Down, Key::F, false},        {Type::Down, Key::Return, false},
+        {Type::Down, Key::Back, true}, {Type::Down, Key::Escape, true}, {Type::Down, Key::Backspace, true},
+        {Type::Up, Key::Back, false},  {Type::Down, Key::F, false},     {Type::Down, Key::Return, false},
     };
     for (const Cas& c : cas) {
         journal.recus.clear();

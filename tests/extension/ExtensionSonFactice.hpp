@@ -19,8 +19,9 @@ public:
         etat_->supporte = std::move(reponseSupporte);
         extension::Son::oublieContexte();
         if (enregistree)
-            engine::Extensions::registerExtension(std::string(extension::Son::IDENTIFIANT),
-                                                  [etat = etat_](std::string_view) { return std::make_unique<Contexte>(etat); });
+            engine::Extensions::registerExtension(
+                std::string(extension::Son::IDENTIFIANT),
+                [etat = etat_](std::string_view) { return std::make_unique<Contexte>(etat); });
         precedent_ = engine::log::setHandler([this](const engine::log::Entry& e) {
             if (e.level == engine::log::Level::Debug && e.source == extension::Son::SOURCE)
                 traces.emplace_back(e.message);
@@ -57,7 +58,8 @@ private:
     class Contexte : public engine::ExtensionContext {
     public:
         explicit Contexte(std::shared_ptr<Etat> etat) : etat_(std::move(etat)) {}
-        engine::ExtensionValue call(std::string_view methode, const std::vector<engine::ExtensionValue>& arguments) override {
+        engine::ExtensionValue call(std::string_view methode,
+                                    const std::vector<engine::ExtensionValue>& arguments) override {
             std::string ligne(methode);
             for (const engine::ExtensionValue& a : arguments) {
                 ligne += ' ';

@@ -49,7 +49,8 @@ TEST(ExtensionSonTest, OnlyABooleanTrueAnswerMeansSupported) {
         engine::ExtensionValue reponse;
         bool supporte;
     };
-    const Cas cas[] = {{true, true}, {false, false}, {std::string("true"), false}, {1.0, false}, {std::monostate{}, false}};
+    const Cas cas[] = {
+        {true, true}, {false, false}, {std::string("true"), false}, {1.0, false}, {std::monostate{}, false}};
     for (const Cas& c : cas) {
         ExtensionSonFactice factice(c.reponse);
         EXPECT_EQ(extension::Son::supporte(), c.supporte) << c.reponse.index();

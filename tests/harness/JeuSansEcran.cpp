@@ -6,8 +6,8 @@
 
 #include "HeadlessRuntime.hpp"
 #include "Jeu.hpp"
-#include "application/scenario/CommandesDeScenario.hpp"
 #include "MoonPebble.hpp"
+#include "application/scenario/CommandesDeScenario.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"

@@ -31,23 +31,57 @@ private:
 Localisation* MessagesDuPaquet::localisation_ = nullptr;
 
 // Keys shown without arguments.
-const std::vector<std::string> SANS_ARGUMENT = {
-    "boutonJouer.texte", "boutonAcheter.texte", "boutonFacile.texte", "boutonNormal.texte",
-    "boutonDifficile.texte", "boutonSurvie.texte", "boutonTimeAttack.texte", "libelleChargement.texte",
-    "libelleBruitages.texte", "libelleMusique.texte", "libelleLangue.texte", "libelle.graphiste.texte",
-    "libelle.programmeurs.texte", "libelle.concepteur.texte", "oui", "non", "libelleObjectif.texte",
-    "boutonCommencer.texte", "libellePause.texte", "boutonReprendre.texte", "boutonQuitterLeNiveau.texte",
-    "libelleConfirmationQuitterLeNiveau.texte", "boutonNiveauSuivant.texte", "boutonRejouer.texte",
-    "boutonChoixDuNiveau.texte", "finDeNiveau.tempsEcoule", "finDeNiveau.plusDeVie", "finDeNiveau.objectifAtteint",
-    "finDeNiveau.niveauTermine", "partage.titre.texte", "mode.survie.nom", "mode.timeAttack.nom",
-    "difficulte.facile.nom", "difficulte.normal.nom", "difficulte.difficile.nom", "regle.vert.texte",
-    "regle.rouge.texte", "regle.droite.texte", "regle.gauche.texte", "note.A.texte", "note.B.texte",
-    "note.C.texte", "note.D.texte", "note.E.texte", "note.F.texte", "note.G.texte"};
+const std::vector<std::string> SANS_ARGUMENT = {"boutonJouer.texte",
+                                                "boutonAcheter.texte",
+                                                "boutonFacile.texte",
+                                                "boutonNormal.texte",
+                                                "boutonDifficile.texte",
+                                                "boutonSurvie.texte",
+                                                "boutonTimeAttack.texte",
+                                                "libelleChargement.texte",
+                                                "libelleBruitages.texte",
+                                                "libelleMusique.texte",
+                                                "libelleLangue.texte",
+                                                "libelle.graphiste.texte",
+                                                "libelle.programmeurs.texte",
+                                                "libelle.concepteur.texte",
+                                                "oui",
+                                                "non",
+                                                "libelleObjectif.texte",
+                                                "boutonCommencer.texte",
+                                                "libellePause.texte",
+                                                "boutonReprendre.texte",
+                                                "boutonQuitterLeNiveau.texte",
+                                                "libelleConfirmationQuitterLeNiveau.texte",
+                                                "boutonNiveauSuivant.texte",
+                                                "boutonRejouer.texte",
+                                                "boutonChoixDuNiveau.texte",
+                                                "finDeNiveau.tempsEcoule",
+                                                "finDeNiveau.plusDeVie",
+                                                "finDeNiveau.objectifAtteint",
+                                                "finDeNiveau.niveauTermine",
+                                                "partage.titre.texte",
+                                                "mode.survie.nom",
+                                                "mode.timeAttack.nom",
+                                                "difficulte.facile.nom",
+                                                "difficulte.normal.nom",
+                                                "difficulte.difficile.nom",
+                                                "regle.vert.texte",
+                                                "regle.rouge.texte",
+                                                "regle.droite.texte",
+                                                "regle.gauche.texte",
+                                                "note.A.texte",
+                                                "note.B.texte",
+                                                "note.C.texte",
+                                                "note.D.texte",
+                                                "note.E.texte",
+                                                "note.F.texte",
+                                                "note.G.texte"};
 
 // Keys given one argument, "{0}".
-const std::vector<std::string> UN_ARGUMENT = {"libelleScore.texte", "libelleTemps.texte",
+const std::vector<std::string> UN_ARGUMENT = {"libelleScore.texte",           "libelleTemps.texte",
                                               "finDeNiveau.prochainObjectif", "libelleScoreMax.texte",
-                                              "libelleTempsMin.texte", "libelleScoreAAtteindre.texte"};
+                                              "libelleTempsMin.texte",        "libelleScoreAAtteindre.texte"};
 
 std::vector<std::string> locales() {
     std::vector<std::string> codes;
@@ -83,8 +117,8 @@ TEST_F(MessagesDuPaquet, ShareTextsNameOnlyTheirFiveVariables) {
     const std::set<std::string> connues = {"scoreMax", "tempsMin", "nomNiveau", "mode", "difficulte"};
     const std::regex variable(R"(\$\{([^}]*)\})");
     for (const std::string& locale : locales()) {
-        for (const auto& [cle, obligatoire] : {std::pair{"partage.scoreMax.texte", "scoreMax"},
-                                               std::pair{"partage.tempsMin.texte", "tempsMin"}}) {
+        for (const auto& [cle, obligatoire] :
+             {std::pair{"partage.scoreMax.texte", "scoreMax"}, std::pair{"partage.tempsMin.texte", "tempsMin"}}) {
             const std::string* texte = bundle().texte(locale, cle);
             ASSERT_NE(texte, nullptr) << locale << " lacks " << cle;
             std::set<std::string> nommees;
@@ -92,7 +126,8 @@ TEST_F(MessagesDuPaquet, ShareTextsNameOnlyTheirFiveVariables) {
                 nommees.insert((*it)[1]);
             EXPECT_TRUE(nommees.count(obligatoire)) << locale << " " << cle;
             EXPECT_TRUE(nommees.count("nomNiveau")) << locale << " " << cle;
-            for (const auto& nom : nommees) EXPECT_TRUE(connues.count(nom)) << locale << " " << cle << ": ${" << nom << "}";
+            for (const auto& nom : nommees)
+                EXPECT_TRUE(connues.count(nom)) << locale << " " << cle << ": ${" << nom << "}";
         }
     }
 }

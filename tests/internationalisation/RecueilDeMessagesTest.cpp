@@ -31,7 +31,9 @@ TEST(RecueilDeMessages, ReadsTextsAsWritten) {
         {"a = ¿Salir de este nivel? « oui »", "¿Salir de este nivel? « oui »"},
         {"a = #pas un commentaire", "#pas un commentaire"},
         {"a = b\r\n", "b"},
-        {"\xEF\xBB\xBF" "a = b", "b"},
+        {"\xEF\xBB\xBF"
+         "a = b",
+         "b"},
         {"a = \\ entre espaces\\ ", " entre espaces "},
         {"a = ligne\\nsuivante\\tet tab", "ligne\nsuivante\tet tab"},
         {"a = C:\\\\dossier", "C:\\dossier"},
@@ -53,13 +55,15 @@ TEST(RecueilDeMessages, EachBadLineIsReportedWithItsPlaceAndTheOthersStay) {
         {"cle avec blanc = x", "holds a blank"},
         {"a = \\q", "unknown escape"},
         // enTexte would write it first in a text, where a leading mark is dropped.
-        {"\xEF\xBB\xBF" "cle = x", "byte-order mark"},
+        {"\xEF\xBB\xBF"
+         "cle = x",
+         "byte-order mark"},
     };
     for (const Cas& c : cas) {
         RecueilDeMessages recueil;
         std::vector<std::string> erreurs;
-        EXPECT_FALSE(recueil.ajoute("en_US", std::string("ok = 1\n# note\n") + c.ligne + "\nok2 = 2", "x.en_US.properties",
-                                    erreurs));
+        EXPECT_FALSE(recueil.ajoute("en_US", std::string("ok = 1\n# note\n") + c.ligne + "\nok2 = 2",
+                                    "x.en_US.properties", erreurs));
         ASSERT_EQ(erreurs.size(), 1u) << c.ligne;
         EXPECT_EQ(erreurs[0].rfind("x.en_US.properties:3: ", 0), 0u) << erreurs[0];
         EXPECT_NE(erreurs[0].find(c.raison), std::string::npos) << erreurs[0];
@@ -80,7 +84,8 @@ TEST(RecueilDeMessages, AKeyDefinedTwiceForALocaleIsAnErrorThatNamesBothPlaces) 
     EXPECT_TRUE(recueil.ajoute("en_US", "a = other locale", "interface.en_US.properties", erreurs));
     EXPECT_FALSE(recueil.ajoute("fr_FR", "\na = second", "niveaux.fr_FR.properties", erreurs));
     ASSERT_EQ(erreurs.size(), 1u);
-    EXPECT_EQ(erreurs[0], "niveaux.fr_FR.properties:2: \"a\" is already defined for fr_FR at interface.fr_FR.properties:1");
+    EXPECT_EQ(erreurs[0],
+              "niveaux.fr_FR.properties:2: \"a\" is already defined for fr_FR at interface.fr_FR.properties:1");
     EXPECT_EQ(*recueil.texte("fr_FR", "a"), "premier");
     EXPECT_EQ(*recueil.texte("en_US", "a"), "other locale");
 }
@@ -93,9 +98,9 @@ TEST(RecueilDeMessages, EveryLocaleMustHoldEveryKey) {
     recueil.ajoute("es_ES", "a = A\nb = B\nc = C", "es", erreurs);
     EXPECT_TRUE(recueil.verifieLesLocales({"es_ES"}, erreurs));
     EXPECT_FALSE(recueil.verifieLesLocales({"en_US", "fr_FR", "es_ES", "de_DE"}, erreurs));
-    EXPECT_EQ(erreurs, (std::vector<std::string>{"en_US: \"c\" is missing (defined at fr:2)",
-                                                 "fr_FR: \"b\" is missing (defined at en:2)",
-                                                 "de_DE: no message at all"}));
+    EXPECT_EQ(erreurs,
+              (std::vector<std::string>{"en_US: \"c\" is missing (defined at fr:2)",
+                                        "fr_FR: \"b\" is missing (defined at en:2)", "de_DE: no message at all"}));
 }
 
 TEST(RecueilDeMessages, ItsTextFormReadsBackTheSame) {

@@ -68,8 +68,7 @@ TEST(ConfigurationDuJeu, StoredRecordsLoadFieldByFieldWithDefaults) {
     };
     for (const Cas& c : cas) {
         SauvegardeTemporaire sauvegarde;
-        SauvegardeTemporaire::ecris(sauvegarde.fichier(),
-                                    std::string(R"({"Configuration du jeu": )") + c.stocke + "}");
+        SauvegardeTemporaire::ecris(sauvegarde.fichier(), std::string(R"({"Configuration du jeu": )") + c.stocke + "}");
         sauvegarde.nouvelleExecution();
         JournalSurveille captureDuJournal;
         EXPECT_EQ(lus(), c.attendu) << c.stocke;

@@ -113,7 +113,8 @@ TEST(ChargeurDeNiveau, BrokenLevelFilesAreToldAndLeftOutWhileTheOthersLoad) {
         {"plage", R"(["plage"])", "objet"},
         {"mare", "", "JSON"},
         // Time attack would have no objective: refused here, not looked up to nothing in play.
-        {"oies", R"({"id": "oies", "reglesDuJeu": {"objectifTimeAttack": "points"}})", "reglesDuJeu.objectifTimeAttack"},
+        {"oies", R"({"id": "oies", "reglesDuJeu": {"objectifTimeAttack": "points"}})",
+         "reglesDuJeu.objectifTimeAttack"},
     };
     PaquetDeNiveaux paquet;
     paquet.ecris("commun", COMMUN);
@@ -154,7 +155,8 @@ TEST(ChargeurDeNiveau, CoordinatesThatAreNotNumbersAreToldWithTheLevelAndTheKey)
 
     for (const char* cle : {"cibles[0].positions[1].x", "cibles[1].positions[0].x"}) {
         EXPECT_NE(journal.find(std::string("« pecheAuxCanards », « ") + cle + " »"), std::string::npos)
-            << cle << " in:\n" << journal;
+            << cle << " in:\n"
+            << journal;
     }
     EXPECT_EQ(journal.find("cibles[1].positions[0].y"), std::string::npos) << journal;
     // Told, not refused: the level still plays, with its faulty point.

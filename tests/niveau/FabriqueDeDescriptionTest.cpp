@@ -76,8 +76,8 @@ TEST(FabriqueDeDescription, ReadingRulesTable) {
         {"other key kept as text", "{}", R"({"auteur": {"a": 1}, "version": 3})",
          [](auto& d) { return d.autresChamps.at("auteur") + " " + d.autresChamps.at("version"); }, "{\"a\":1} 3"},
         // Absent keys and objects.
-        {"given object without names", "{}", R"({"projectile": {}})",
-         [](auto& d) { return texte(&*d.projectile); }, "\"\" \"\" 0,0 0x0"},
+        {"given object without names", "{}", R"({"projectile": {}})", [](auto& d) { return texte(&*d.projectile); },
+         "\"\" \"\" 0,0 0x0"},
         {"null object", "{}", R"({"projectile": null})", [](auto& d) { return texte(&*d.projectile); },
          "rien rien 0,0 0x0"},
         {"absent hit box is a record of zeros", "{}", R"({"projectile": {"largeur": 40}})",
@@ -94,8 +94,7 @@ TEST(FabriqueDeDescription, ReadingRulesTable) {
              return texte(&c) + " " + texte(c.hitBox.get()) + " [" + c.type + "]";
          },
          "rien rien 0,0 0x0 aucun []"},
-        {"absent rules", "{}", R"({"id": "bus"})", [](auto& d) { return texte(d.reglesDuJeu.has_value()); },
-         "false"},
+        {"absent rules", "{}", R"({"id": "bus"})", [](auto& d) { return texte(d.reglesDuJeu.has_value()); }, "false"},
         {"null rules take their defaults", "{}", R"({"reglesDuJeu": null})",
          [](auto& d) { return texte(regles(d).type) + " " + std::to_string(regles(d).temps); }, "rien 0"},
         {"empty rules", "{}", R"({"reglesDuJeu": {}})",
@@ -211,8 +210,7 @@ TEST(FabriqueDeDescription, WrongKindsReadByTheRuleOfTheirKey) {
         {"extras as an object", "{}", R"({"figurants": {"nom": "nuage"}})",
          [](auto& d) { return std::to_string(d.figurants->size()); }, "0"},
         {"strips as an object", "{}", R"({"lancePierre": {"nom": "l", "elastiques": {"a": 1}}})",
-         [](auto& d) { return *d.lancePierre->nom + " " + std::to_string(d.lancePierre->elastiques.size()); },
-         "l 0"},
+         [](auto& d) { return *d.lancePierre->nom + " " + std::to_string(d.lancePierre->elastiques.size()); }, "l 0"},
         // Object reader: a present value of another kind is an object without keys.
         {"target as a text", "{}", R"({"cibles": [{"nom": "a"}, "cible"]})",
          [](auto& d) {
@@ -225,8 +223,8 @@ TEST(FabriqueDeDescription, WrongKindsReadByTheRuleOfTheirKey) {
          "\"\" \"\" 0,0 0x0 []"},
         {"hit box as a text", "{}", R"({"figurants": [{"largeur": 10, "hitBox": "grand"}]})",
          [](auto& d) { return texte(d.figurants->at(0).hitBox.get()); }, "\"\" \"\" 0,0 0x0"},
-        {"projectile as a number", "{}", R"({"projectile": 3})",
-         [](auto& d) { return texte(&*d.projectile); }, "\"\" \"\" 0,0 0x0"},
+        {"projectile as a number", "{}", R"({"projectile": 3})", [](auto& d) { return texte(&*d.projectile); },
+         "\"\" \"\" 0,0 0x0"},
         {"watcher as true", "{}", R"({"surveillant": true})",
          [](auto& d) { return texte(&*d.surveillant) + " " + texte(d.surveillant->positions); },
          "\"\" \"\" 0,0 0x0 []"},

@@ -17,10 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "harness/JournalSurveille.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/FrameQueue.hpp"
 #include "engine/Geometry.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
@@ -142,7 +142,8 @@ std::string texte(const engine::Rect& r) {
 
 // Names become file and texture names: letters, digits and underscores only.
 bool nomSimple(std::string_view nom) {
-    return !nom.empty() && std::all_of(nom.begin(), nom.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    return !nom.empty() &&
+           std::all_of(nom.begin(), nom.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 // Where a target can stand: its positions when it moves, else where its file puts it.
@@ -195,7 +196,8 @@ TEST(NiveauxLivres, EveryTextTheLevelsShowIsInEveryLanguage) {
             const DescriptionNiveau description = livraison().chargeur.charge(niveau->id);
             if (description.objectif) cles.insert(*description.objectif);
             if (description.reglesDuJeu)
-                for (const Regle& regle : description.reglesDuJeu->changementsDeRegles) cles.insert(regle.cleMessage().value_or(""));
+                for (const Regle& regle : description.reglesDuJeu->changementsDeRegles)
+                    cles.insert(regle.cleMessage().value_or(""));
             if (description.cibles)
                 for (const DescriptionCible& cible : *description.cibles)
                     if (cible.type == "musicale") cles.insert(cible.note.libelle);
@@ -267,15 +269,15 @@ TEST_P(NiveauLivre, MatchesTheCatalogue) {
         annonces.emplace_back(regle.type().value_or("?"), regle.nom().value_or("?"), regle.cleMessage().value_or("?"));
     using Annonce = std::tuple<std::string, std::string, std::string>;
     switch (attendu.annonces) {
-    case Annonces::aucune: EXPECT_TRUE(annonces.empty()); break;
-    case Annonces::etat:
-        EXPECT_EQ(annonces, (std::vector<Annonce>{{"etat", "bonus", "regle.vert.texte"},
-                                                  {"etat", "malus", "regle.rouge.texte"}}));
-        break;
-    case Annonces::direction:
-        EXPECT_EQ(annonces, (std::vector<Annonce>{{"direction", "droite", "regle.droite.texte"},
-                                                  {"direction", "gauche", "regle.gauche.texte"}}));
-        break;
+        case Annonces::aucune: EXPECT_TRUE(annonces.empty()); break;
+        case Annonces::etat:
+            EXPECT_EQ(annonces, (std::vector<Annonce>{{"etat", "bonus", "regle.vert.texte"},
+                                                      {"etat", "malus", "regle.rouge.texte"}}));
+            break;
+        case Annonces::direction:
+            EXPECT_EQ(annonces, (std::vector<Annonce>{{"direction", "droite", "regle.droite.texte"},
+                                                      {"direction", "gauche", "regle.gauche.texte"}}));
+            break;
     }
 
     ASSERT_TRUE(description.cibles);
@@ -320,11 +322,13 @@ TEST_P(NiveauLivre, KeepsEveryObjectInsideTheGameAndClearOfTheTopBar) {
         }
     }
     if (description.figurants)
-        for (const DescriptionObjet& figurant : *description.figurants) aPlacer.emplace_back(*figurant.nom, boite(figurant));
+        for (const DescriptionObjet& figurant : *description.figurants)
+            aPlacer.emplace_back(*figurant.nom, boite(figurant));
     if (description.surveillant) {
         const DescriptionSurveillant& s = *description.surveillant;
         aPlacer.emplace_back(*s.nom, boite(s));
-        for (const engine::Point& p : s.positions) aPlacer.emplace_back(*s.nom, engine::Rect{p.x, p.y, s.largeur, s.hauteur});
+        for (const engine::Point& p : s.positions)
+            aPlacer.emplace_back(*s.nom, engine::Rect{p.x, p.y, s.largeur, s.hauteur});
     }
     for (const auto& [nom, r] : aPlacer) {
         EXPECT_GT(r.width, 0) << nom;
@@ -377,7 +381,8 @@ TEST_P(NiveauLivre, KeepsTheHitAreasOfTargetsApart) {
     for (const DescriptionCible& cible : cibles()) {
         std::vector<engine::Rect> boites;
         for (const engine::Point& p : emplacements(cible))
-            for (const engine::Rect& h : boitesDeTouche(cible)) boites.push_back({p.x + h.x, p.y + h.y, h.width, h.height});
+            for (const engine::Rect& h : boitesDeTouche(cible))
+                boites.push_back({p.x + h.x, p.y + h.y, h.width, h.height});
         zones.push_back(reunion(boites));
     }
     for (std::size_t i = 0; i < zones.size(); ++i)
@@ -430,11 +435,13 @@ TEST(NiveauxLivres, GiveTheTargetsTheirFlagsHitBoxesAndSounds) {
         bool (*tient)(const DescriptionCible&);
     };
     const std::vector<Cas> cas{
-        {"ballons", "go straight back to idling", [](const DescriptionCible& c) { return c.aucuneTransitionToucheeVersDefaut; }},
+        {"ballons", "go straight back to idling",
+         [](const DescriptionCible& c) { return c.aucuneTransitionToucheeVersDefaut; }},
         {"cinema", "may watch once hit", [](const DescriptionCible& c) { return c.peutSurveillerSiTouchee; }},
         {"supermarche", "may watch once hit", [](const DescriptionCible& c) { return c.peutSurveillerSiTouchee; }},
         {"mare", "have a malus hit box", [](const DescriptionCible& c) { return !videOuNulle(&c.hitBoxAlternative); }},
-        {"montagne", "have a malus hit box", [](const DescriptionCible& c) { return !videOuNulle(&c.hitBoxAlternative); }},
+        {"montagne", "have a malus hit box",
+         [](const DescriptionCible& c) { return !videOuNulle(&c.hitBoxAlternative); }},
         {"plage", "have a malus hit box", [](const DescriptionCible& c) { return !videOuNulle(&c.hitBoxAlternative); }},
         {"cochons", "break wind on turning bonus",
          [](const DescriptionCible& c) { return c.sonBonus == "petCochon1" || c.sonBonus == "petCochon2"; }},
@@ -518,11 +525,12 @@ TEST(NiveauxLivres, TheParrotsCarryEveryNoteOfEverySong) {
             EXPECT_TRUE(noms.insert(morceau.nom().value_or("")).second) << "a song's name is its sound: one tune each";
             EXPECT_FALSE(morceau.notes().empty()) << morceau.nom().value_or("?");
             for (const std::string& note : morceau.notes())
-                EXPECT_TRUE(libelleParNote.contains(note))
-                    << morceau.nom().value_or("?") << " holds \"" << note << "\", which no parrot sings: it could never be finished";
+                EXPECT_TRUE(libelleParNote.contains(note)) << morceau.nom().value_or("?") << " holds \"" << note
+                                                           << "\", which no parrot sings: it could never be finished";
         }
     }
-    EXPECT_EQ(nombreParDifficulte, (std::map<std::string, std::size_t>{{"facile", 2}, {"normal", 2}, {"difficile", 3}}));
+    EXPECT_EQ(nombreParDifficulte,
+              (std::map<std::string, std::size_t>{{"facile", 2}, {"normal", 2}, {"difficile", 3}}));
     ASSERT_TRUE(morceaux.contains("difficile"));
     const auto& difficiles = morceaux.find("difficile")->second;
     EXPECT_TRUE(std::any_of(difficiles.begin(), difficiles.end(),

@@ -15,9 +15,9 @@
 namespace {
 
 const std::vector<std::string> CATALOGUE = {
-    "bus",      "salleDeClasse",      "courDeRecreation", "cantine",  "ballons", "pistoletDOr",
-    "pecheAuxCanards", "couveuse",    "perroquetsMusicaux", "pingouins", "montagne", "plage",
-    "mare",     "oies",               "cochons",          "supermarche", "cinema", "piscine", "memory"};
+    "bus",      "salleDeClasse",      "courDeRecreation", "cantine",  "ballons", "pistoletDOr", "pecheAuxCanards",
+    "couveuse", "perroquetsMusicaux", "pingouins",        "montagne", "plage",   "mare",        "oies",
+    "cochons",  "supermarche",        "cinema",           "piscine",  "memory"};
 
 std::vector<std::string> ids(const std::vector<std::shared_ptr<FicheNiveau>>& niveaux) {
     std::vector<std::string> resultat;
@@ -106,8 +106,9 @@ TEST(Niveaux, CallersFindTheirOwnFieldsOnTheRecordsHandedOutAgain) {
 class PetitCatalogue : public Niveaux {
 public:
     std::vector<FicheChapitre> tousLesNiveaux() const override {
-        return {{"essai", {std::make_shared<FicheNiveau>(FicheNiveau{"un", {}}),
-                           std::make_shared<FicheNiveau>(FicheNiveau{"deux", {}})}}};
+        return {{"essai",
+                 {std::make_shared<FicheNiveau>(FicheNiveau{"un", {}}),
+                  std::make_shared<FicheNiveau>(FicheNiveau{"deux", {}})}}};
     }
 };
 

@@ -180,7 +180,8 @@ TEST_F(ObjetTest, OwnedTimersAreStoppedAtExitUnlessTheyFired) {
     objet.definisEtat(a);
     a.reset();
     // Not owned: survives the exit.
-    auto libre = FabriqueDeChronometre::instance()->creeChronometre(0.5, [&] { ++nonPossede; }, true);
+    auto libre = FabriqueDeChronometre::instance()->creeChronometre(
+        0.5, [&] { ++nonPossede; }, true);
     libre->demarre();
     for (int i = 0; i < 10; ++i) leTempsPasse(0.25);
     EXPECT_EQ(unique, 1);
@@ -213,7 +214,8 @@ TEST_F(ObjetTest, ActivationPostsTheObjectAndDeactivationLeavesItsTimersRunning)
     EXPECT_EQ(journal->at(0), "sortie A (courant : A)");  // the hook only
     leTempsPasse(1);
     EXPECT_EQ(objet.etat().nom(), "B");
-    EXPECT_EQ(ecoute.recu, (std::vector<std::string>{"élément activé avec l'élément", "élément désactivé avec l'élément"}));
+    EXPECT_EQ(ecoute.recu,
+              (std::vector<std::string>{"élément activé avec l'élément", "élément désactivé avec l'élément"}));
 }
 
 TEST_F(ObjetTest, SwappingExchangesPositionsNotSizes) {

@@ -14,7 +14,7 @@ struct Cas {
 
 TEST(Chaine, NumbersPrintAsAPlayerReadsThem) {
     const std::vector<std::pair<double, std::string>> cas = {
-        {-100, "-100"}, {12.5, "12.5"}, {0, "0"},        {-0.0, "0"},           {0.1 + 0.2, "0.3"},
+        {-100, "-100"}, {12.5, "12.5"}, {0, "0"},           {-0.0, "0"},          {0.1 + 0.2, "0.3"},
         {1.77, "1.77"}, {1.5, "1.5"},   {100000, "100000"}, {1234567, "1234567"}, {-0.25, "-0.25"},
     };
     for (const auto& [nombre, attendu] : cas) EXPECT_EQ(Chaine::depuisNombre(nombre), attendu) << nombre;
@@ -84,8 +84,14 @@ TEST(Chaine, EnMinusculeHandlesAccentedCapitals) {
 
 TEST(Chaine, EnCouleurReadsLeadingHexDigits) {
     const std::vector<std::pair<std::string, std::uint32_t>> cas = {
-        {"FFFFFF", 16777215u}, {"7E5835", 0x7E5835u}, {"7e5835", 0x7E5835u}, {"ff", 0xFFu},
-        {"12zz", 0x12u},       {"zz", 0u},            {"", 0u},             {"#FFFFFF", 0u},
+        {"FFFFFF", 16777215u},
+        {"7E5835", 0x7E5835u},
+        {"7e5835", 0x7E5835u},
+        {"ff", 0xFFu},
+        {"12zz", 0x12u},
+        {"zz", 0u},
+        {"", 0u},
+        {"#FFFFFF", 0u},
     };
     for (const auto& [texte, attendu] : cas) EXPECT_EQ(Chaine::enCouleur(texte), attendu) << texte;
 }

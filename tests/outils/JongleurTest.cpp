@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "harness/JournalSurveille.hpp"
 #include "engine/DelayedCall.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "outils/AvecHorlogeDeNiveau.hpp"
 
 namespace {

@@ -82,7 +82,8 @@ protected:
         std::vector<engine::ui::Label*> l;
         for (std::size_t k = 0; k < affichage().numChildren(); ++k)
             if (auto* libelle = dynamic_cast<engine::ui::Label*>(&affichage().childAt(k)))
-                if (libelle != affichage().libelleScore() && libelle != affichage().libelleTemps()) l.push_back(libelle);
+                if (libelle != affichage().libelleScore() && libelle != affichage().libelleTemps())
+                    l.push_back(libelle);
         return l;
     }
 
@@ -116,7 +117,8 @@ TEST_F(AffichageNiveau, ScoreChangesFloatAtTheHitAndHeavyLossesFlash) {
         ModificationDeScore m(c.valeur, c.score, c.source);
         m.lourdePerte = c.lourdePerte;
         vue().metsAJourScore(m);
-        EXPECT_EQ(affichage().libelleScore()->text(), Messages::pour("libelleScore.texte", static_cast<long long>(c.score)));
+        EXPECT_EQ(affichage().libelleScore()->text(),
+                  Messages::pour("libelleScore.texte", static_cast<long long>(c.score)));
         const auto flottants = libelles();
         if (c.flottant) {
             ASSERT_EQ(flottants.size(), 1u) << c.valeur;
@@ -163,7 +165,8 @@ TEST_F(AffichageNiveau, LivesTimeAndAnnouncements) {
     EXPECT_TRUE(images().empty());
 
     vue().afficheTempsRestant();
-    for (const auto& [secondes, texte] : std::vector<std::pair<double, std::string>>{{119.2, "120"}, {0.01, "1"}, {0, "0"}}) {
+    for (const auto& [secondes, texte] :
+         std::vector<std::pair<double, std::string>>{{119.2, "120"}, {0.01, "1"}, {0, "0"}}) {
         vue().metsAJourTempsRestant(secondes);
         EXPECT_EQ(affichage().libelleTemps()->text(), Messages::pour("libelleTemps.texte", texte)) << secondes;
     }

@@ -51,7 +51,10 @@ EcranDEssai& montre(JeuSansEcran& jeu, std::function<void(EcranDEssai&)> miseEnP
 }
 
 TEST(BaseScreen, TheColumnStacksItsControlsTenApartOnWholePositions) {
-    struct Cas { std::vector<double> hauteurs; std::vector<double> positions; };
+    struct Cas {
+        std::vector<double> hauteurs;
+        std::vector<double> positions;
+    };
     const Cas cas[] = {{{100, 50, 100}, {0, 110, 170}}, {{30.5, 30.5, 30.5}, {0, 40, 80}}};
     JeuSansEcran jeu;
     jeu.demarre();
@@ -133,7 +136,10 @@ TEST(BaseScreen, OnPretComesOnceOnTheFirstFrame) {
 
 // Over a level: a veil at 0.7 that takes every touch, or the menu background when "opaque".
 TEST(BaseScreenParDessusNiveau, TheVeilOrTheOpaqueBackground) {
-    struct Cas { nlohmann::json donnees; bool voile; };
+    struct Cas {
+        nlohmann::json donnees;
+        bool voile;
+    };
     const Cas cas[] = {{nlohmann::json::object(), true}, {{{"opaque", false}}, true}, {{{"opaque", true}}, false}};
     JeuSansEcran jeu;
     jeu.demarre();
@@ -162,7 +168,10 @@ TEST(BaseScreenParDessusNiveau, TheVeilOrTheOpaqueBackground) {
 }
 
 TEST(Format, TimesAreWholeSecondsRoundedUp) {
-    struct Cas { double secondes; const char* texte; };
+    struct Cas {
+        double secondes;
+        const char* texte;
+    };
     const Cas cas[] = {{0, "0"}, {2.1, "3"}, {3, "3"}, {59.01, "60"}, {23.2, "24"}};
     for (const Cas& c : cas) EXPECT_EQ(Format::temps(c.secondes), c.texte) << c.secondes;
 }

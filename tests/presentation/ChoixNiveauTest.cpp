@@ -1,8 +1,8 @@
 // The level list: which levels it shows, their record lines, and tap against drag.
 #include <gtest/gtest.h>
 
-#include "engine/ui/ScrollContainer.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/ScrollContainer.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "niveau/Niveaux.hpp"
 #include "presentation/Menus.hpp"
@@ -114,7 +114,13 @@ TEST(ChoixNiveau, RecordLinesFollowTheModeAndTheObjective) {
     ConfigurationDuJeu::instance().difficulte = "normal";
 
     PresentateurChoixNiveau presentateur;
-    struct Cas { const char* mode; const char* id; nlohmann::json informations; bool partage; std::string ligne; };
+    struct Cas {
+        const char* mode;
+        const char* id;
+        nlohmann::json informations;
+        bool partage;
+        std::string ligne;
+    };
     const Cas cas[] = {
         {"timeAttack", "bus", {{"scoreMax", 0}}, false, "Best score: 0"},
         {"timeAttack", "perroquetsMusicaux", nlohmann::json::object(), false, ""},

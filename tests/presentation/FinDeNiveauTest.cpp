@@ -48,7 +48,10 @@ TEST(FinDeNiveau, MessagesResultAndButtonsByCauseAndMode) {
     const Cas cas[] = {
         {"timeAttack", "bus", Cause::TempsEcoule, {tempsEcoule, score0}, {rejouer, liste}},
         {"survie", "bus", Cause::JoueurMort, {plusDeVie}, {rejouer, liste}},
-        {"survie", "bus", Cause::Succes, {atteint, Messages::pour("finDeNiveau.prochainObjectif", 1500)},
+        {"survie",
+         "bus",
+         Cause::Succes,
+         {atteint, Messages::pour("finDeNiveau.prochainObjectif", 1500)},
          {suivant, rejouer, liste}},
         // No stored target: the musical level has none; its next level is offered, unlocked or not.
         {"survie", "perroquetsMusicaux", Cause::Succes, {termine}, {suivant, rejouer, liste}},
@@ -62,11 +65,13 @@ TEST(FinDeNiveau, MessagesResultAndButtonsByCauseAndMode) {
     auto presentateur = FabriquePresentation::instance()->niveau();
     for (const Cas& c : cas) {
         ConfigurationDuJeu::instance().mode = c.mode;
-        ApplicateurDesReglesDuJeu::initialise(ChargeurDeNiveau::instance().charge(c.id), ConfigurationDuJeu::instance());
+        ApplicateurDesReglesDuJeu::initialise(ChargeurDeNiveau::instance().charge(c.id),
+                                              ConfigurationDuJeu::instance());
         const nlohmann::json donnees =
-            c.cause == Cause::Succes ? PresentateurNiveau::donneesDeSucces(c.id, &normal)
-                                     : PresentateurNiveau::donneesDEchec(c.cause == Cause::JoueurMort ? "finDeNiveau.plusDeVie"
-                                                                                                      : "finDeNiveau.tempsEcoule");
+            c.cause == Cause::Succes
+                ? PresentateurNiveau::donneesDeSucces(c.id, &normal)
+                : PresentateurNiveau::donneesDEchec(c.cause == Cause::JoueurMort ? "finDeNiveau.plusDeVie"
+                                                                                 : "finDeNiveau.tempsEcoule");
         ApplicateurDesReglesDuJeu::stoppe();
         // Showing the screen on display does nothing: another one first, so each case gets a new one.
         presentateur->_vueNiveauEnPause->affiche();

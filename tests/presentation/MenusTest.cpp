@@ -56,7 +56,8 @@ TEST(Menus, TheRoadToTheLevelListAndBackOneStepAtATime) {
     // One press, one step: the home presenter that came with this press did not quit.
     EXPECT_TRUE(jeu.runtime().running());
     // The stored settings never hold the run's choices.
-    EXPECT_FALSE(GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU).contains("mode"));
+    EXPECT_FALSE(
+        GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU).contains("mode"));
 }
 
 // Back leaves the choices as they were; a new choice replaces them.
@@ -76,7 +77,10 @@ TEST(Menus, ChoicesLastUntilTheNextChoice) {
 }
 
 TEST(Menus, TheBackButtonAndTheBackKeyTakeTheSameStep) {
-    struct Cas { const char* aller; const char* ecran; };
+    struct Cas {
+        const char* aller;
+        const char* ecran;
+    };
     const Cas cas[] = {{kOptions, "Options"}, {kCredits, "Info"}, {kDebug, "Debug"}, {kJouer, "ChoixDifficulte"}};
     JeuSansEcran jeu({"--debug"});
     jeu.demarre();
@@ -212,7 +216,8 @@ TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
     ASSERT_TRUE(encore.comboLangues()->isOpen());
     jeu.fais(tapSur(*encore.comboLangues()->popUpItem(2))).fais("wait 0.05");
     jeu.fais("key back").fais("wait 0.1");
-    const nlohmann::json stocke = GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU);
+    const nlohmann::json stocke =
+        GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU);
     EXPECT_EQ(stocke.value("langue", ""), "es_ES");
     EXPECT_FALSE(stocke.value("musiqueActivee", true));
     EXPECT_TRUE(stocke.value("bruitagesActives", false));

@@ -104,8 +104,9 @@ TEST_F(NiveauDepuisLAccueil, TapsAndDragsPlayTheBusToItsEndAndEveryWayOnHandsOve
     ASSERT_EQ(ecran(), "Pause");
     jeu.fais(tapSur(bouton(1))).fais("wait 0.3");
     ASSERT_EQ(ecran(), "ConfirmationQuitter");
-    EXPECT_EQ(textesAffiches(), (std::vector<std::string>{Messages::pour("libelleConfirmationQuitterLeNiveau.texte"),
-                                                          "[" + Messages::pour("oui") + "]", "[" + Messages::pour("non") + "]"}));
+    EXPECT_EQ(textesAffiches(),
+              (std::vector<std::string>{Messages::pour("libelleConfirmationQuitterLeNiveau.texte"),
+                                        "[" + Messages::pour("oui") + "]", "[" + Messages::pour("non") + "]"}));
     jeu.fais(tapSur(bouton(1))).fais("wait 0.3");
     ASSERT_EQ(ecran(), "Pause");
     jeu.fais(tapSur(bouton(0))).fais("wait 0.3");
@@ -122,16 +123,17 @@ TEST_F(NiveauDepuisLAccueil, TapsAndDragsPlayTheBusToItsEndAndEveryWayOnHandsOve
         if (ecran() != "NiveauEnCours") break;
         const ScreenNiveau& affichage = ecranAffiche<ScreenNiveau>();
         scoreChange |= affichage.libelleScore()->text() != zero;
-        vieOtee |= affichage.lignePointsDeVie()->numChildren() == 3 && ApplicateurDesReglesDuJeu::instance()->pointsDeVie() < 3;
+        vieOtee |= affichage.lignePointsDeVie()->numChildren() == 3 &&
+                   ApplicateurDesReglesDuJeu::instance()->pointsDeVie() < 3;
         jeu.fais("wait 0.45");
     }
     EXPECT_TRUE(scoreChange);
     EXPECT_TRUE(vieOtee);
     ASSERT_EQ(ecran(), "FinDeNiveau");
     jeu.fais("wait 0.3");
-    EXPECT_EQ(textesAffiches(),
-              (std::vector<std::string>{Messages::pour("finDeNiveau.plusDeVie"), "[" + Messages::pour("boutonRejouer.texte") + "]",
-                                        "[" + Messages::pour("boutonChoixDuNiveau.texte") + "]"}));
+    EXPECT_EQ(textesAffiches(), (std::vector<std::string>{Messages::pour("finDeNiveau.plusDeVie"),
+                                                          "[" + Messages::pour("boutonRejouer.texte") + "]",
+                                                          "[" + Messages::pour("boutonChoixDuNiveau.texte") + "]"}));
 
     // Replay: a new presenter loads the level again, straight to play on this second play.
     const PresentateurNiveau* premier = &presentateur();

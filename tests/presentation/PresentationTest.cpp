@@ -141,10 +141,13 @@ TEST(Presentation, AbstractMembersSayWhatIsMissing) {
 TEST(AfficheurDeContenuWeb, OpensHttpsAndTheConfiguredStoreSchemesOnly) {
     JeuSansEcran jeu;
     jeu.demarre();
-    struct Cas { const char* adresse; bool ouverte; };
-    const Cas cas[] = {{"https://example.org/page", true},   {"market://details?id=x", true},
-                       {"http://example.org", false},        {"javascript:alert(1)", false},
-                       {"file:///etc/passwd", false},        {"itms-apps://x", false}};
+    struct Cas {
+        const char* adresse;
+        bool ouverte;
+    };
+    const Cas cas[] = {{"https://example.org/page", true}, {"market://details?id=x", true},
+                       {"http://example.org", false},      {"javascript:alert(1)", false},
+                       {"file:///etc/passwd", false},      {"itms-apps://x", false}};
     AfficheurDeContenuWeb afficheur;
     for (const Cas& c : cas) {
         const std::string avant = jeu.runtime().lastOpenedUrl();

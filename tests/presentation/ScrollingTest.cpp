@@ -15,7 +15,10 @@ engine::Touch toucher(engine::TouchPhase phase, double y) { return engine::Touch
 // and its items stop taking touches until it ends; then only those that took touches before
 // take them again.
 TEST(Scrolling, ADragBeyondFivePercentHoldsTheItemsUntilItEnds) {
-    struct Cas { std::vector<double> mouvements; bool significatif; };
+    struct Cas {
+        std::vector<double> mouvements;
+        bool significatif;
+    };
     const Cas cas[] = {{{110, 119, 81}, false}, {{130, 100}, true}, {{79}, true}};
     for (const Cas& c : cas) {
         engine::Stage scene(720, 1280);

@@ -56,7 +56,8 @@ public:
 protected:
     void activeToi(Objet& objet) override {
         EtatDObjet::activeToi(objet);
-        if (aLEntree_) BusDEvenement::instance()->evenementSurvenu(*aLEntree_, Charge::objet<Cible>(dynamic_cast<Cible&>(objet)));
+        if (aLEntree_)
+            BusDEvenement::instance()->evenementSurvenu(*aLEntree_, Charge::objet<Cible>(dynamic_cast<Cible&>(objet)));
     }
 
 private:
@@ -115,7 +116,8 @@ protected:
         d.reglesDuJeu = regles;
         return d;
     }
-    void lance(const DescriptionNiveau& description, const std::string& mode, const std::string& difficulte = "normal") {
+    void lance(const DescriptionNiveau& description, const std::string& mode,
+               const std::string& difficulte = "normal") {
         ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
         configuration.mode = mode;
         configuration.difficulte = difficulte;

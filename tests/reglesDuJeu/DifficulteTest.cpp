@@ -35,7 +35,8 @@ TEST_F(DifficulteDuNiveau, SharesOneProgressRecordAndMergesItsTuningAtEachLaunch
     EXPECT_EQ(Configuration::instance().dureeCibleMemoryDevoileeEnInitialisation, 3) << "kept until the next launch";
 
     lance(niveau("standard"), "survie", "facile");
-    EXPECT_EQ(Configuration::instance().dureeCibleStandardTouchable, Configuration::facile().at("dureeCibleStandardTouchable"));
+    EXPECT_EQ(Configuration::instance().dureeCibleStandardTouchable,
+              Configuration::facile().at("dureeCibleStandardTouchable"));
     EXPECT_EQ(Configuration::instance().dureeCibleMemoryDevoileeEnInitialisation, 6);
     EXPECT_EQ(Configuration::instance().vitesseDeplacementCibleMouvante, 100);
 }

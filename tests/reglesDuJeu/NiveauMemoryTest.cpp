@@ -44,8 +44,9 @@ protected:
         std::string cibles;
         for (int i = 0; i < 12; ++i) {
             if (i) cibles += ",";
-            cibles += R"({"nom": "paire)" + std::to_string(i / 2) + R"(", "groupe": "memory", "type": "memory", "x": )" +
-                      std::to_string(i * 200) + R"(, "y": 100, "largeur": 160, "hauteur": 220})";
+            cibles += R"({"nom": "paire)" + std::to_string(i / 2) +
+                      R"(", "groupe": "memory", "type": "memory", "x": )" + std::to_string(i * 200) +
+                      R"(, "y": 100, "largeur": 160, "hauteur": 220})";
         }
         DescriptionNiveau description = niveau("memory");
         description.avec(R"({"cibles": [)" + cibles + "]}");
@@ -54,7 +55,9 @@ protected:
         Monde::courant()->activeToi();
         type_ = &dynamic_cast<NiveauMemory&>(ApplicateurDesReglesDuJeu::instance()->typeDeNiveau());
     }
-    CibleMemory& carte(int index) const { return dynamic_cast<CibleMemory&>(*Monde::courant()->touchables().at(index)); }
+    CibleMemory& carte(int index) const {
+        return dynamic_cast<CibleMemory&>(*Monde::courant()->touchables().at(index));
+    }
     std::string etat(int index) const { return carte(index).etat().nom(); }
     // Past the initial reveal, every card face down and the level started.
     void apresLaRevelation() {

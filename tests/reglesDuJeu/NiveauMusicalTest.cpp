@@ -41,18 +41,22 @@ protected:
         FabriqueDeSon::definisInstance(std::move(fabrique));
         jongleur().demarre();
     }
-    void lanceLeMusical(const std::string& morceaux = R"({"normal": [{"nom": "air", "notes": ["Cg", "D", "E", "Cg", "Cg", "D", "E"]}]})") {
+    void lanceLeMusical(const std::string& morceaux =
+                            R"({"normal": [{"nom": "air", "notes": ["Cg", "D", "E", "Cg", "Cg", "D", "E"]}]})") {
         std::string cibles;
         const char* notes[] = {"Cg", "D", "E"};
         for (int i = 0; i < 3; ++i) {
             if (i) cibles += ",";
-            cibles += R"({"nom": "cible)" + std::to_string(i + 1) + R"(", "groupe": "perroquetsMusicaux", "type": "musicale", "x": )" +
-                      std::to_string(i * 180) + R"(, "y": 140, "largeur": 160, "hauteur": 206, "sonTouchee": ")" + notes[i] +
+            cibles += R"({"nom": "cible)" + std::to_string(i + 1) +
+                      R"(", "groupe": "perroquetsMusicaux", "type": "musicale", "x": )" + std::to_string(i * 180) +
+                      R"(, "y": 140, "largeur": 160, "hauteur": 206, "sonTouchee": ")" + notes[i] +
                       R"(", "note": {"nom": ")" + notes[i] + R"(", "libelle": "note.C.texte", "x": 70, "y": 206}})";
         }
         DescriptionNiveau description = niveau("musical");
-        description.avec(R"({"cibles": [)" + cibles + R"(], "reglesDuJeu": {"type": "musical", "nombreDeVies": 3, "temps": 120, )"
-                         R"("objectifTimeAttack": "temps", "morceaux": )" + morceaux + "}}");
+        description.avec(R"({"cibles": [)" + cibles +
+                         R"(], "reglesDuJeu": {"type": "musical", "nombreDeVies": 3, "temps": 120, )"
+                         R"("objectifTimeAttack": "temps", "morceaux": )" +
+                         morceaux + "}}");
         lance(description, "survie", "normal");
         Monde::initialise(description);
         Monde::courant()->activeToi();

@@ -15,9 +15,9 @@ using nlohmann::json;
 namespace {
 
 const std::vector<std::string> CATALOGUE = {
-    "bus",      "salleDeClasse",      "courDeRecreation", "cantine",  "ballons", "pistoletDOr",
-    "pecheAuxCanards", "couveuse",    "perroquetsMusicaux", "pingouins", "montagne", "plage",
-    "mare",     "oies",               "cochons",          "supermarche", "cinema", "piscine", "memory"};
+    "bus",      "salleDeClasse",      "courDeRecreation", "cantine",  "ballons", "pistoletDOr", "pecheAuxCanards",
+    "couveuse", "perroquetsMusicaux", "pingouins",        "montagne", "plage",   "mare",        "oies",
+    "cochons",  "supermarche",        "cinema",           "piscine",  "memory"};
 
 // A run with its own store and the level files it is given; the record is dropped around it.
 class ProgressionTest : public AvecServices {

@@ -120,7 +120,8 @@ TEST_F(ReglesDuJeu, ReachingTheSurvivalTargetUnlocksRaisesAndEndsBeforeLaterList
 
     scoreA(700);
     cible("bonus").tuEsTouchee();
-    EXPECT_EQ(journal_->lignes, (Lignes{"cible touchée", "cible bonus touchée", "score modifié 800", "niveau terminé"}));
+    EXPECT_EQ(journal_->lignes,
+              (Lignes{"cible touchée", "cible bonus touchée", "score modifié 800", "niveau terminé"}));
     EXPECT_EQ(presentateur.vu, (Lignes{"bus", "salleDeClasse", "1200"}));
 
     // Stored at once, before any quit.

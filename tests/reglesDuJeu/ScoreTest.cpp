@@ -10,8 +10,8 @@ TEST(Score, NeverGoesBelowZeroAndCutsFractionsTowardZero) {
         int attenduPlus;
         int attenduFois;
     } const cas[] = {
-        {0, 100, 0.5, 100, 0},  {50, -100, 0.5, 0, 25}, {75, -75, 0.5, 0, 37},
-        {1, 0, 0.5, 1, 0},      {125, 5, 0.5, 130, 62}, {250, -1, -2, 249, 0},
+        {0, 100, 0.5, 100, 0}, {50, -100, 0.5, 0, 25}, {75, -75, 0.5, 0, 37},
+        {1, 0, 0.5, 1, 0},     {125, 5, 0.5, 130, 62}, {250, -1, -2, 249, 0},
     };
     for (const Cas& c : cas) {
         const Score score = Score().plus(c.depart);

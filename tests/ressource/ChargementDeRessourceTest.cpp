@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "ImageFiles.hpp"
 #include "configuration/PaquetTemporaire.hpp"
-#include "harness/JournalSurveille.hpp"
 #include "engine/FrameQueue.hpp"
 #include "engine/Runtime.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
-#include "ImageFiles.hpp"
 
 namespace {
 
@@ -157,8 +157,8 @@ TEST_F(ChargementDeRessourceTest, AFolderOrAFifoInPlaceOfAFileIsReportedAndSkipp
 TEST_F(ChargementDeRessourceTest, PathsLeavingThePackageAreRefusedEvenWhenTheFileExists) {
     writeText(paquet.racine().parent_path() / (paquet.racine().filename().string() + "-dehors.json"), "{}");
     const std::string dehors = "../" + paquet.racine().filename().string() + "-dehors.json";
-    for (const std::string& chemin : {dehors, std::string("x/../a.json"), std::string("a\\b.json"),
-                                      (paquet.racine() / "a.json").string()}) {
+    for (const std::string& chemin :
+         {dehors, std::string("x/../a.json"), std::string("a\\b.json"), (paquet.racine() / "a.json").string()}) {
         terminaisons = 0;
         JournalSurveille captureDuJournal;
         auto lot = chargeur.charge({chemin}, compte());

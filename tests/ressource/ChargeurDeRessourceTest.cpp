@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "ImageFiles.hpp"
 #include "configuration/PaquetTemporaire.hpp"
 #include "engine/Bitmap.hpp"
 #include "engine/FrameQueue.hpp"
 #include "ressource/ChargementDeRessource.hpp"
-#include "ImageFiles.hpp"
 
 namespace {
 
@@ -17,20 +17,33 @@ using Type = ChargeurDeRessource::TypeDeFichier;
 
 TEST(ChargeurDeRessourceTest, TheKindComesFromTheMarkAnywhereInThePathXmlFirst) {
     const std::pair<const char*, Type> cas[] = {
-        {"a/atlas/menu.xml", Type::Xml},      {"a/menu.xml.png", Type::Xml},   {"niveau1_77/1.json", Type::Json},
-        {"a.json.xml", Type::Xml},            {"a.json.bak", Type::Json},      {"a/bitmap/fond.jpg", Type::Bitmap},
-        {"a/bitmapAtlas/menu.png", Type::Bitmap}, {"MENU.XML", Type::Bitmap}, {"xml/json", Type::Bitmap},
+        {"a/atlas/menu.xml", Type::Xml},
+        {"a/menu.xml.png", Type::Xml},
+        {"niveau1_77/1.json", Type::Json},
+        {"a.json.xml", Type::Xml},
+        {"a.json.bak", Type::Json},
+        {"a/bitmap/fond.jpg", Type::Bitmap},
+        {"a/bitmapAtlas/menu.png", Type::Bitmap},
+        {"MENU.XML", Type::Bitmap},
+        {"xml/json", Type::Bitmap},
     };
     for (const auto& [chemin, type] : cas) EXPECT_EQ(ChargeurDeRessource::typePour(chemin), type) << chemin;
 }
 
 TEST(ChargeurDeRessourceTest, OnlyPathsInsideThePackageAreAcceptable) {
     const std::pair<const char*, bool> cas[] = {
-        {"assetsLocaux/multiratio/niveau1_77/1.json", true}, {"a..b/c.json", true}, {"./a.json", true},
-        {"../a.json", false}, {"a/../../b.json", false}, {"a/..", false}, {"a\\b.json", false},
-        {"/etc/passwd", false}, {"", false},
+        {"assetsLocaux/multiratio/niveau1_77/1.json", true},
+        {"a..b/c.json", true},
+        {"./a.json", true},
+        {"../a.json", false},
+        {"a/../../b.json", false},
+        {"a/..", false},
+        {"a\\b.json", false},
+        {"/etc/passwd", false},
+        {"", false},
     };
-    for (const auto& [chemin, accepte] : cas) EXPECT_EQ(ChargeurDeRessource::cheminAcceptable(chemin), accepte) << chemin;
+    for (const auto& [chemin, accepte] : cas)
+        EXPECT_EQ(ChargeurDeRessource::cheminAcceptable(chemin), accepte) << chemin;
 }
 
 class ChargeurDeRessourceChargeTest : public testing::Test {

@@ -72,9 +72,8 @@ const std::vector<Image> kCibleMemory = {{"defaut", Sorte::Anime},
                                          {"devoilee", Sorte::Anime},
                                          {"transitionPourEtreCachee", Sorte::Anime}};
 const std::vector<Image> kCibleMusicale = {{"defaut", Sorte::Anime}, {"touchee", Sorte::Anime}};
-const std::vector<Image> kProjectile = {{"defaut", Sorte::Anime},
-                                        {"lance", Sorte::Anime},
-                                        {"lanceTermine", Sorte::Anime}};
+const std::vector<Image> kProjectile = {
+    {"defaut", Sorte::Anime}, {"lance", Sorte::Anime}, {"lanceTermine", Sorte::Anime}};
 const std::vector<Image> kDefautSeul = {{"defaut", Sorte::Anime}};  // the slingshot, the sight
 
 struct SousTexture {
@@ -185,9 +184,11 @@ TEST_F(ImagesDesNiveaux, TheSharedAtlasHoldsTheSlingshotItsSightAndEveryProjecti
     for (const std::string& id : niveauxDuPaquet()) {
         const json niveau = litJson(kNiveaux / (id + ".json"));
         ASSERT_FALSE(niveau.is_discarded()) << id;
-        if (vus.insert(niveau["projectile"].value("nom", "")).second) verifieObjet(niveau["projectile"], {&kProjectile});
+        if (vus.insert(niveau["projectile"].value("nom", "")).second)
+            verifieObjet(niveau["projectile"], {&kProjectile});
     }
-    for (const char* projectile : {"projectileBille", "projectilePapier", "projectileBillePlastique", "projectileGraine"})
+    for (const char* projectile :
+         {"projectileBille", "projectilePapier", "projectileBillePlastique", "projectileGraine"})
         verifieObjet(json{{"nom", projectile}, {"groupe", "commun"}}, {&kProjectile});
 }
 

@@ -36,8 +36,13 @@ std::map<std::string, std::map<std::string, Region>> pagesDuGroupe(const std::st
         pugi::xml_document doc;
         if (!doc.load_file((kJeuDImages / "atlas" / (page + ".xml")).string().c_str())) continue;
         for (const pugi::xml_node n : doc.child("TextureAtlas").children("SubTexture")) {
-            Region r{page, n.attribute("x").as_int(), n.attribute("y").as_int(), n.attribute("width").as_int(),
-                     n.attribute("height").as_int(), 0, 0};
+            Region r{page,
+                     n.attribute("x").as_int(),
+                     n.attribute("y").as_int(),
+                     n.attribute("width").as_int(),
+                     n.attribute("height").as_int(),
+                     0,
+                     0};
             r.largeurAffichee = n.attribute("frameWidth").empty() ? r.largeur : n.attribute("frameWidth").as_int();
             r.hauteurAffichee = n.attribute("frameHeight").empty() ? r.hauteur : n.attribute("frameHeight").as_int();
             pages[page].emplace(n.attribute("name").value(), r);
@@ -85,6 +90,5 @@ TEST(ImagesDuMemory, ToutesLesCartesOntLeMemeDos) {
         EXPECT_TRUE(lus == premier) << dos << " differs from " << premiere << ": the backs would give the pairs away";
     }
 }
-
 
 }  // namespace

@@ -49,15 +49,14 @@ void litAtlas(const std::string& nom, Atlas& atlas) {
     ASSERT_TRUE(racine) << xml << " has no TextureAtlas";
     atlas.imagePath = racine.attribute("imagePath").value();
     for (const pugi::xml_node n : racine.children("SubTexture")) {
-        SousTexture st{n.attribute("name").value(), n.attribute("x").as_int(-1),
-                       n.attribute("y").as_int(-1), n.attribute("width").as_int(-1),
-                       n.attribute("height").as_int(-1), std::nullopt};
+        SousTexture st{n.attribute("name").value(),     n.attribute("x").as_int(-1),      n.attribute("y").as_int(-1),
+                       n.attribute("width").as_int(-1), n.attribute("height").as_int(-1), std::nullopt};
         const int cadres = !n.attribute("frameX").empty() + !n.attribute("frameY").empty() +
                            !n.attribute("frameWidth").empty() + !n.attribute("frameHeight").empty();
         ASSERT_TRUE(cadres == 0 || cadres == 4) << st.nom << ": frame attributes come all four or none";
         if (cadres == 4)
             st.cadre = Cadre{n.attribute("frameX").as_int(), n.attribute("frameY").as_int(),
-                                n.attribute("frameWidth").as_int(), n.attribute("frameHeight").as_int()};
+                             n.attribute("frameWidth").as_int(), n.attribute("frameHeight").as_int()};
         atlas.sousTextures.push_back(st);
     }
     atlas.image = enginetest::readImage(png);
@@ -65,10 +64,9 @@ void litAtlas(const std::string& nom, Atlas& atlas) {
 }
 
 const std::vector<std::string> kIdentifiantsDesNiveaux = {
-    "bus",     "salleDeClasse", "courDeRecreation",   "cantine",   "ballons",
-    "pistoletDOr", "pecheAuxCanards", "couveuse", "perroquetsMusicaux", "pingouins",
-    "montagne", "plage",        "mare",               "oies",      "cochons",
-    "supermarche", "cinema",     "piscine",            "memory"};
+    "bus",      "salleDeClasse",      "courDeRecreation", "cantine",  "ballons", "pistoletDOr", "pecheAuxCanards",
+    "couveuse", "perroquetsMusicaux", "pingouins",        "montagne", "plage",   "mare",        "oies",
+    "cochons",  "supermarche",        "cinema",           "piscine",  "memory"};
 
 TEST(PaquetImagesTest, LesFondsDuDemarrageSontDesJpgPleinEcran) {
     for (const char* nom : {"fondChargement", "fondAccueil", "fondMenu", "fondChoixNiveau"}) {
@@ -88,8 +86,7 @@ TEST(PaquetImagesTest, LAtlasMenuDecritSonImageEtSesSousTexturesTriees) {
     EXPECT_EQ(atlas.imagePath, "menu.png");
     ASSERT_FALSE(atlas.sousTextures.empty());
     for (std::size_t i = 1; i < atlas.sousTextures.size(); ++i)
-        EXPECT_LT(atlas.sousTextures[i - 1].nom, atlas.sousTextures[i].nom)
-            << "names are sorted and unique";
+        EXPECT_LT(atlas.sousTextures[i - 1].nom, atlas.sousTextures[i].nom) << "names are sorted and unique";
 
     for (const SousTexture& st : atlas.sousTextures) {
         SCOPED_TRACE(st.nom);
@@ -118,8 +115,8 @@ TEST(PaquetImagesTest, LesSousTexturesDuMenuNeSeTouchentPasEtRienNeDeborde) {
             const SousTexture& a = sts[i];
             const SousTexture& b = sts[j];
             // At least one pixel of gap, so that filtering never picks up a neighbour.
-            const bool separees = a.x + a.largeur < b.x || b.x + b.largeur < a.x ||
-                                  a.y + a.hauteur < b.y || b.y + b.hauteur < a.y;
+            const bool separees =
+                a.x + a.largeur < b.x || b.x + b.largeur < a.x || a.y + a.hauteur < b.y || b.y + b.hauteur < a.y;
             EXPECT_TRUE(separees) << a.nom << " touches " << b.nom;
         }
     }
@@ -164,10 +161,9 @@ TEST(PaquetImagesTest, LeMenuTientLesImagesQueLesEcransDemandent) {
     std::map<std::string, SousTexture> parNom;
     for (const SousTexture& st : atlas.sousTextures) parNom.emplace(st.nom, st);
 
-    for (const char* nom : {"titre", "retour", "bouton", "boutonAppuye", "options", "quitter",
-                            "credits", "interrupteurFondOui", "interrupteurFondNon",
-                            "interrupteurPoignee", "flecheListe", "boutonListe", "boutonListeAppuye", "fondListe",
-                            "elementListeChoisi", "badgeLite"})
+    for (const char* nom : {"titre", "retour", "bouton", "boutonAppuye", "options", "quitter", "credits",
+                            "interrupteurFondOui", "interrupteurFondNon", "interrupteurPoignee", "flecheListe",
+                            "boutonListe", "boutonListeAppuye", "fondListe", "elementListeChoisi", "badgeLite"})
         EXPECT_TRUE(parNom.count(nom)) << nom;
 
     // The level list shows each icon at 80 × 80: drawn at that size, it stays sharp.

@@ -19,16 +19,15 @@ public:
 };
 
 TEST(PartageSocial, EveryValueIsPercentEncoded) {
-    struct Cas { const char* valeur; const char* encode; };
+    struct Cas {
+        const char* valeur;
+        const char* encode;
+    };
     const Cas cas[] = {
-        {"abcXYZ019", "abcXYZ019"},
-        {"-_.!~*'()", "-_.!~*'()"},
-        {"a b", "a%20b"},
-        {"/:?&=$#+,;@", "%2F%3A%3F%26%3D%24%23%2B%2C%3B%40"},
-        {"%5B", "%255B"},
-        {"é", "%C3%A9"},
-        {"«»", "%C2%AB%C2%BB"},
-        {"", ""},
+        {"abcXYZ019", "abcXYZ019"}, {"-_.!~*'()", "-_.!~*'()"},
+        {"a b", "a%20b"},           {"/:?&=$#+,;@", "%2F%3A%3F%26%3D%24%23%2B%2C%3B%40"},
+        {"%5B", "%255B"},           {"é", "%C3%A9"},
+        {"«»", "%C2%AB%C2%BB"},     {"", ""},
     };
     for (const Cas& c : cas) EXPECT_EQ(PartageSocial::encode(c.valeur), c.encode) << c.valeur;
 }
@@ -49,9 +48,11 @@ TEST(PartageSocial, TheTargetsFillTheirTemplates) {
     ASSERT_TRUE(facebook);
     EXPECT_EQ(facebook->urlPour("Bravo !", "Mon record", std::string("https://a.example/?x=1")),
               "https://www.facebook.com/sharer/sharer.php?s=100&p%5Burl%5D=https%3A%2F%2Fa.example%2F%3Fx%3D1"
-              "&p%5Bimages%5D%5B0%5D=" + image + "&p%5Btitle%5D=Mon%20record&p%5Bsummary%5D=Bravo%20!");
+              "&p%5Bimages%5D%5B0%5D=" +
+                  image + "&p%5Btitle%5D=Mon%20record&p%5Bsummary%5D=Bravo%20!");
 
-    for (const char* inconnue : {"", "Twitter", "mastodon", "facebook "}) EXPECT_FALSE(PartageSocial::pour(inconnue)) << inconnue;
+    for (const char* inconnue : {"", "Twitter", "mastodon", "facebook "})
+        EXPECT_FALSE(PartageSocial::pour(inconnue)) << inconnue;
 }
 
 // Our text utility fills every occurrence of a placeholder: a template naming the link twice
@@ -65,7 +66,10 @@ TEST(PartageSocial, APlaceholderUsedTwiceIsFilledBothTimes) {
 
 TEST(PartageSocial, TheMessageNamesTheRecord) {
     JeuSansEcran jeu({"--lang", "en"});
-    struct Cas { nlohmann::json record; std::string message; };
+    struct Cas {
+        nlohmann::json record;
+        std::string message;
+    };
     const Cas cas[] = {
         {{{"idNiveau", "bus"}, {"difficulte", "normal"}, {"mode", "timeAttack"}, {"scoreMax", 850}},
          "I scored 850 points in \"Back Seat Ambush\" (Time attack, Normal)! Can you beat that?"},
@@ -82,13 +86,17 @@ TEST(PartageSocial, TheLevelListOpensOnlyKnownHttpsShares) {
     PresentateurChoixNiveau presentateur;
     auto afficheur = std::make_shared<AfficheurRetenu>();
     presentateur.definisAfficheurDeContenuWeb(afficheur);
-    const nlohmann::json record{{"idNiveau", "bus"}, {"difficulte", "normal"}, {"mode", "timeAttack"}, {"scoreMax", 850}};
+    const nlohmann::json record{
+        {"idNiveau", "bus"}, {"difficulte", "normal"}, {"mode", "timeAttack"}, {"scoreMax", 850}};
 
     menus::Journal journal("PresentateurChoixNiveau");
     presentateur.progressionPartagee("twitter", record);
     ASSERT_EQ(afficheur->adresses.size(), 1u);
-    EXPECT_EQ(afficheur->adresses[0].rfind("https://twitter.com/share?text=I%20scored%20850%20points%20in%20%22Back%20Seat"
-                                           "%20Ambush%22%20(Time%20attack%2C%20Normal)!", 0), 0u)
+    EXPECT_EQ(
+        afficheur->adresses[0].rfind("https://twitter.com/share?text=I%20scored%20850%20points%20in%20%22Back%20Seat"
+                                     "%20Ambush%22%20(Time%20attack%2C%20Normal)!",
+                                     0),
+        0u)
         << afficheur->adresses[0];
     presentateur.progressionPartagee("facebook", record);
     ASSERT_EQ(afficheur->adresses.size(), 2u);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "harness/AvecServices.hpp"
+#include "son/FabriqueDeSon.hpp"
 #include "son/ReglagesDuSon.hpp"
 #include "son/SonEspion.hpp"
-#include "son/FabriqueDeSon.hpp"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST_F(ConsoleDeMixageTest, LesReglagesDonnentLeVolumeMaisLeSonJoueToujours) {
         console.joueBruitage(bruitage);
         console.joueMusique(musique);
         // Volume first, then the play: a switched-off sound still plays, silent.
-        EXPECT_EQ(journal, (std::vector<std::string>{"bruitage.volume", "bruitage.joue", "musique.volume", "musique.joue"}));
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{"bruitage.volume", "bruitage.joue", "musique.volume", "musique.joue"}));
         EXPECT_EQ(bruitage->volumes, std::vector<double>{c.volumeBruitage});
         EXPECT_EQ(musique->volumes, std::vector<double>{c.volumeMusique});
         EXPECT_EQ(bruitage->boucles, std::vector<bool>{false});
@@ -123,7 +124,8 @@ TEST_F(ConsoleDeMixageTest, PauseEtRepriseTouchentChaqueSonEnJeuDansLOrdre) {
     journal.clear();
     console.pause();
     console.reprends();
-    EXPECT_EQ(journal, (std::vector<std::string>{"effet.pause", "musique.pause", "effet.reprends", "musique.reprends"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"effet.pause", "musique.pause", "effet.reprends", "musique.reprends"}));
     console.stoppe(effet);
     console.stoppe(musique);
 }

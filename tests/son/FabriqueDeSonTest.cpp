@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "son/SonEspion.hpp"
 #include "outils/Exceptions.hpp"
 #include "son/AucunSon.hpp"
+#include "son/SonEspion.hpp"
 
 namespace {
 

@@ -51,8 +51,7 @@ struct SkylineNode {
 
 // Lowest y at which a box of the given width can rest on the skyline from node i; nullopt when
 // it would stick out on the right.
-inline std::optional<int> restingY(const std::vector<SkylineNode>& nodes, std::size_t i, int width,
-                                   int stripWidth) {
+inline std::optional<int> restingY(const std::vector<SkylineNode>& nodes, std::size_t i, int width, int stripWidth) {
     if (nodes[i].x + width > stripWidth) return std::nullopt;
     int y = 0;
     int left = width;
@@ -138,8 +137,7 @@ inline std::optional<Page> packInWidth(std::vector<Item> items, int width, int p
         if (!best) return std::nullopt;
         const int x = nodes[*best].x;
         detail::addLevel(nodes, *best, x, bestTop, w);
-        page.placements.push_back(
-            {item.name, x + padding, bestTop - h + padding, item.width, item.height});
+        page.placements.push_back({item.name, x + padding, bestTop - h + padding, item.width, item.height});
         bottom = std::max(bottom, bestTop);
     }
     page.height = items.empty() ? 0 : bottom + padding;
@@ -164,20 +162,17 @@ inline Page pack(const std::vector<Item>& items, int padding, int maxSide = 4096
             continue;
         }
         const long long bestArea = static_cast<long long>(best->width) * best->height;
-        if (area < bestArea || (area == bestArea && side(*page) < side(*best)))
-            best = std::move(page);
+        if (area < bestArea || (area == bestArea && side(*page) < side(*best))) best = std::move(page);
     }
     if (!best)
-        throw std::invalid_argument("the sprites do not fit in one page of " +
-                                    std::to_string(maxSide) + " × " + std::to_string(maxSide));
+        throw std::invalid_argument("the sprites do not fit in one page of " + std::to_string(maxSide) + " × " +
+                                    std::to_string(maxSide));
     return *best;
 }
 
 // The object a sprite belongs to: its name up to the first "_", or the whole name without one
 // ("garcon1_bonus" and "garcon1_defaut0002" belong to "garcon1").
-inline std::string objectOf(const std::string& spriteName) {
-    return spriteName.substr(0, spriteName.find('_'));
-}
+inline std::string objectOf(const std::string& spriteName) { return spriteName.substr(0, spriteName.find('_')); }
 
 // Packs the items on as few pages as it takes, up to maxPages, each within maxSide². The game takes
 // every picture of an object from one atlas, the first of the family holding a picture whose name
@@ -185,8 +180,7 @@ inline std::string objectOf(const std::string& spriteName) {
 // whose names begin with another's ("cible1" and "cible10"), which could otherwise find each
 // other's page first. Objects fill the pages in name order. Throws std::invalid_argument for bad
 // items, for an object too big for one page, or when maxPages are not enough.
-inline std::vector<Page> packOnPages(const std::vector<Item>& items, int padding, int maxSide,
-                                     int maxPages) {
+inline std::vector<Page> packOnPages(const std::vector<Item>& items, int padding, int maxSide, int maxPages) {
     detail::checkItems(items, padding);
     if (items.empty()) return {};
     try {
@@ -195,8 +189,7 @@ inline std::vector<Page> packOnPages(const std::vector<Item>& items, int padding
         // too much for one page: split below
     }
     std::vector<Item> sorted = items;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const Item& a, const Item& b) { return a.name < b.name; });
+    std::sort(sorted.begin(), sorted.end(), [](const Item& a, const Item& b) { return a.name < b.name; });
     // Units of whatever must share a page. In byte order every name that begins with a given
     // object's name follows that name at once, so one scan finds them.
     std::vector<std::vector<Item>> units;
@@ -227,12 +220,11 @@ inline std::vector<Page> packOnPages(const std::vector<Item>& items, int padding
         }
         if (!fits(unit))
             throw std::invalid_argument("the pictures of \"" + objectOf(unit.front().name) +
-                                        "\" do not fit in one page of " + std::to_string(maxSide) +
-                                        " × " + std::to_string(maxSide));
-        if (static_cast<int>(pages.size()) == maxPages)
-            throw std::invalid_argument("the sprites do not fit in " + std::to_string(maxPages) +
-                                        " pages of " + std::to_string(maxSide) + " × " +
+                                        "\" do not fit in one page of " + std::to_string(maxSide) + " × " +
                                         std::to_string(maxSide));
+        if (static_cast<int>(pages.size()) == maxPages)
+            throw std::invalid_argument("the sprites do not fit in " + std::to_string(maxPages) + " pages of " +
+                                        std::to_string(maxSide) + " × " + std::to_string(maxSide));
         pages.push_back(unit);
     }
     std::vector<Page> result;

@@ -67,15 +67,15 @@ struct Sprite {
     atlaspacker::Box trim;
 };
 
-void writePage(const atlaspacker::Page& page, const std::vector<Sprite>& sprites,
-               const fs::path& xmlPath, const fs::path& pngPath) {
+void writePage(const atlaspacker::Page& page, const std::vector<Sprite>& sprites, const fs::path& xmlPath,
+               const fs::path& pngPath) {
     Surface atlas = newRgba(page.width, page.height);
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("TextureAtlas");
     root.append_attribute("imagePath") = pngPath.filename().string().c_str();
     for (const atlaspacker::Placement& p : page.placements) {
-        const auto sprite = std::find_if(sprites.begin(), sprites.end(),
-                                         [&](const Sprite& s) { return s.name == p.name; });
+        const auto sprite =
+            std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& s) { return s.name == p.name; });
         const atlaspacker::Box& t = sprite->trim;
         SDL_Rect from{t.x, t.y, t.width, t.height};
         SDL_Rect to{p.x, p.y, p.width, p.height};
@@ -111,8 +111,7 @@ int runAtlas(std::vector<std::string> args) {
     int padding = 2;
     int maxSide = 2048;
     int maxPages = 3;
-    while (args.size() >= 2 &&
-           (args[0] == "--padding" || args[0] == "--max-side" || args[0] == "--max-pages")) {
+    while (args.size() >= 2 && (args[0] == "--padding" || args[0] == "--max-side" || args[0] == "--max-pages")) {
         const int value = parseInt(args[1], args[0]);
         if (args[0] == "--padding") {
             if (value < 0) throw Usage("--padding must not be negative");
@@ -137,8 +136,7 @@ int runAtlas(std::vector<std::string> args) {
         sprite.name = fs::path(args[i]).stem().string();
         sprite.pixels = loadRgba(args[i]);
         const SDL_Surface& s = *sprite.pixels;
-        sprite.trim = atlaspacker::opaqueBounds(s.w, s.h,
-                                                [&](int x, int y) { return alphaAt(s, x, y); });
+        sprite.trim = atlaspacker::opaqueBounds(s.w, s.h, [&](int x, int y) { return alphaAt(s, x, y); });
         items.push_back({sprite.name, sprite.trim.width, sprite.trim.height});
         sprites.push_back(std::move(sprite));
     }
@@ -154,8 +152,7 @@ int runAtlas(std::vector<std::string> args) {
     const auto pagePath = [](const fs::path& first, std::size_t index) {
         if (index == 0) return first;
         fs::path p = first;
-        p.replace_filename(first.stem().string() + std::to_string(index + 1) +
-                           first.extension().string());
+        p.replace_filename(first.stem().string() + std::to_string(index + 1) + first.extension().string());
         return p;
     };
     for (std::size_t i = 0; i < pages.size(); ++i)
@@ -190,8 +187,7 @@ int runJpg(std::vector<std::string> args) {
             const std::string v = args[++i];
             const auto cross = v.find('x');
             if (cross == std::string::npos) throw Usage("--size takes WxH, not \"" + v + "\"");
-            size = {parseInt(v.substr(0, cross), "--size width"),
-                    parseInt(v.substr(cross + 1), "--size height")};
+            size = {parseInt(v.substr(0, cross), "--size width"), parseInt(v.substr(cross + 1), "--size height")};
         } else if (a == "--quality") {
             need(1);
             quality = parseInt(args[++i], "--quality");
@@ -214,9 +210,8 @@ int runJpg(std::vector<std::string> args) {
 
     Surface picture = loadRgba(in);
     if (size && (picture->w != size->first || picture->h != size->second))
-        throw Failure(in + " is " + std::to_string(picture->w) + "x" + std::to_string(picture->h) +
-                      ", expected " + std::to_string(size->first) + "x" +
-                      std::to_string(size->second));
+        throw Failure(in + " is " + std::to_string(picture->w) + "x" + std::to_string(picture->h) + ", expected " +
+                      std::to_string(size->first) + "x" + std::to_string(size->second));
     for (const Overlay& o : overlays) {
         Surface layer = loadRgba(o.path);
         SDL_SetSurfaceBlendMode(layer.get(), SDL_BLENDMODE_BLEND);

@@ -41,7 +41,8 @@ std::vector<char32_t> charactersToBake() {
     std::vector<char32_t> codes;
     for (char32_t c = 32; c <= 126; ++c) codes.push_back(c);
     for (char32_t c = 160; c <= 255; ++c) codes.push_back(c);
-    for (char32_t c : {0x152, 0x153, 0x178, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026, 0x20AC}) codes.push_back(c);
+    for (char32_t c : {0x152, 0x153, 0x178, 0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026, 0x20AC})
+        codes.push_back(c);
     return codes;
 }
 
@@ -255,19 +256,19 @@ private:
         if (!out) throw Failure("cannot write " + options_.xml);
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
         out << "  <info face=\"" << xmlEscaped(face) << "\" size=\"" << options_.size
-            << "\" bold=\"0\" italic=\"0\" unicode=\"1\" padding=\"" << kMargin << ',' << kMargin << ','
-            << kMargin << ',' << kMargin << "\" spacing=\"" << kSpacing << ',' << kSpacing << "\" outline=\""
-            << options_.outline << "\"/>\n";
-        out << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << w
-            << "\" scaleH=\"" << h << "\" pages=\"1\" packed=\"0\"/>\n";
+            << "\" bold=\"0\" italic=\"0\" unicode=\"1\" padding=\"" << kMargin << ',' << kMargin << ',' << kMargin
+            << ',' << kMargin << "\" spacing=\"" << kSpacing << ',' << kSpacing << "\" outline=\"" << options_.outline
+            << "\"/>\n";
+        out << "  <common lineHeight=\"" << lineHeight << "\" base=\"" << base << "\" scaleW=\"" << w << "\" scaleH=\""
+            << h << "\" pages=\"1\" packed=\"0\"/>\n";
         out << "  <pages>\n    <page id=\"0\" file=\""
             << xmlEscaped(std::filesystem::path(options_.png).filename().string()) << "\"/>\n  </pages>\n";
         out << "  <chars count=\"" << glyphs.size() << "\">\n";
         for (const auto& g : glyphs) {
             out << "    <char id=\"" << static_cast<unsigned>(g.code) << "\" x=\"" << g.place.x << "\" y=\""
-                << g.place.y << "\" width=\"" << g.width << "\" height=\"" << g.height << "\" xoffset=\""
-                << g.left << "\" yoffset=\"" << (g.width > 0 ? base - g.top : 0) << "\" xadvance=\""
-                << g.advance << "\" page=\"0\" chnl=\"15\"/>\n";
+                << g.place.y << "\" width=\"" << g.width << "\" height=\"" << g.height << "\" xoffset=\"" << g.left
+                << "\" yoffset=\"" << (g.width > 0 ? base - g.top : 0) << "\" xadvance=\"" << g.advance
+                << "\" page=\"0\" chnl=\"15\"/>\n";
         }
         out << "  </chars>\n";
         writeKernings(out, glyphs);
@@ -289,8 +290,8 @@ private:
                     const int amount = static_cast<int>(std::lround(delta.x / 64.0));
                     if (amount == 0) continue;
                     lines.push_back("    <kerning first=\"" + std::to_string(static_cast<unsigned>(a.code)) +
-                                    "\" second=\"" + std::to_string(static_cast<unsigned>(b.code)) +
-                                    "\" amount=\"" + std::to_string(amount) + "\"/>\n");
+                                    "\" second=\"" + std::to_string(static_cast<unsigned>(b.code)) + "\" amount=\"" +
+                                    std::to_string(amount) + "\"/>\n");
                 }
         }
         out << "  <kernings count=\"" << lines.size() << "\">\n";
@@ -321,18 +322,24 @@ Options parse(int argc, char** argv) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) throw Usage(flag + " needs a value");
         const std::string value = argv[++i];
-        if (flag == "--font") o.font = value;
-        else if (flag == "--xml") o.xml = value;
-        else if (flag == "--png") o.png = value;
-        else if (flag == "--size") o.size = parseInt(value, "--size");
-        else if (flag == "--outline") o.outline = parseInt(value, "--outline");
+        if (flag == "--font")
+            o.font = value;
+        else if (flag == "--xml")
+            o.xml = value;
+        else if (flag == "--png")
+            o.png = value;
+        else if (flag == "--size")
+            o.size = parseInt(value, "--size");
+        else if (flag == "--outline")
+            o.outline = parseInt(value, "--outline");
         else if (flag == "--outline-alpha") {
             try {
                 o.outlineAlpha = std::stod(value);
             } catch (const std::exception&) {
                 throw Usage("--outline-alpha is not a number: \"" + value + "\"");
             }
-        } else throw Usage("unknown option " + flag);
+        } else
+            throw Usage("unknown option " + flag);
     }
     if (o.font.empty() || o.xml.empty() || o.png.empty()) throw Usage("--font, --xml and --png are required");
     if (o.size < 4 || o.size > 512) throw Usage("--size must lie between 4 and 512 pixels");

@@ -25,7 +25,8 @@ std::vector<std::string> words(const std::string& line) {
 // A comment starts with a '#' that begins a word: the one in "F#3" is a sharp.
 std::string withoutComment(const std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return line.substr(0, i);
     return line;
 }
 
@@ -71,18 +72,19 @@ struct Parser {
     void parseInstrument(const std::filesystem::path& file, int line, const std::vector<std::string>& w) {
         if (w.size() < 3) fail(file, line, "instrument NAME WAVE [key=value...]");
         static const std::map<std::string, Wave> waves = {
-            {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
-            {"noise", Wave::Noise}, {"pluck", Wave::Pluck}, {"drum", Wave::Drum}};
+            {"sine", Wave::Sine},   {"square", Wave::Square}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
+            {"noise", Wave::Noise}, {"pluck", Wave::Pluck},   {"drum", Wave::Drum}};
         const auto wave = waves.find(w[2]);
         if (wave == waves.end()) fail(file, line, "unknown wave \"" + w[2] + "\"");
         Instrument in;
         in.wave = wave->second;
         const std::map<std::string, double Instrument::*> keys = {
-            {"attack", &Instrument::attack},     {"decay", &Instrument::decay},   {"sustain", &Instrument::sustain},
-            {"release", &Instrument::release},   {"volume", &Instrument::volume}, {"cutoff", &Instrument::cutoff},
+            {"attack", &Instrument::attack},       {"decay", &Instrument::decay},
+            {"sustain", &Instrument::sustain},     {"release", &Instrument::release},
+            {"volume", &Instrument::volume},       {"cutoff", &Instrument::cutoff},
             {"cutoffEnd", &Instrument::cutoffEnd}, {"resonance", &Instrument::resonance},
-            {"vibrato", &Instrument::vibrato},   {"depth", &Instrument::depth},   {"noise", &Instrument::noise},
-            {"octave", &Instrument::octave}};
+            {"vibrato", &Instrument::vibrato},     {"depth", &Instrument::depth},
+            {"noise", &Instrument::noise},         {"octave", &Instrument::octave}};
         for (std::size_t i = 3; i < w.size(); ++i) {
             const auto eq = w[i].find('=');
             const auto key = keys.find(w[i].substr(0, eq));
@@ -117,7 +119,8 @@ struct Parser {
     void parseSeq(const std::filesystem::path& file, int line, const std::vector<std::string>& w) {
         const auto colon = std::find(w.begin(), w.end(), ":");
         const auto head = static_cast<std::size_t>(colon - w.begin());
-        if (colon == w.end() || head < 4 || head > 5) fail(file, line, "seq START STEP INSTRUMENT [VOLUME] : TOKENS...");
+        if (colon == w.end() || head < 4 || head > 5)
+            fail(file, line, "seq START STEP INSTRUMENT [VOLUME] : TOKENS...");
         const double start = numberOr(file, line, w[1], "start") + shift;
         const double step = numberOr(file, line, w[2], "step");
         if (start < 0 || step <= 0) fail(file, line, "a sequence starts at 0 or later with a step above 0");
@@ -148,7 +151,8 @@ struct Parser {
     }
 
     // Transposes and shifts of a file add to those of the line that included it.
-    void parse(const std::string& text, const std::filesystem::path& file, double baseTranspose = 0, double baseShift = 0) {
+    void parse(const std::string& text, const std::filesystem::path& file, double baseTranspose = 0,
+               double baseShift = 0) {
         transpose = baseTranspose;
         shift = baseShift;
         if (++depth > 8) fail(file, 0, "includes go too deep (a file including itself?)");
@@ -234,21 +238,17 @@ double polyBlep(double t, double dt) {
 double oscillator(Wave wave, double phase, double dt, Random& random) {
     switch (wave) {
         case Wave::Sine:
-        case Wave::Drum:
-            return std::sin(kTwoPi * phase);
+        case Wave::Drum: return std::sin(kTwoPi * phase);
         case Wave::Square: {
             double v = phase < 0.5 ? 1.0 : -1.0;
             v += polyBlep(phase, dt);
             v -= polyBlep(std::fmod(phase + 0.5, 1.0), dt);
             return v * 0.7;
         }
-        case Wave::Triangle:
-            return 4.0 * std::abs(phase - 0.5) - 1.0;
-        case Wave::Saw:
-            return (2.0 * phase - 1.0 - polyBlep(phase, dt)) * 0.7;
+        case Wave::Triangle: return 4.0 * std::abs(phase - 0.5) - 1.0;
+        case Wave::Saw: return (2.0 * phase - 1.0 - polyBlep(phase, dt)) * 0.7;
         case Wave::Noise:
-        case Wave::Pluck:
-            return random.next();
+        case Wave::Pluck: return random.next();
     }
     return 0.0;
 }
@@ -328,7 +328,8 @@ void renderNote(const Score& score, const Note& note, std::size_t index, std::ve
 
 double pitch(const std::string& text, double transpose) {
     double hz = 0;
-    if (number(text, hz)) return hz > 0 ? hz * std::pow(2.0, transpose / 12.0) : std::numeric_limits<double>::quiet_NaN();
+    if (number(text, hz))
+        return hz > 0 ? hz * std::pow(2.0, transpose / 12.0) : std::numeric_limits<double>::quiet_NaN();
     static const int steps[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (text.size() < 2 || text[0] < 'A' || text[0] > 'G') return std::numeric_limits<double>::quiet_NaN();
     int semitone = steps[text[0] - 'A'];
@@ -401,7 +402,8 @@ bool writeWav(const std::filesystem::path& file, const std::vector<float>& sampl
     u16(16);
     out.write("data", 4);
     u32(bytes);
-    for (float s : samples) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
+    for (float s : samples)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
     return static_cast<bool>(out);
 }
 

@@ -2,7 +2,8 @@
 
 // A small synthesiser for the game's sounds: a score (text) in, mono 44100 Hz samples out.
 //
-// Score lines ('#' at the start of a word begins a comment; times and lengths are in beats, seconds at the default tempo 60):
+// Score lines ('#' at the start of a word begins a comment; times and lengths are in beats, seconds at the default
+// tempo 60):
 //   tempo BPM
 //   length BEATS            the file's length; without it, the end of the last sound
 //   loop                    what rings past the end wraps to the start: the file loops without a seam
@@ -41,7 +42,7 @@ struct Instrument {
     double sustain = 0.8;
     double release = 0.05;
     double volume = 1.0;
-    double cutoff = 0.0;  // 0: no filter
+    double cutoff = 0.0;     // 0: no filter
     double cutoffEnd = 0.0;  // 0: as cutoff
     double resonance = 0.0;
     double vibrato = 0.0;
@@ -51,7 +52,7 @@ struct Instrument {
 };
 
 struct Note {
-    double start = 0;  // beats
+    double start = 0;   // beats
     double length = 0;  // beats
     double frequency = 0;
     double glideTo = 0;  // Hz; 0: none

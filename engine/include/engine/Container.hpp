@@ -62,7 +62,7 @@ private:
 
     std::vector<DisplayObject*> children_;
     std::vector<std::unique_ptr<DisplayObject>> owned_;
-    mutable int walking_ = 0;  // nested render/hitTest passes over children_
+    mutable int walking_ = 0;                                    // nested render/hitTest passes over children_
     mutable std::vector<std::unique_ptr<DisplayObject>> dying_;  // removed during a walk
 };
 

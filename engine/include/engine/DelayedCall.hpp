@@ -41,7 +41,7 @@ private:
     double totalTime_ = 0;
     int repeatCount_ = 1;
     bool complete_ = true;
-    unsigned resets_ = 0;      // any reset
+    unsigned resets_ = 0;       // any reset
     unsigned callChanges_ = 0;  // resets that brought a new function
     detail::DestructionWatch* watch_ = nullptr;
 };

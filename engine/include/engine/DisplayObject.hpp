@@ -27,7 +27,10 @@ public:
     double y() const { return y_; }
     void setX(double v) { x_ = v; }
     void setY(double v) { y_ = v; }
-    void setPosition(double x, double y) { x_ = x; y_ = y; }
+    void setPosition(double x, double y) {
+        x_ = x;
+        y_ = y;
+    }
     double pivotX() const { return pivotX_; }
     double pivotY() const { return pivotY_; }
     void setPivotX(double v) { pivotX_ = v; }

@@ -44,8 +44,8 @@ struct ScenarioStep {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double seconds = 0;
     engine::Key key = engine::Key::Unknown;  // for Key
-    std::string file;  // for Shot; the command's name for Command
-    std::vector<std::string> arguments;  // for Command
+    std::string file;                        // for Shot; the command's name for Command
+    std::vector<std::string> arguments;      // for Command
     int line = 0;
 };
 

@@ -12,7 +12,10 @@ public:
 
     double stageWidth() const { return stageWidth_; }
     double stageHeight() const { return stageHeight_; }
-    void setStageSize(double w, double h) { stageWidth_ = w; stageHeight_ = h; }
+    void setStageSize(double w, double h) {
+        stageWidth_ = w;
+        stageHeight_ = h;
+    }
     // Cleared to this colour before drawing; negative means not cleared.
     long color() const { return color_; }
     void setColor(long rgb) { color_ = rgb; }

@@ -107,9 +107,9 @@ private:
     mutable bool dirty_ = true;
     mutable std::vector<Placed> placed_;
     mutable std::vector<Line> lines_;
-    mutable double laidWidth_ = 0;   // the box after auto-size
+    mutable double laidWidth_ = 0;  // the box after auto-size
     mutable double laidHeight_ = 0;
-    mutable double laidScale_ = 1;   // drawn size over the font's own
+    mutable double laidScale_ = 1;  // drawn size over the font's own
     mutable Rect textBounds_;
 };
 

@@ -29,11 +29,11 @@ public:
     // converted); registers the source for rebuilds with the renderer.
     // Returns null, with a message on the log, if the upload fails.
     [[nodiscard]] static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
-                                                      SurfaceMaker remake = {});
+                                                                    SurfaceMaker remake = {});
     // A texture of one colour (0xRRGGBBAA, white by default), handy for quads and tests; its
     // maker paints it again after a device reset. Opaque (no alpha channel) when AA is FF.
     [[nodiscard]] static std::shared_ptr<TextureSource> solid(Renderer& renderer, int width, int height,
-                                                unsigned rgba = 0xFFFFFFFFu);
+                                                              unsigned rgba = 0xFFFFFFFFu);
 
     SDL_Texture* sdl() const { return texture_; }
     // False once the renderer that held it went away (a runtime ended): it draws nothing and its

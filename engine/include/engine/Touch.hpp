@@ -23,7 +23,10 @@ public:
     void setPhase(TouchPhase p) { phase_ = p; }
     Point global() const { return global_; }
     Point previousGlobal() const { return previous_; }
-    void moveTo(Point p) { previous_ = global_; global_ = p; }
+    void moveTo(Point p) {
+        previous_ = global_;
+        global_ = p;
+    }
     // The object under the point where the touch began; null if it has been destroyed since.
     DisplayObject* target() const { return target_.get(); }
     // The current position in the space of the given object.

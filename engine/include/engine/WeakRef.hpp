@@ -25,7 +25,10 @@ public:
     T* get() const { return alive_.expired() ? nullptr : object_; }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
-    void reset() { object_ = nullptr; alive_.reset(); }
+    void reset() {
+        object_ = nullptr;
+        alive_.reset();
+    }
 
 private:
     T* object_ = nullptr;

@@ -133,8 +133,10 @@ void PickerList::open() {
         auto item = std::make_unique<Button>(items_[i].label);
         item->styleNames().push_back(kItemStyle);
         const bool chosen = static_cast<int>(i) == selected_;
-        if (chosen && selectedItemSkinFactory) item->setDefaultSkin(selectedItemSkinFactory());
-        else if (itemSkinFactory) item->setDefaultSkin(itemSkinFactory());
+        if (chosen && selectedItemSkinFactory)
+            item->setDefaultSkin(selectedItemSkinFactory());
+        else if (itemSkinFactory)
+            item->setDefaultSkin(itemSkinFactory());
         item->setSize(itemWidth, itemHeight);
         item->setPosition(padding, y);
         y += itemHeight + (i + 1 < items_.size() ? gap : 0);

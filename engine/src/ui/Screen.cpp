@@ -11,7 +11,8 @@ Connection Screen::connectEvent(const std::string& name, const std::any& handler
         return {};
     }
     Connection c = it->second(handler);
-    if (!c.connected()) log::warningLine("ScreenNavigator") << "the handler of \"" << name << "\" does not fit its signal";
+    if (!c.connected())
+        log::warningLine("ScreenNavigator") << "the handler of \"" << name << "\" does not fit its signal";
     return c;
 }
 

@@ -28,9 +28,7 @@ double ScrollContainer::contentHeight() const {
     return bottom;
 }
 
-double ScrollContainer::maxVerticalScrollPosition() const {
-    return std::max(0.0, contentHeight() - actualHeight());
-}
+double ScrollContainer::maxVerticalScrollPosition() const { return std::max(0.0, contentHeight() - actualHeight()); }
 
 void ScrollContainer::setVerticalScrollPosition(double position) {
     position_ = std::clamp(position, 0.0, maxVerticalScrollPosition());

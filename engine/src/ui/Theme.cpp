@@ -74,7 +74,8 @@ TextFormat Theme::textFormat() const {
 }
 
 std::unique_ptr<DisplayObject> Theme::skin(const Texture& texture, unsigned fallbackColor, double slice) const {
-    if (texture && slice > 0) return std::make_unique<SlicedImage>(texture, SlicedImage::Margins{slice, slice, slice, slice});
+    if (texture && slice > 0)
+        return std::make_unique<SlicedImage>(texture, SlicedImage::Margins{slice, slice, slice, slice});
     if (texture) return std::make_unique<Image>(texture);
     return std::make_unique<Quad>(10, 10, fallbackColor);
 }

@@ -32,11 +32,26 @@ void ToggleSwitch::setSelected(bool selected) {
     onChange.emit();
 }
 
-void ToggleSwitch::setOnText(std::string text) { onText_ = std::move(text); invalidate(); }
-void ToggleSwitch::setOffText(std::string text) { offText_ = std::move(text); invalidate(); }
-void ToggleSwitch::setDefaultLabelFormat(std::optional<TextFormat> f) { defaultFormat_ = std::move(f); invalidate(); }
-void ToggleSwitch::setOnLabelFormat(std::optional<TextFormat> f) { onFormat_ = std::move(f); invalidate(); }
-void ToggleSwitch::setOffLabelFormat(std::optional<TextFormat> f) { offFormat_ = std::move(f); invalidate(); }
+void ToggleSwitch::setOnText(std::string text) {
+    onText_ = std::move(text);
+    invalidate();
+}
+void ToggleSwitch::setOffText(std::string text) {
+    offText_ = std::move(text);
+    invalidate();
+}
+void ToggleSwitch::setDefaultLabelFormat(std::optional<TextFormat> f) {
+    defaultFormat_ = std::move(f);
+    invalidate();
+}
+void ToggleSwitch::setOnLabelFormat(std::optional<TextFormat> f) {
+    onFormat_ = std::move(f);
+    invalidate();
+}
+void ToggleSwitch::setOffLabelFormat(std::optional<TextFormat> f) {
+    offFormat_ = std::move(f);
+    invalidate();
+}
 
 void ToggleSwitch::replace(std::unique_ptr<DisplayObject>& slot, std::unique_ptr<DisplayObject> skin) {
     slot = std::move(skin);
@@ -49,8 +64,8 @@ void ToggleSwitch::setOffTrackSkin(std::unique_ptr<DisplayObject> skin) { replac
 void ToggleSwitch::setThumbSkin(std::unique_ptr<DisplayObject> skin) { replace(thumb_, std::move(skin)); }
 
 void ToggleSwitch::draw() {
-    DisplayObject* track = selected_ ? (onTrack_ ? onTrack_.get() : offTrack_.get())
-                                     : (offTrack_ ? offTrack_.get() : onTrack_.get());
+    DisplayObject* track =
+        selected_ ? (onTrack_ ? onTrack_.get() : offTrack_.get()) : (offTrack_ ? offTrack_.get() : onTrack_.get());
     const Rect size = natural(track);
     setActualSize(size.width > 0 ? size.width : kDefaultWidth, size.height > 0 ? size.height : kDefaultHeight);
 

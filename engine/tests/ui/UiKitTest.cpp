@@ -40,6 +40,7 @@ struct Scene {
 class CountingControl : public Control {
 public:
     int draws = 0;
+
 protected:
     void draw() override {
         ++draws;
@@ -121,9 +122,9 @@ TEST(UiToggleSwitch, ATapFlipsItAndEveryChangeIsAnnounced) {
     std::vector<bool> vus;
     (void)t.onChange.connect([&] { vus.push_back(t.isSelected()); });
     s.tap({10, 10});
-    t.setSelected(true);   // no change: nothing said
+    t.setSelected(true);  // no change: nothing said
     t.setSelected(false);
-    s.tap({500, 500});     // off the switch
+    s.tap({500, 500});  // off the switch
     EXPECT_EQ(vus, (std::vector<bool>{true, false}));
 }
 
@@ -170,7 +171,10 @@ TEST(UiScrollContainer, ClipsHitsToItsWindowAndScrollsByDrag) {
     sc.validate();
     EXPECT_EQ(sc.maxVerticalScrollPosition(), 1090 - 400);
 
-    struct Cas { Point point; DisplayObject* touche; };
+    struct Cas {
+        Point point;
+        DisplayObject* touche;
+    };
     const Cas cas[] = {{{10, 310}, lignes[0]}, {{10, 650}, lignes[3]}, {{10, 760}, &s.stage}, {{650, 310}, &sc}};
     for (const Cas& c : cas) EXPECT_EQ(s.stage.hitTest(c.point), c.touche) << c.point.y;
 
@@ -192,11 +196,13 @@ public:
     ~EcranDeTest() override { journal_.push_back("detruit"); }
     Signal<int> onPret;
     Signal<>* compteur = nullptr;
+
 protected:
     void initialize() override {
         journal_.push_back(compteur ? "initialise avec valeur" : "initialise sans valeur");
         onPret.emit(7);  // during set-up, already connected
     }
+
 private:
     std::vector<std::string>& journal_;
 };

@@ -37,7 +37,8 @@ namespace {
 // The bot's finger on the screen: game units to screen pixels, as the display maps them.
 class DoigtALEcran : public JoueurAutomatique::Doigt {
 public:
-    DoigtALEcran(engine::ScenarioRunner& lecteur, const engine::Rect& viewport) : lecteur_(lecteur), viewport_(viewport) {}
+    DoigtALEcran(engine::ScenarioRunner& lecteur, const engine::Rect& viewport)
+        : lecteur_(lecteur), viewport_(viewport) {}
     void pose(engine::Point p) override { lecteur_.press(x(p), y(p)); }
     void deplace(engine::Point p) override { lecteur_.moveTo(x(p), y(p)); }
     void leve(engine::Point p) override { lecteur_.release(x(p), y(p)); }
@@ -219,7 +220,8 @@ void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std:
             etat().debutDuNiveau = lecteur.framesRun();
         }
     }
-    if (!ApplicateurDesReglesDuJeu::instance()) throw std::runtime_error("no level to play: its rules are not in place");
+    if (!ApplicateurDesReglesDuJeu::instance())
+        throw std::runtime_error("no level to play: its rules are not in place");
     if (!etat().joueur) {
         etat().doigt = std::make_unique<DoigtALEcran>(lecteur, etat().jeu()->affichageGpu()->viewport());
         etat().joueur = std::make_unique<JoueurAutomatique>(*etat().doigt);

@@ -42,7 +42,7 @@ void JoueurDeCiblesMouvantes::aRegarde(double maintenant) {
 }
 
 std::optional<engine::Point> JoueurDeCiblesMouvantes::predit(const CibleMouvante& cible, double maintenant,
-                                                              double dans) const {
+                                                             double dans) const {
     const Configuration& configuration = Configuration::instance();
     const auto vu = vus_.find(&cible);
     if (vu == vus_.end()) return std::nullopt;

@@ -55,8 +55,9 @@ T AvecSauvegarde::lisValeur(const nlohmann::json& objet, std::string_view champ,
     const auto trouve = objet.find(champ);
     if (trouve == objet.end() || trouve->is_null()) return defaut;
     if (!duBonType<T>(*trouve)) {
-        engine::log::warningLine("Sauvegarde") << "« " << champ << " » de « " << cle() << " » est de type " << trouve->type_name()
-                  << ", pas du type attendu ; sa valeur par défaut est prise";
+        engine::log::warningLine("Sauvegarde")
+            << "« " << champ << " » de « " << cle() << " » est de type " << trouve->type_name()
+            << ", pas du type attendu ; sa valeur par défaut est prise";
         return defaut;
     }
     if constexpr (std::is_same_v<T, int>) {
@@ -71,7 +72,6 @@ T AvecSauvegarde::lisValeur(const nlohmann::json& objet, std::string_view champ,
 template bool AvecSauvegarde::lisValeur<bool>(const nlohmann::json&, std::string_view, bool) const;
 template int AvecSauvegarde::lisValeur<int>(const nlohmann::json&, std::string_view, int) const;
 template double AvecSauvegarde::lisValeur<double>(const nlohmann::json&, std::string_view, double) const;
-template std::string AvecSauvegarde::lisValeur<std::string>(const nlohmann::json&, std::string_view,
-                                                            std::string) const;
+template std::string AvecSauvegarde::lisValeur<std::string>(const nlohmann::json&, std::string_view, std::string) const;
 template nlohmann::json AvecSauvegarde::lisValeur<nlohmann::json>(const nlohmann::json&, std::string_view,
                                                                   nlohmann::json) const;

@@ -6,9 +6,7 @@
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<GestionnaireDeSauvegarde> GestionnaireDeSauvegarde::parDefaut() {
     const engine::Runtime* runtime = engine::Runtime::instance();
@@ -43,7 +41,7 @@ nlohmann::json GestionnaireDeSauvegarde::charge(std::string_view cle) {
     if (valeur.is_object()) return valeur;
     if (!valeur.is_null())
         engine::log::warningLine("Sauvegarde") << "« " << cle << " » contient " << valeur.type_name()
-                  << " au lieu d'un objet ; ses valeurs par défaut sont prises";
+                                               << " au lieu d'un objet ; ses valeurs par défaut sont prises";
     return nlohmann::json::object();
 }
 

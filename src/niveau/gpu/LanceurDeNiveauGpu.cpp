@@ -13,11 +13,11 @@
 #include "evenement/BusDEvenement.hpp"
 #include "monde/Monde.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
-#include "ressource/ChargeurDeRessource.hpp"
 #include "objet/HitBox.hpp"
 #include "objet/Touchable.hpp"
 #include "objet/lancePierre/LancePierre.hpp"
 #include "outils/AvecApparence.hpp"
+#include "ressource/ChargeurDeRessource.hpp"
 
 namespace {
 ApparenceGpu* apparenceGpu(AvecApparence& element) { return dynamic_cast<ApparenceGpu*>(&element.apparence()); }
@@ -118,7 +118,8 @@ void LanceurDeNiveauGpu::basculeLesStatistiques() {
     if (!scene) return;
     if (!statistiques_) {
         try {
-            statistiques_ = std::make_unique<engine::StatsDisplay>(Polices::pourTaille(TAILLE_STATISTIQUES), TAILLE_STATISTIQUES);
+            statistiques_ =
+                std::make_unique<engine::StatsDisplay>(Polices::pourTaille(TAILLE_STATISTIQUES), TAILLE_STATISTIQUES);
         } catch (const std::exception& erreur) {
             engine::log::errorLine("LanceurDeNiveau") << "pas de statistiques : " << erreur.what();
             return;

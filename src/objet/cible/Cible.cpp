@@ -34,6 +34,4 @@ std::unique_ptr<EtatDObjet> Cible::etatMalusTouche() const { throw Exceptions::a
 std::unique_ptr<EtatDObjet> Cible::etatBonus() const { throw Exceptions::aImplementer(); }
 std::unique_ptr<EtatDObjet> Cible::etatMalus() const { throw Exceptions::aImplementer(); }
 
-void Cible::joue(const std::shared_ptr<Son>& son) {
-    ConsoleDeMixage::instance().joueBruitage(son);
-}
+void Cible::joue(const std::shared_ptr<Son>& son) { ConsoleDeMixage::instance().joueBruitage(son); }

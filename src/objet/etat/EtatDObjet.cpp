@@ -66,8 +66,8 @@ void EtatDObjet::faisLeDeplacement(std::unique_ptr<Deplacement> deplacement) {
 }
 
 std::unique_ptr<DependantDuTemps> EtatDObjet::oublie(const DependantDuTemps& dependant) {
-    const auto it = std::find_if(dependants_.begin(), dependants_.end(),
-                                 [&](const auto& d) { return d.get() == &dependant; });
+    const auto it =
+        std::find_if(dependants_.begin(), dependants_.end(), [&](const auto& d) { return d.get() == &dependant; });
     if (it == dependants_.end()) return nullptr;
     std::unique_ptr<DependantDuTemps> oublie = std::move(*it);
     dependants_.erase(it);

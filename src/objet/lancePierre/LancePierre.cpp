@@ -103,7 +103,8 @@ void LancePierre::tire(const Touche& touche) {
     lances_.push_back(std::move(projectile_));
     lance.lanceToiVers(force);
     // Belongs to no state: hiding the slingshot does not stop it.
-    renouvellement_ = FournisseurDeChronometre::instance().renouvellementDeProjectile([this] { placeNouveauProjectile(); });
+    renouvellement_ =
+        FournisseurDeChronometre::instance().renouvellementDeProjectile([this] { placeNouveauProjectile(); });
     renouvellement_->demarre();
     detendsLesElastiques();
 }
@@ -122,9 +123,8 @@ Vecteur LancePierre::calculeVecteurForceTir(const Touche& touche) const {
     const double hauteur = Configuration::instance().hauteurDuJeu;
     const double bandageMaximal = hauteur - positionProjectile_.y;
     if (!(bandageMaximal > 0)) {
-        engine::log::errorLine("LancePierre")
-            << "le point du projectile (y " << positionProjectile_.y << ") n'est pas au-dessus du bas du jeu ("
-            << hauteur << ") : aucun tir";
+        engine::log::errorLine("LancePierre") << "le point du projectile (y " << positionProjectile_.y
+                                              << ") n'est pas au-dessus du bas du jeu (" << hauteur << ") : aucun tir";
         return {0, 0};
     }
     const Vecteur unitaire = Vecteur::origine(p0, p1).normalise();

@@ -17,5 +17,6 @@ engine::Point Surveillant::nouvellePosition() const {
     for (const engine::Point& position : positions_)
         if (position.x != x()) viables.push_back(position);
     if (viables.empty()) return position();
-    return viables[static_cast<std::size_t>(GestionnaireDAleas::instance().entierAleatoire(static_cast<int>(viables.size())))];
+    return viables[static_cast<std::size_t>(
+        GestionnaireDAleas::instance().entierAleatoire(static_cast<int>(viables.size())))];
 }

@@ -19,7 +19,8 @@ void ChronometreGpu::demarre() {
         return;
     }
     if (!std::isfinite(duree_) || duree_ < 0) {
-        engine::log::warningLine("ChronometreGpu") << "durée invalide (" << duree_ << " s), le chronomètre ne démarre pas";
+        engine::log::warningLine("ChronometreGpu")
+            << "durée invalide (" << duree_ << " s), le chronomètre ne démarre pas";
         return;
     }
     arrete_ = false;

@@ -2,6 +2,4 @@
 
 #include <cmath>
 
-std::string Format::temps(double secondes) {
-    return std::to_string(static_cast<long long>(std::ceil(secondes)));
-}
+std::string Format::temps(double secondes) { return std::to_string(static_cast<long long>(std::ceil(secondes))); }

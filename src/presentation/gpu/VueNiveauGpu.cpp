@@ -5,12 +5,13 @@
 engine::ui::ScreenItem VueNiveauGpu::creeElementDeNavigateur() {
     engine::ui::ScreenItem element;
     element.make = [] { return std::make_unique<ScreenNiveau>(); };
-    element.event<BoutonTexture*>("onBoutonSortirCacherLancePierrePret", [vivante = weak_from_this(), this](BoutonTexture* b) {
-        if (!vivante.lock()) return;
-        _boutonSortirCacherLancePierre = b;
-        auto* objet = dynamic_cast<engine::DisplayObject*>(b);
-        _vivantBouton = objet ? objet->weak() : engine::WeakRef<engine::DisplayObject>();
-    });
+    element.event<BoutonTexture*>("onBoutonSortirCacherLancePierrePret",
+                                  [vivante = weak_from_this(), this](BoutonTexture* b) {
+                                      if (!vivante.lock()) return;
+                                      _boutonSortirCacherLancePierre = b;
+                                      auto* objet = dynamic_cast<engine::DisplayObject*>(b);
+                                      _vivantBouton = objet ? objet->weak() : engine::WeakRef<engine::DisplayObject>();
+                                  });
     element.event<>("onBoutonSortirCacherLancePierreAppuye", relais(_onBoutonSortirCacherLancePierreAppuye));
     element.event<>("onBoutonPauseAppuye", relais(_onBoutonPauseAppuye));
     notificateur(element, "notificateurStyleDefini", _onStyleDefini);

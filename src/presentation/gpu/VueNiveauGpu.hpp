@@ -17,7 +17,9 @@ public:
     void metsAJourScore(const ModificationDeScore& m) override { _onScoreChange.emit(m); }
     void metsAJourPointsDeVie(const ModificationDePointsDeVie& m) override { _onPointsDeVieChanges.emit(m); }
     void metsAJourTempsRestant(double secondes) override { _onTempsRestantChange.emit(secondes); }
-    engine::Signal<>& onBoutonSortirCacherLancePierreAppuye() override { return _onBoutonSortirCacherLancePierreAppuye; }
+    engine::Signal<>& onBoutonSortirCacherLancePierreAppuye() override {
+        return _onBoutonSortirCacherLancePierreAppuye;
+    }
     engine::Signal<>& onBoutonPauseAppuye() override { return _onBoutonPauseAppuye; }
     void afficheScore() override { _onAfficheScore.emit(); }
     void affichePointsDeVie() override { _onAffichePointsDeVie.emit(); }

@@ -4,11 +4,11 @@
 
 #include "FabriquePresentation.hpp"
 #include "engine/Log.hpp"
+#include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "reglesDuJeu/Progression.hpp"
-#include "internationalisation/Messages.hpp"
 #include "social/PartageDeProgression.hpp"
 #include "social/PartageSocial.hpp"
 
@@ -53,7 +53,8 @@ nlohmann::json PresentateurChoixNiveau::listeDesChapitres() {
         for (const auto& fiche : chapitre.niveaux) {
             const std::string& id = fiche->id;
             if (std::find(debloques.begin(), debloques.end(), id) == debloques.end()) continue;
-            const DescriptionReglesDuJeu regles = descriptionPartielle(id).reglesDuJeu.value_or(DescriptionReglesDuJeu{});
+            const DescriptionReglesDuJeu regles =
+                descriptionPartielle(id).reglesDuJeu.value_or(DescriptionReglesDuJeu{});
             nlohmann::json informations = nlohmann::json::object();
             const std::string objectif = regles.objectifTimeAttack.value_or("");
             if (enTimeAttack(mode) && objectif == "score") {
@@ -96,7 +97,8 @@ void PresentateurChoixNiveau::retourDemande() { donneLaMainA(fabrique().choixMod
 void PresentateurChoixNiveau::progressionPartagee(const std::string& cible, const nlohmann::json& partage) {
     const std::unique_ptr<PartageSocial> service = PartageSocial::pour(cible);
     if (!service) {
-        engine::log::warningLine("PresentateurChoixNiveau") << "unknown share target \"" << cible << "\": nothing opened";
+        engine::log::warningLine("PresentateurChoixNiveau")
+            << "unknown share target \"" << cible << "\": nothing opened";
         return;
     }
     const std::string message = PartageDeProgression(partage).message();

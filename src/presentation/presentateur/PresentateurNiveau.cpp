@@ -75,7 +75,8 @@ void PresentateurNiveau::niveauPretAEtreLance() {
         refuseLeNiveau("the launcher refused it");
         return;
     }
-    if (FabriqueDeSon* fabrique = FabriqueDeSon::instance()) _musiqueNiveau = fabrique->sonPour(_descriptionNiveau->musique);
+    if (FabriqueDeSon* fabrique = FabriqueDeSon::instance())
+        _musiqueNiveau = fabrique->sonPour(_descriptionNiveau->musique);
     _progression = Progression::instance().pour(ConfigurationDuJeu::instance().difficulte.value_or(""));
     inscritLesEvenementsDuLancement();
     configureLesSignaux();
@@ -91,10 +92,10 @@ void PresentateurNiveau::refuseLeNiveau(const std::string& raison) {
 void PresentateurNiveau::inscritLesEvenementsDuLancement() {
     BusDEvenement* b = bus();
     if (!b) return;
-    for (const Evenement* e : {&Evenement::LANCE_PIERRE_ETAT_MODIFIE, &Evenement::SCORE_MODIFIE,
-                               &Evenement::POINTS_DE_VIE_MODIFIES, &Evenement::TEMPS_ECOULE, &Evenement::JOUEUR_MORT,
-                               &Evenement::NIVEAU_TERMINE, &Evenement::RETOUR_DEMANDE, &Evenement::JEU_DESACTIVE,
-                               &Evenement::REGLE_CHANGEE})
+    for (const Evenement* e :
+         {&Evenement::LANCE_PIERRE_ETAT_MODIFIE, &Evenement::SCORE_MODIFIE, &Evenement::POINTS_DE_VIE_MODIFIES,
+          &Evenement::TEMPS_ECOULE, &Evenement::JOUEUR_MORT, &Evenement::NIVEAU_TERMINE, &Evenement::RETOUR_DEMANDE,
+          &Evenement::JEU_DESACTIVE, &Evenement::REGLE_CHANGEE})
         b->ajouteEcouteur(*this, *e);
 }
 
@@ -115,12 +116,15 @@ void PresentateurNiveau::configureLesSignaux() {
         if (!suivant) return;
         quitteEtDonneLaMainA(fabrique().niveau(), nlohmann::json{{"id", suivant->id}});
     }));
-    garde(_vueFinDeNiveau->onBoutonRejouerAppuye().connect([this] { quitteEtDonneLaMainA(fabrique().niveau(), _niveau); }));
-    garde(_vueFinDeNiveau->onBoutonChoixDuNiveauAppuye().connect([this] { quitteEtDonneLaMainA(fabrique().choixNiveau()); }));
+    garde(_vueFinDeNiveau->onBoutonRejouerAppuye().connect(
+        [this] { quitteEtDonneLaMainA(fabrique().niveau(), _niveau); }));
+    garde(_vueFinDeNiveau->onBoutonChoixDuNiveauAppuye().connect(
+        [this] { quitteEtDonneLaMainA(fabrique().choixNiveau()); }));
 }
 
 void PresentateurNiveau::afficheLeNiveau() {
-    const auto compte = _progression ? _progression->compteursJoue.find(_idNiveau) : decltype(_progression->compteursJoue.end()){};
+    const auto compte =
+        _progression ? _progression->compteursJoue.find(_idNiveau) : decltype(_progression->compteursJoue.end()){};
     const bool premiereFois = _progression && compte != _progression->compteursJoue.end() && compte->second == 1;
     if (premiereFois) {
         _vueObjectifDuNiveau->affiche();
@@ -251,15 +255,18 @@ void PresentateurNiveau::evenementSurvenu(const Evenement& evenement, const Char
 
 nlohmann::json PresentateurNiveau::donneesDEchec(const std::string& cleMessage) {
     nlohmann::json donnees{{"messages", {Messages::pour(cleMessage)}}, {"boutonNiveauSuivantAffiche", false}};
-    if (regles() && regles()->privilegieLeScore()) donnees["score"] = static_cast<long long>(std::lround(regles()->score().valeur()));
+    if (regles() && regles()->privilegieLeScore())
+        donnees["score"] = static_cast<long long>(std::lround(regles()->score().valeur()));
     return donnees;
 }
 
-nlohmann::json PresentateurNiveau::donneesDeSucces(const std::string& idNiveau, const ProgressionDifficulte* progression) {
+nlohmann::json PresentateurNiveau::donneesDeSucces(const std::string& idNiveau,
+                                                   const ProgressionDifficulte* progression) {
     nlohmann::json donnees{{"messages", messagesDeSucces(idNiveau, progression)},
                            {"boutonNiveauSuivantAffiche", Niveaux::instance().niveauSuivant(idNiveau) != nullptr}};
     if (regles() && regles()->privilegieLeTemps()) donnees["temps"] = regles()->tempsEcoule();
-    if (regles() && regles()->privilegieLeScore()) donnees["score"] = static_cast<long long>(std::lround(regles()->score().valeur()));
+    if (regles() && regles()->privilegieLeScore())
+        donnees["score"] = static_cast<long long>(std::lround(regles()->score().valeur()));
     return donnees;
 }
 
@@ -271,7 +278,8 @@ std::vector<std::string> PresentateurNiveau::messagesDeSucces(const std::string&
         if (it != progression->scoresAAtteindreEnSurvie.end()) prochain = it->second;
     }
     if (regles() && regles()->pointsDeVieLimite() && prochain > 0)
-        return {Messages::pour("finDeNiveau.objectifAtteint"), Messages::pour("finDeNiveau.prochainObjectif", prochain)};
+        return {Messages::pour("finDeNiveau.objectifAtteint"),
+                Messages::pour("finDeNiveau.prochainObjectif", prochain)};
     return {Messages::pour("finDeNiveau.niveauTermine")};
 }
 

@@ -72,7 +72,8 @@ private:
     void afficheLaPause();
     void retourneALAccueil();
     void gereLaFinDeNiveau(const nlohmann::json& donnees);
-    static std::vector<std::string> messagesDeSucces(const std::string& idNiveau, const ProgressionDifficulte* progression);
+    static std::vector<std::string> messagesDeSucces(const std::string& idNiveau,
+                                                     const ProgressionDifficulte* progression);
     void quitteLeNiveau();
     // Quits the level, then shows the next presenter.
     void quitteEtDonneLaMainA(std::shared_ptr<Presentateur> suivant, const nlohmann::json& donnees = nullptr);

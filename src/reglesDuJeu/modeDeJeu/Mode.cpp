@@ -40,10 +40,10 @@ void Mode::initialiseToi(const DescriptionNiveau& description) {
     if (!difficulte_) throw std::invalid_argument("Difficulté inconnue : « " + choisie.value_or("") + " »");
     if (BusDEvenement* bus = BusDEvenement::instance()) {
         for (const Evenement* evenement :
-             {&Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE, &Evenement::SURVEILLANT_VOIT_LE_LANCE_PIERRE,
-              &Evenement::LE_NIVEAU_COMMENCE, &Evenement::CIBLES_MEMORY_DIFFERENTES_DEVOILEES,
-              &Evenement::CIBLES_MEMORY_IDENTIQUES_DEVOILEES, &Evenement::MAUVAISE_NOTE_JOUEE,
-              &Evenement::BONNE_NOTE_JOUEE})
+             {&Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE,
+              &Evenement::SURVEILLANT_VOIT_LE_LANCE_PIERRE, &Evenement::LE_NIVEAU_COMMENCE,
+              &Evenement::CIBLES_MEMORY_DIFFERENTES_DEVOILEES, &Evenement::CIBLES_MEMORY_IDENTIQUES_DEVOILEES,
+              &Evenement::MAUVAISE_NOTE_JOUEE, &Evenement::BONNE_NOTE_JOUEE})
             bus->ajouteEcouteur(*this, *evenement);
     }
     faisLInitialisation();

@@ -13,7 +13,8 @@
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"
 
-int ModeSurvie::scoreAAtteindre(const ProgressionDifficulte::TableEntiers& scores, const DescriptionNiveau& description) {
+int ModeSurvie::scoreAAtteindre(const ProgressionDifficulte::TableEntiers& scores,
+                                const DescriptionNiveau& description) {
     if (description.id) {
         const auto trouve = scores.find(*description.id);
         if (trouve != scores.end() && trouve->second != 0) return trouve->second;

@@ -55,7 +55,8 @@ void NiveauMemory::niveauPret() {
             touchables[i]->intervertisToiAvec(*touchables[j]);
             std::swap(touchables[i], touchables[j]);
         }
-    for (Touchable* carte : touchables) carte->definisEtat(Etats::cibleMemory.transitionPourEtreDevoileeEnInitialisation());
+    for (Touchable* carte : touchables)
+        carte->definisEtat(Etats::cibleMemory.transitionPourEtreDevoileeEnInitialisation());
     cartesADevoiler_ = nombre;
 }
 
@@ -92,7 +93,8 @@ void NiveauMemory::carteDevoilee(CibleMemory& carte) {
     const FournisseurDeChronometre& fournisseur = FournisseurDeChronometre::instance();
     demarre(fournisseur.dureeCibleMemoryDevoilee([this] { cacheLesCartesDevoilees(); }));
     demarre(fournisseur.delaisSonEchec([] {
-        if (FabriqueDeSon* fabrique = FabriqueDeSon::instance()) ConsoleDeMixage::instance().joueBruitage(fabrique->echec());
+        if (FabriqueDeSon* fabrique = FabriqueDeSon::instance())
+            ConsoleDeMixage::instance().joueBruitage(fabrique->echec());
     }));
 }
 

@@ -30,8 +30,8 @@ void NiveauMusical::faisLInitialisation() {
     const auto& parDifficulte = regles().morceauxParDifficulte;
     const auto morceaux = parDifficulte.find(difficulte);
     if (morceaux == parDifficulte.end() || morceaux->second.empty()) {
-        engine::log::warningLine("NiveauMusical") << "aucun morceau pour la difficulté « " << difficulte
-                                                  << " » : le niveau commence sans air à rejouer";
+        engine::log::warningLine("NiveauMusical")
+            << "aucun morceau pour la difficulté « " << difficulte << " » : le niveau commence sans air à rejouer";
         return;
     }
     const auto& liste = morceaux->second;
@@ -84,7 +84,8 @@ void NiveauMusical::noteJouee(const std::string& note) {
     poste(Evenement::MAUVAISE_NOTE_JOUEE);
     std::erase_if(chronometres_, [](const auto& c) { return c->tempsRestant() <= 0; });
     chronometres_.push_back(FournisseurDeChronometre::instance().delaisSonEchec([] {
-        if (FabriqueDeSon* fabrique = FabriqueDeSon::instance()) ConsoleDeMixage::instance().joueBruitage(fabrique->echec());
+        if (FabriqueDeSon* fabrique = FabriqueDeSon::instance())
+            ConsoleDeMixage::instance().joueBruitage(fabrique->echec());
     }));
     chronometres_.back()->demarre();
 }

@@ -6,5 +6,6 @@
 
 void sorsLeLancePierreDuMonde() {
     Monde* monde = Monde::courant();
-    if (LancePierre* lancePierre = monde ? monde->lancePierre() : nullptr) lancePierre->definisEtat(Etats::lancePierre.sorti());
+    if (LancePierre* lancePierre = monde ? monde->lancePierre() : nullptr)
+        lancePierre->definisEtat(Etats::lancePierre.sorti());
 }

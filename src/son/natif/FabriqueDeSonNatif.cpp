@@ -18,8 +18,8 @@ FabriqueDeSonNatif::FabriqueDeSonNatif(const std::filesystem::path& dossierPrive
     : extension_(std::make_shared<extension::Son>()) {
     precharges_.reserve(NOMS_PRECHARGES.size());
     for (std::string_view nom : NOMS_PRECHARGES)
-        precharges_.emplace_back(std::string(nom),
-                                 std::make_shared<SonNatif>(extension_, std::string(nom), Sons::urlSonPour(nom), dossierPrive));
+        precharges_.emplace_back(std::string(nom), std::make_shared<SonNatif>(extension_, std::string(nom),
+                                                                              Sons::urlSonPour(nom), dossierPrive));
 }
 
 FabriqueDeSonNatif::~FabriqueDeSonNatif() = default;

@@ -20,10 +20,29 @@ class Son;
 // every other name (music, songs) plays through the runtime.
 class FabriqueDeSonNatif : public FabriqueDeSon {
 public:
-    static constexpr std::array<std::string_view, 23> NOMS_PRECHARGES = {
-        "cibleTouchee1", "cibleBoisTouchee", "cibleBallonTouchee", "cibleGarconTouchee", "cibleFilleTouchee",
-        "cibleHommeTouchee", "cibleFemmeTouchee", "cibleCanardTouchee", "cibleOieToucheeEnBonus", "petCochon1",
-        "petCochon2", "echec", "perteDeVie", "tir", "scoreCoupe", "A", "B", "Cg", "D", "E", "F", "G", "Ca"};
+    static constexpr std::array<std::string_view, 23> NOMS_PRECHARGES = {"cibleTouchee1",
+                                                                         "cibleBoisTouchee",
+                                                                         "cibleBallonTouchee",
+                                                                         "cibleGarconTouchee",
+                                                                         "cibleFilleTouchee",
+                                                                         "cibleHommeTouchee",
+                                                                         "cibleFemmeTouchee",
+                                                                         "cibleCanardTouchee",
+                                                                         "cibleOieToucheeEnBonus",
+                                                                         "petCochon1",
+                                                                         "petCochon2",
+                                                                         "echec",
+                                                                         "perteDeVie",
+                                                                         "tir",
+                                                                         "scoreCoupe",
+                                                                         "A",
+                                                                         "B",
+                                                                         "Cg",
+                                                                         "D",
+                                                                         "E",
+                                                                         "F",
+                                                                         "G",
+                                                                         "Ca"};
 
     // Copies into the runtime's private storage (its save folder); without a runtime, the
     // extension loads the package files themselves.

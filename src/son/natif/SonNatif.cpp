@@ -14,10 +14,11 @@ std::filesystem::path copieDansLeStockage(const std::filesystem::path& paquet, s
     std::error_code erreur;
     if (!std::filesystem::is_regular_file(paquet, erreur)) return stockage;
     std::filesystem::create_directories(stockage.parent_path(), erreur);
-    if (!erreur) std::filesystem::copy_file(paquet, stockage, std::filesystem::copy_options::overwrite_existing, erreur);
+    if (!erreur)
+        std::filesystem::copy_file(paquet, stockage, std::filesystem::copy_options::overwrite_existing, erreur);
     if (erreur)
-        engine::log::warningLine("SonNatif") << "could not copy " << paquet.string() << " to " << stockage.string()
-                                             << ": " << erreur.message();
+        engine::log::warningLine("SonNatif")
+            << "could not copy " << paquet.string() << " to " << stockage.string() << ": " << erreur.message();
     return stockage;
 }
 
@@ -33,7 +34,8 @@ SonNatif::SonNatif(std::shared_ptr<extension::Son> extension, std::string id, st
                    const std::filesystem::path& dossierPrive)
     : id_(std::move(id)), extension_(std::move(extension)) {
     const std::filesystem::path paquet = VerificateurDeResourcesSupportees::dansLePaquet(chemin);
-    const std::filesystem::path charge = dossierPrive.empty() ? paquet : copieDansLeStockage(paquet, chemin, dossierPrive);
+    const std::filesystem::path charge =
+        dossierPrive.empty() ? paquet : copieDansLeStockage(paquet, chemin, dossierPrive);
     extension_->charge(id_, cheminNatif(charge));
 }
 

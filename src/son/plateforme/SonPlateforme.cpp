@@ -44,7 +44,8 @@ double SonPlateforme::positionLecture() const {
 }
 
 void SonPlateforme::finDePassage(engine::Playback passage, bool dernier) {
-    const auto it = std::find_if(enCours_.begin(), enCours_.end(), [&](const EnCours& e) { return e.passage == passage; });
+    const auto it =
+        std::find_if(enCours_.begin(), enCours_.end(), [&](const EnCours& e) { return e.passage == passage; });
     if (it == enCours_.end()) return;
     const Lecture lecture = it->lecture;
     if (dernier)

@@ -14,7 +14,8 @@ bool Sons::nomAccepte(std::string_view nom) {
 
 std::unique_ptr<engine::Sound> Sons::sonPour(std::string_view nom) {
     if (!nomAccepte(nom)) {
-        engine::log::warningLine("Sons") << "le nom de son \"" << nom << "\" est refusé (ni \"/\", ni \"\\\", ni \"..\") ; le son est muet";
+        engine::log::warningLine("Sons") << "le nom de son \"" << nom
+                                         << "\" est refusé (ni \"/\", ni \"\\\", ni \"..\") ; le son est muet";
         return std::make_unique<engine::Sound>();
     }
     return std::make_unique<engine::Sound>(VerificateurDeResourcesSupportees::dansLePaquet(urlSonPour(nom)).string());

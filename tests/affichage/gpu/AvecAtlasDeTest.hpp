@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "HeadlessRuntime.hpp"
+#include "ImageFiles.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetTemporaire.hpp"
 #include "engine/Runtime.hpp"
 #include "objet/AvecObjets.hpp"
-#include "ImageFiles.hpp"
 
 // Game objects drawn by the GPU appearances, on tiny atlases that the test writes into a package
 // of its own: each sub-texture is a w x h square cut from one picture of one colour.
@@ -45,7 +45,7 @@ protected:
         }
         xml += "</TextureAtlas>";
         enginetest::writeImage(paquet.racine() / RACINE / ("bitmapAtlas/" + nom + ".png"), std::max(x, 1), hauteur,
-                                   couleur);
+                               couleur);
         enginetest::writeText(paquet.racine() / RACINE / ("atlas/" + nom + ".xml"), xml);
     }
     void ecrisBitmap(const std::string& nom, int largeur, int hauteur, unsigned couleur = 0x3060C0) {

@@ -125,7 +125,8 @@ TEST(LeBusEnTimeAttack, ThePlayGoesOnUntilTheTimeRunsOutAndTheBestScoreIsStored)
         const int score = mode.score().valeur();
         EXPECT_GT(score, 1000);
         EXPECT_EQ(progres(sauvegarde).at("normal").at("scoresMaxEnTimeAttack").at("bus"), score);
-        EXPECT_EQ(progres(sauvegarde).at("normal").at("niveauxDebloques"), json({"bus"})) << "time attack unlocks nothing";
+        EXPECT_EQ(progres(sauvegarde).at("normal").at("niveauxDebloques"), json({"bus"}))
+            << "time attack unlocks nothing";
     }
     std::filesystem::remove_all(sauvegarde);
 }

@@ -75,14 +75,32 @@ TEST(AvecSauvegarde, LisValeurTakesValuesOfTheRightTypeOnly) {
         std::function<bool()> defautPris;
     };
     const Cas cas[] = {
-        {"a text for a Boolean", [&] { return fiche.lis(json{{"v", "false"}}, true) == true; }},
-        {"a number for a Boolean", [&] { return fiche.lis(json{{"v", 0}}, true) == true; }},
-        {"a Boolean for a number", [&] { return fiche.lis(json{{"v", true}}, 9) == 9; }},
-        {"a fraction for a whole number", [&] { return fiche.lis(json{{"v", 3.5}}, 9) == 9; }},
-        {"too large a whole number", [&] { return fiche.lis(json{{"v", 1e12}}, 9) == 9; }},
+        {"a text for a Boolean",
+         [&] {
+             return fiche.lis(json{{"v", "false"}}, true) == true;
+         }},
+        {"a number for a Boolean",
+         [&] {
+             return fiche.lis(json{{"v", 0}}, true) == true;
+         }},
+        {"a Boolean for a number",
+         [&] {
+             return fiche.lis(json{{"v", true}}, 9) == 9;
+         }},
+        {"a fraction for a whole number",
+         [&] {
+             return fiche.lis(json{{"v", 3.5}}, 9) == 9;
+         }},
+        {"too large a whole number",
+         [&] {
+             return fiche.lis(json{{"v", 1e12}}, 9) == 9;
+         }},
         {"a whole number past the signed 64 bits",
          [&] { return fiche.lis(json::parse(R"({"v": 18446744073709551615})"), 9) == 9; }},
-        {"a number for a text", [&] { return fiche.lis<std::string>(json{{"v", 12}}, "x") == "x"; }},
+        {"a number for a text",
+         [&] {
+             return fiche.lis<std::string>(json{{"v", 12}}, "x") == "x";
+         }},
     };
     for (const Cas& c : cas) {
         JournalSurveille captureDuJournal;

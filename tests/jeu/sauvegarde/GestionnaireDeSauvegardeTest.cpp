@@ -48,7 +48,8 @@ TEST(GestionnaireDeSauvegarde, ErasingOneKeyLeavesTheOtherAlone) {
     GestionnaireDeSauvegarde& store = GestionnaireDeSauvegarde::instance();
     const json reglages = {{"bruitagesActives", false}, {"musiqueActivee", true}, {"langue", "es_ES"}};
     EXPECT_TRUE(store.sauvegarde(GestionnaireDeSauvegarde::CONFIGURATION_DU_JEU, reglages));
-    EXPECT_TRUE(store.sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, {{"facile", {{"niveauxDebloques", {"bus", "zoo"}}}}}));
+    EXPECT_TRUE(
+        store.sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, {{"facile", {{"niveauxDebloques", {"bus", "zoo"}}}}}));
     EXPECT_TRUE(store.sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, json::object()));
 
     sauvegarde.nouvelleExecution();

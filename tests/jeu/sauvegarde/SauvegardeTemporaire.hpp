@@ -33,8 +33,8 @@ public:
         GestionnaireDeSauvegarde::stoppe();
         Localisation::stoppe();
         std::error_code erreur;
-        std::filesystem::permissions(dossier_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, erreur);
+        std::filesystem::permissions(dossier_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     erreur);
         std::filesystem::remove_all(dossier_, erreur);
     }
     SauvegardeTemporaire(const SauvegardeTemporaire&) = delete;

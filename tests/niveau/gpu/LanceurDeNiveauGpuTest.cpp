@@ -30,7 +30,8 @@ namespace {
 // The shared file's slingshot with a marble: a level of the slingshot alone.
 DescriptionNiveau niveauDuLancePierreSeul() {
     DescriptionNiveau d = ChargeurDeNiveau::instance().charge(ChargeurDeNiveau::COMMUN);
-    d.avec(R"({"id": "essai", "reglesDuJeu": {"type": "standard"}, "projectile": {"nom": "projectileBille", "groupe": "commun", "largeur": 148,
+    d.avec(
+        R"({"id": "essai", "reglesDuJeu": {"type": "standard"}, "projectile": {"nom": "projectileBille", "groupe": "commun", "largeur": 148,
                "hauteur": 148, "hitBox": {"x": 37, "y": 37, "largeur": 74, "hauteur": 74}}})");
     return d;
 }

@@ -33,8 +33,8 @@ protected:
         AvecObjets::SetUp();
         difficulte(Configuration::normal());
         FabriqueDeSon::definisInstance(std::make_unique<FabriqueDeSonsEspions>(journal.get()));
-        for (const Evenement* e : {&Evenement::CIBLE_MEMORY_CACHEE, &Evenement::CIBLE_MEMORY_DEVOILEE,
-                                   &Evenement::CIBLE_TOUCHEE})
+        for (const Evenement* e :
+             {&Evenement::CIBLE_MEMORY_CACHEE, &Evenement::CIBLE_MEMORY_DEVOILEE, &Evenement::CIBLE_TOUCHEE})
             BusDEvenement::instance()->ajouteEcouteur(*this, *e);
         jongleur().demarre();
     }
@@ -81,7 +81,8 @@ TEST_F(CibleMemoryTest, TheInitialRevealShowsTheFaceThenLaysItDownWithoutMakingA
         const char* nom;
         TableDeConfiguration (*table)();
         double face;
-    } const cas[] = {{"easy", Configuration::facile, 6}, {"normal", Configuration::normal, 4},
+    } const cas[] = {{"easy", Configuration::facile, 6},
+                     {"normal", Configuration::normal, 4},
                      {"hard", Configuration::difficile, 3}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

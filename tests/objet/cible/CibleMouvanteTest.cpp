@@ -29,7 +29,8 @@ protected:
         auto aleas = std::make_unique<AleasScriptes>();
         aleas_ = aleas.get();
         GestionnaireDAleas::definisInstance(std::move(aleas));
-        for (const Evenement* e : {&Evenement::CIBLE_TOUCHEE, &Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE})
+        for (const Evenement* e :
+             {&Evenement::CIBLE_TOUCHEE, &Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE})
             BusDEvenement::instance()->ajouteEcouteur(*this, *e);
         jongleur().demarre();
     }
@@ -59,7 +60,8 @@ protected:
         return *cible_;
     }
     // Activated on the position of that index, facing that way, after the given waits.
-    CibleMouvante& activee(Points positions, int position, const Direction& direction, std::deque<double> attentes = {}) {
+    CibleMouvante& activee(Points positions, int position, const Direction& direction,
+                           std::deque<double> attentes = {}) {
         aleas_->entiers = {position, direction.egalA(Direction::droite()) ? 0 : 1};
         aleas_->reels = std::move(attentes);
         CibleMouvante& cible = nouvelle(std::move(positions));
@@ -117,7 +119,8 @@ TEST_F(CibleMouvanteTest, TheTurnTakesTheDifficultysDurations) {
         const char* nom;
         TableDeConfiguration (*table)();
         double tour;  // the wait before turning plus the turn
-    } const cas[] = {{"easy", Configuration::facile, 1.0}, {"normal", Configuration::normal, 0.6},
+    } const cas[] = {{"easy", Configuration::facile, 1.0},
+                     {"normal", Configuration::normal, 0.6},
                      {"hard", Configuration::difficile, 0.4}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

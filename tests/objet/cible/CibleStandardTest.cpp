@@ -22,7 +22,8 @@ protected:
         auto aleas = std::make_unique<AleasScriptes>();
         aleas_ = aleas.get();
         GestionnaireDAleas::definisInstance(std::move(aleas));
-        for (const Evenement* e : {&Evenement::CIBLE_TOUCHEE, &Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE})
+        for (const Evenement* e :
+             {&Evenement::CIBLE_TOUCHEE, &Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE})
             BusDEvenement::instance()->ajouteEcouteur(*this, *e);
         jongleur().demarre();
     }
@@ -36,7 +37,8 @@ protected:
         if (&evenement == &Evenement::CIBLE_TOUCHEE && verdict) verdict(*charge.objet<Cible>());
     }
 
-    CibleStandard& nouvelle(bool aucuneTransition = false, bool peutSurveiller = false, bool hitBoxAlternative = false) {
+    CibleStandard& nouvelle(bool aucuneTransition = false, bool peutSurveiller = false,
+                            bool hitBoxAlternative = false) {
         DescriptionCible d;
         static_cast<DescriptionObjet&>(d) = description("cible1", 100, 200, 80, 120);
         d.aucuneTransitionToucheeVersDefaut = aucuneTransition;
@@ -75,7 +77,8 @@ TEST_F(CibleStandardTest, IdlesWholeSecondsThenOpensABonusOrMalusWindowAndTurnsB
         EXPECT_EQ(etat(), piece == 0 ? "bonus" : "malus");
         EXPECT_TRUE(cible.etat().propiceAuTouche());
         leTempsPasse(2);
-        EXPECT_EQ(etat(), piece == 0 ? "transition pour cible bonus vers defaut" : "transition pour cible malus vers defaut");
+        EXPECT_EQ(etat(),
+                  piece == 0 ? "transition pour cible bonus vers defaut" : "transition pour cible malus vers defaut");
         leTempsPasse(0.3);
         EXPECT_EQ(etat(), "defaut pour cible");
         EXPECT_TRUE(evenements.empty());

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "harness/JournalSurveille.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "outils/AvecHorlogeDeNiveau.hpp"
 #include "outils/Jongleur.hpp"
 
@@ -44,30 +44,68 @@ struct Scenario {
 TEST_F(ChronometreGpuTest, Scenarios) {
     using enum Action;
     const std::vector<Scenario> scenarios = {
-        {"0.5 s on frames of 0.25 s", 0.5, false, 0, true,
+        {"0.5 s on frames of 0.25 s",
+         0.5,
+         false,
+         0,
+         true,
          {{Image, 0.25, 1, 0, 0.25}, {Image, 0.25, 1, 1, 0}, {Image, 0.25, 3, 1, 0}}},
-        {"paused for ten frames", 0.5, false, 0, true,
+        {"paused for ten frames",
+         0.5,
+         false,
+         0,
+         true,
          {{Image, 0.25, 1, 0, 0.25},
           {Pause, 0, 1, 0, 0.25},
           {Image, 0.25, 10, 0, 0.25},
           {Reprise, 0, 1, 0, 0.25},
           {Image, 0.25, 1, 1, 0}}},
-        {"repeating 3 s, once every 3 s of clock time", 3, true, 0, true,
+        {"repeating 3 s, once every 3 s of clock time",
+         3,
+         true,
+         0,
+         true,
          {{Image, 0.5, 5, 0, 0.5}, {Image, 0.5, 1, 1, 3}, {Image, 0.5, 6, 2, 3}, {Image, 0.5, 18, 5, 3}}},
-        {"repeating 3 s, stopped from inside its own function", 3, true, 2, true,
+        {"repeating 3 s, stopped from inside its own function",
+         3,
+         true,
+         2,
+         true,
          {{Image, 1, 3, 1, 3}, {Image, 1, 3, 2, 0}, {Image, 1, 12, 2, 0}}},
-        {"repeating, paused between two expiries", 1, true, 0, true,
-         {{Image, 0.5, 3, 1, 0.5}, {Pause, 0, 1, 1, 0.5}, {Image, 5, 4, 1, 0.5},
-          {Reprise, 0, 1, 1, 0.5}, {Image, 0.5, 1, 2, 1}}},
-        {"stopped while pending", 1, false, 0, true,
+        {"repeating, paused between two expiries",
+         1,
+         true,
+         0,
+         true,
+         {{Image, 0.5, 3, 1, 0.5},
+          {Pause, 0, 1, 1, 0.5},
+          {Image, 5, 4, 1, 0.5},
+          {Reprise, 0, 1, 1, 0.5},
+          {Image, 0.5, 1, 2, 1}}},
+        {"stopped while pending",
+         1,
+         false,
+         0,
+         true,
          {{Image, 0.25, 1, 0, 0.75}, {StoppeChrono, 0, 1, 0, 0.75}, {Image, 0.25, 8, 0, 0.75}}},
-        {"repeating, stopped while pending", 1, true, 0, true,
+        {"repeating, stopped while pending",
+         1,
+         true,
+         0,
+         true,
          {{Image, 0.5, 3, 1, 0.5}, {StoppeChrono, 0, 1, 1, 0.5}, {Image, 0.5, 8, 1, 0.5}}},
-        {"on a stopped clock", 0.5, true, 0, true,
+        {"on a stopped clock",
+         0.5,
+         true,
+         0,
+         true,
          {{Image, 0.25, 1, 0, 0.25}, {StoppeHorloge, 0, 1, 0, 0.25}, {Image, 0.25, 8, 0, 0.25}}},
-        {"started before its clock", 0.5, false, 0, false,
-         {{Image, 0.25, 4, 0, 0.5}, {DemarreHorloge, 0, 1, 0, 0.5}, {Image, 0.25, 1, 0, 0.25},
-          {Image, 0.25, 1, 1, 0}}},
+        {"started before its clock",
+         0.5,
+         false,
+         0,
+         false,
+         {{Image, 0.25, 4, 0, 0.5}, {DemarreHorloge, 0, 1, 0, 0.5}, {Image, 0.25, 1, 0, 0.25}, {Image, 0.25, 1, 1, 0}}},
     };
 
     for (const Scenario& s : scenarios) {
@@ -76,9 +114,12 @@ TEST_F(ChronometreGpuTest, Scenarios) {
         if (s.horlogeDemarree) Jongleur::instance()->demarre();
         int appels = 0;
         ChronometreGpu* soi = nullptr;
-        ChronometreGpu chrono(s.duree, [&] {
-            if (++appels == s.stoppeAuAppel) soi->stoppe();
-        }, s.repetable);
+        ChronometreGpu chrono(
+            s.duree,
+            [&] {
+                if (++appels == s.stoppeAuAppel) soi->stoppe();
+            },
+            s.repetable);
         soi = &chrono;
         EXPECT_DOUBLE_EQ(chrono.tempsRestant(), s.duree);
         chrono.demarre();
@@ -126,7 +167,8 @@ TEST_F(ChronometreGpuTest, CallsTheFunctionItHoldsAtExpiry) {
     Jongleur::instance()->demarre();
     std::vector<char> journal;
     ChronometreGpu* soi = nullptr;
-    ChronometreGpu chrono(1, [&] { journal.push_back('a'); }, true);
+    ChronometreGpu chrono(
+        1, [&] { journal.push_back('a'); }, true);
     soi = &chrono;
     chrono.demarre();
     chrono.tempsEcoule([&] {

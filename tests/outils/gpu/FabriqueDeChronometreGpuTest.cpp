@@ -14,7 +14,8 @@ TEST(FabriqueDeChronometreGpu, MakesAClockTimerWithTheGivenValuesNotStarted) {
     const FabriqueDeChronometreGpu fabrique;
 
     auto simple = fabrique.creeChronometre(0.5, [&] { ++appels; });
-    auto repetable = fabrique.creeChronometre(0.25, [&] { appels += 10; }, true);
+    auto repetable = fabrique.creeChronometre(
+        0.25, [&] { appels += 10; }, true);
 
     EXPECT_NE(dynamic_cast<ChronometreGpu*>(simple.get()), nullptr);
     EXPECT_FALSE(simple->repetable());

@@ -98,12 +98,12 @@ TEST_F(FabriqueDeSonNatifTest, TheConsolePlaysAnEffectWithAVolumeThenAPlayThatEn
 
     ReglagesDuSon::definis(false, true);
     console.joueBruitage(fabrique.sonPour("Cg"));
-    EXPECT_EQ(extension_.appels(), (std::vector<std::string>{"definisVolume tir 1.00", "joue tir",
-                                                             "definisVolume Cg 0.00", "joue Cg"}));
-    EXPECT_EQ(extension_.traces, (std::vector<std::string>{"Extension : definisVolume appelee, id : tir , volume : 1",
-                                                           "Extension : joue appelee, id : tir",
-                                                           "Extension : definisVolume appelee, id : Cg , volume : 0",
-                                                           "Extension : joue appelee, id : Cg"}));
+    EXPECT_EQ(extension_.appels(),
+              (std::vector<std::string>{"definisVolume tir 1.00", "joue tir", "definisVolume Cg 0.00", "joue Cg"}));
+    EXPECT_EQ(extension_.traces,
+              (std::vector<std::string>{
+                  "Extension : definisVolume appelee, id : tir , volume : 1", "Extension : joue appelee, id : tir",
+                  "Extension : definisVolume appelee, id : Cg , volume : 0", "Extension : joue appelee, id : Cg"}));
 
     // Pausing, resuming and stopping the console reach no native sound: they have all ended.
     extension_.oublieLesAppels();

@@ -10,12 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "harness/JournalSurveille.hpp"
+#include "SoundFiles.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Sound.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/ReglagesDuSon.hpp"
-#include "SoundFiles.hpp"
 #include "son/plateforme/SonPlateforme.hpp"
 
 namespace {
@@ -71,10 +71,29 @@ TEST_F(FabriqueDeSonPlateformeTest, ChaqueDemandeDonneUnNouveauSon) {
 
 TEST_F(FabriqueDeSonPlateformeTest, LePaquetAUnSonPourChaqueNomQueLeJeuDemande) {
     // The game's own sounds and the notes, then every name that the level files give.
-    std::set<std::string> noms = {"tir", "echec", "perteDeVie", "scoreCoupe", "cibleTouchee1", "cibleBoisTouchee",
-                                  "cibleBallonTouchee", "cibleGarconTouchee", "cibleFilleTouchee", "cibleHommeTouchee",
-                                  "cibleFemmeTouchee", "cibleCanardTouchee", "cibleOieToucheeEnBonus", "petCochon1",
-                                  "petCochon2", "A", "B", "Cg", "D", "E", "F", "G", "Ca"};
+    std::set<std::string> noms = {"tir",
+                                  "echec",
+                                  "perteDeVie",
+                                  "scoreCoupe",
+                                  "cibleTouchee1",
+                                  "cibleBoisTouchee",
+                                  "cibleBallonTouchee",
+                                  "cibleGarconTouchee",
+                                  "cibleFilleTouchee",
+                                  "cibleHommeTouchee",
+                                  "cibleFemmeTouchee",
+                                  "cibleCanardTouchee",
+                                  "cibleOieToucheeEnBonus",
+                                  "petCochon1",
+                                  "petCochon2",
+                                  "A",
+                                  "B",
+                                  "Cg",
+                                  "D",
+                                  "E",
+                                  "F",
+                                  "G",
+                                  "Ca"};
     const auto niveaux = std::filesystem::path(MOONPEBBLE_PACKAGE_DIR) / "assetsLocaux/multiratio/niveau1_77";
     std::size_t fichiers = 0;
     if (std::filesystem::is_directory(niveaux))
@@ -108,8 +127,7 @@ TEST_F(FabriqueDeSonPlateformeTest, LeTirDuPaquetSeJoueJusquAuBoutParLaConsole) 
     EXPECT_FALSE(termine);
     const auto debut = std::chrono::steady_clock::now();
     ASSERT_TRUE(enginetest::pumpUntil([&] { return termine; }));
-    const double ecoule =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+    const double ecoule = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     EXPECT_GT(ecoule, duree * 0.5);
     EXPECT_EQ(ConsoleDeMixage::instance().nombreDeSonsEnJeu(), 0u);
 }

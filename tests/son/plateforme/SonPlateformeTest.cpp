@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "son/ReglagesDuSon.hpp"
 #include "SoundFiles.hpp"
 #include "engine/Sound.hpp"
+#include "son/ReglagesDuSon.hpp"
 
 using engine::Audio;
 

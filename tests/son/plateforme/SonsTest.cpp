@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "harness/JournalSurveille.hpp"
+#include "SoundFiles.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Sound.hpp"
-#include "SoundFiles.hpp"
+#include "harness/JournalSurveille.hpp"
 
 namespace {
 

@@ -60,13 +60,14 @@ struct LayoutCase {
 TEST(PackerTest, LaysOutEverySetInsideThePageWithPaddingBetweenItems) {
     const std::vector<LayoutCase> cases = {
         {"one item", {{"seul", 37, 11}}, 2},
-        {"menu-like", concat({numbered("icone_", 19, 80, 80), {{"titre", 620, 190}},
-                              {{"bouton", 460, 130}, {"boutonAppuye", 460, 130}},
-                              {{"retour", 96, 96}, {"options", 140, 140}, {"fleche", 40, 28}}}),
+        {"menu-like",
+         concat({numbered("icone_", 19, 80, 80),
+                 {{"titre", 620, 190}},
+                 {{"bouton", 460, 130}, {"boutonAppuye", 460, 130}},
+                 {{"retour", 96, 96}, {"options", 140, 140}, {"fleche", 40, 28}}}),
          2},
-        {"mixed strips", concat({numbered("large", 5, 300, 12), numbered("haut", 5, 12, 300),
-                                 numbered("carre", 30, 17, 17)}),
-         1},
+        {"mixed strips",
+         concat({numbered("large", 5, 300, 12), numbered("haut", 5, 12, 300), numbered("carre", 30, 17, 17)}), 1},
         {"no padding", numbered("carre", 9, 50, 50), 0},
         {"odd sizes", {{"a", 1, 1}, {"b", 255, 3}, {"c", 3, 255}, {"d", 129, 129}, {"e", 64, 65}}, 2},
     };
@@ -77,8 +78,8 @@ TEST(PackerTest, LaysOutEverySetInsideThePageWithPaddingBetweenItems) {
 }
 
 TEST(PackerTest, GivesTheSameLayoutWhateverTheOrderOfTheItems) {
-    std::vector<Item> items = concat({numbered("icone_", 19, 80, 80), numbered("barre", 4, 200, 30),
-                                      {{"titre", 620, 190}, {"point", 3, 3}}});
+    std::vector<Item> items =
+        concat({numbered("icone_", 19, 80, 80), numbered("barre", 4, 200, 30), {{"titre", 620, 190}, {"point", 3, 3}}});
     const Page reference = pack(items, 2);
     std::mt19937 shuffle(7);
     for (int round = 0; round < 5; ++round) {
@@ -140,13 +141,9 @@ TEST(PackerTest, SplitsWhatDoesNotFitOnePageKeepingEachObjectOnOnePage) {
     const std::vector<Case> cases = {
         {"fits one page", concat({states("a", 8, 64, 64), states("b", 8, 64, 64)}), 1},
         {"two pages", concat({states("a", 12, 64, 64), states("b", 12, 64, 64)}), 2},
-        {"three pages", concat({states("a", 12, 64, 64), states("b", 12, 64, 64),
-                                states("c", 12, 64, 64)}),
-         3},
+        {"three pages", concat({states("a", 12, 64, 64), states("b", 12, 64, 64), states("c", 12, 64, 64)}), 3},
         {"names that begin with another stay together",
-         concat({states("cible1", 6, 64, 64), states("cible10", 6, 64, 64),
-                 states("cible2", 12, 64, 64)}),
-         2},
+         concat({states("cible1", 6, 64, 64), states("cible10", 6, 64, 64), states("cible2", 12, 64, 64)}), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -175,8 +172,8 @@ TEST(PackerTest, RefusesToSplitBeyondThePagesOrInsideAnObject) {
     // One object bigger than a page cannot be split.
     EXPECT_THROW(packOnPages(states("geant", 20, 64, 64), 0, 256, 3), std::invalid_argument);
     // Four full pages with three allowed.
-    EXPECT_THROW(packOnPages(concat({states("a", 16, 64, 64), states("b", 16, 64, 64),
-                                     states("c", 16, 64, 64), states("d", 16, 64, 64)}),
+    EXPECT_THROW(packOnPages(concat({states("a", 16, 64, 64), states("b", 16, 64, 64), states("c", 16, 64, 64),
+                                     states("d", 16, 64, 64)}),
                              0, 256, 3),
                  std::invalid_argument);
     EXPECT_TRUE(packOnPages({}, 2, 256, 3).empty());

@@ -17,11 +17,12 @@ TEST(SynthTest, PitchesByNameOrFrequency) {
         double hz;
     };
     const Case cases[] = {
-        {"A4", 0, 440.0}, {"C4", 0, 261.626}, {"C5", 0, 523.251}, {"F#3", 0, 184.997}, {"Bb2", 0, 116.541},
-        {"C-1", 0, 8.176}, {"330", 0, 330.0}, {"A4", 12, 880.0}, {"440", -12, 220.0}, {"B3", 1, 261.626},
+        {"A4", 0, 440.0},  {"C4", 0, 261.626}, {"C5", 0, 523.251}, {"F#3", 0, 184.997}, {"Bb2", 0, 116.541},
+        {"C-1", 0, 8.176}, {"330", 0, 330.0},  {"A4", 12, 880.0},  {"440", -12, 220.0}, {"B3", 1, 261.626},
     };
     for (const Case& c : cases) EXPECT_NEAR(pitch(c.text, c.transpose), c.hz, 0.01) << c.text;
-    for (const char* bad : {"H4", "C", "c4", "C#", "C4.5", "Cx4", "-5", "0", ""}) EXPECT_TRUE(std::isnan(pitch(bad))) << bad;
+    for (const char* bad : {"H4", "C", "c4", "C#", "C4.5", "Cx4", "-5", "0", ""})
+        EXPECT_TRUE(std::isnan(pitch(bad))) << bad;
 }
 
 TEST(SynthTest, BadLinesNameTheirFileAndLine) {
@@ -55,7 +56,8 @@ TEST(SynthTest, SequencesHoldRestAndStackChords) {
     EXPECT_DOUBLE_EQ(s.notes[1].start, 2.5);
     EXPECT_DOUBLE_EQ(s.notes[2].start, 2.5);
     EXPECT_NEAR(s.notes[2].frequency, 391.995, 0.01);
-    EXPECT_NEAR(parseText("instrument a sine\nnote 0 a F#3 1 # sharp, then a comment").notes[0].frequency, 184.997, 0.01);
+    EXPECT_NEAR(parseText("instrument a sine\nnote 0 a F#3 1 # sharp, then a comment").notes[0].frequency, 184.997,
+                0.01);
     EXPECT_DOUBLE_EQ(s.notes[3].start, 3.5);
     EXPECT_DOUBLE_EQ(s.notes[3].volume, 0.3);
 }

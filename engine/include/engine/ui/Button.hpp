@@ -53,7 +53,10 @@ public:
 
     double paddingTop = 0, paddingRight = 0, paddingBottom = 0, paddingLeft = 0;
     double minWidth = 0, minHeight = 0;
-    void setPadding(double all) { paddingTop = paddingRight = paddingBottom = paddingLeft = all; invalidate(); }
+    void setPadding(double all) {
+        paddingTop = paddingRight = paddingBottom = paddingLeft = all;
+        invalidate();
+    }
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);

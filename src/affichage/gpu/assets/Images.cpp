@@ -18,8 +18,8 @@ namespace {
 // Shared by every instance: a new asset-set cache finds the textures already made. A service of
 // its own, dropped with the rest at the end of a run.
 struct TablesPartagees : Service<TablesPartagees, Presence::Toujours> {
-    std::map<std::string, engine::Texture, std::less<>> textures;          // by package path
-    std::map<std::string, engine::Texture, std::less<>> texturesEmbarquees;  // by key
+    std::map<std::string, engine::Texture, std::less<>> textures;                           // by package path
+    std::map<std::string, engine::Texture, std::less<>> texturesEmbarquees;                 // by key
     std::map<std::string, std::shared_ptr<const engine::TextureAtlas>, std::less<>> atlas;  // by XML path
 };
 
@@ -69,9 +69,10 @@ void Images::assureImagesEnCache(std::function<void()> chargementTermine, const 
     chemins.reserve(noms.size() * 3);
     for (const auto& nom : noms) {
         if (!FournisseurDUrlDImage::nomAcceptable(nom)) {
-            engine::log::warningLine("Images") << "image name \"" << nom
-                      << "\" refused: names may not hold \"/\", a backslash or \"..\"; it is skipped like a missing "
-                         "file";
+            engine::log::warningLine("Images")
+                << "image name \"" << nom
+                << "\" refused: names may not hold \"/\", a backslash or \"..\"; it is skipped like a missing "
+                   "file";
             continue;
         }
         chemins.push_back(fournisseur_.urlBitmapAtlasPour(nom));
@@ -100,7 +101,8 @@ engine::Texture Images::creeTexture(const std::string& chemin) {
 engine::Texture Images::creeTexture(const BitmapEmbarque& embarque) {
     auto& textures = tables().texturesEmbarquees;
     if (const auto* faite = valide(textures, embarque.cle, [](const engine::Texture& t) { return t; })) return *faite;
-    if (!embarque.fabrique) throw std::invalid_argument("Images: the embedded bitmap \"" + embarque.cle + "\" has no maker");
+    if (!embarque.fabrique)
+        throw std::invalid_argument("Images: the embedded bitmap \"" + embarque.cle + "\" has no maker");
     engine::Bitmap bitmap = embarque.fabrique();
     engine::TextureSource::SurfaceMaker refais = [fabrique = embarque.fabrique] { return fabrique().takeSurface(); };
     engine::Texture texture =
@@ -117,7 +119,8 @@ std::shared_ptr<const engine::TextureAtlas> Images::atlasDeNom(std::string_view 
     if (!description)
         throw RessourceAbsente("Images: no atlas description loaded for \"" + cheminAtlas + "\"" + raisonDuRefus(nom));
     const engine::Texture texture = creeTexture(fournisseur_.urlBitmapAtlasPour(nom));
-    auto fait = std::make_shared<const engine::TextureAtlas>(engine::TextureAtlas::fromXml(texture, *description, cheminAtlas));
+    auto fait =
+        std::make_shared<const engine::TextureAtlas>(engine::TextureAtlas::fromXml(texture, *description, cheminAtlas));
     atlas.emplace(cheminAtlas, fait);
     return fait;
 }

@@ -48,9 +48,7 @@ Cache& cacheSansContour() { return CacheDePolices::instance().policesSansContour
 
 // A font whose texture went with an earlier renderer (a run ended and another began) draws
 // nothing: it is made again.
-bool perimee(const engine::BitmapFont& police) {
-    return police.pages().empty() || !police.pages().front().isLive();
-}
+bool perimee(const engine::BitmapFont& police) { return police.pages().empty() || !police.pages().front().isLive(); }
 
 std::shared_ptr<const engine::BitmapFont> creePolice(int taille, bool avecContour) {
     const int embarquee = Polices::tailleEmbarqueePour(taille);
@@ -60,12 +58,12 @@ std::shared_ptr<const engine::BitmapFont> creePolice(int taille, bool avecContou
         throw std::logic_error("Polices: the font of size " + std::to_string(taille) +
                                " is asked for before the image cache exists");
     // Made at echelle without mipmaps, and shared by every requested size on this embedded size.
-    engine::Texture texture = avecContour ? images->creeTexture(*actifs.bitmap)
-                                          : images->creeTexture(BitmapEmbarque{
-                                                actifs.bitmap->cle + " sans contour",
-                                                [fabrique = actifs.bitmap->fabrique] {
-                                                    return engine::BitmapFont::withoutOutline(fabrique());
-                                                }});
+    engine::Texture texture = avecContour
+                                  ? images->creeTexture(*actifs.bitmap)
+                                  : images->creeTexture(BitmapEmbarque{
+                                        actifs.bitmap->cle + " sans contour", [fabrique = actifs.bitmap->fabrique] {
+                                            return engine::BitmapFont::withoutOutline(fabrique());
+                                        }});
     std::string erreur;
     auto police = engine::BitmapFont::fromXml(actifs.description, std::move(texture), &erreur);
     if (!police)

@@ -88,9 +88,8 @@ std::unique_ptr<GraphismeAtlas> CorrespondanceEtatGraphisme::pour(const EtatDObj
         case Genre::CadenceDeLEtat:
             return std::make_unique<GraphismeAtlasAnime>(std::move(image), GraphismeAtlasAnime::NAN_, etat.fps(),
                                                          exclusPour(c.mot, nom));
-        case Genre::CadenceParDefaut:
-            break;
+        case Genre::CadenceParDefaut: break;
     }
-    return std::make_unique<GraphismeAtlasAnime>(std::move(image), GraphismeAtlasAnime::NAN_,
-                                                 GraphismeAtlasAnime::NAN_, exclusPour(c.mot, nom));
+    return std::make_unique<GraphismeAtlasAnime>(std::move(image), GraphismeAtlasAnime::NAN_, GraphismeAtlasAnime::NAN_,
+                                                 exclusPour(c.mot, nom));
 }

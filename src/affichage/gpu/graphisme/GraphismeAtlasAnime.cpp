@@ -53,7 +53,7 @@ std::unique_ptr<engine::Image> GraphismeAtlasAnime::creeObjetAffiche(const engin
     std::unique_ptr<engine::MovieClip> clip = creeAnimation(atlas);
     if (!clip) {
         engine::log::warningLine("Graphisme") << "aucune texture commençant par « " << image() << " » dans l'atlas « "
-                                               << atlas.imagePath() << " » ; rien n'est montré";
+                                              << atlas.imagePath() << " » ; rien n'est montré";
         return nullptr;
     }
     if (std::isfinite(duree_) && duree_ > 0) {

@@ -14,7 +14,8 @@ double initialisation() { return Configuration::instance().dureeCibleMemoryDevoi
 void EtatCibleMemoryAnnonce::activeToi(Objet& objet) {
     EtatDObjet::activeToi(objet);
     if (auto* cible = dynamic_cast<Cible*>(&objet))
-        if (BusDEvenement* bus = BusDEvenement::instance()) bus->evenementSurvenu(evenement_, Charge::objet<Cible>(*cible));
+        if (BusDEvenement* bus = BusDEvenement::instance())
+            bus->evenementSurvenu(evenement_, Charge::objet<Cible>(*cible));
 }
 
 EtatCibleMemoryDefaut::EtatCibleMemoryDefaut()

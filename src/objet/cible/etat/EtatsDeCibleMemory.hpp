@@ -77,7 +77,9 @@ public:
         return std::make_unique<EtatTransitionPourEtreDevoilee>();
     }
     std::unique_ptr<EtatDObjet> devoilee() const { return std::make_unique<EtatDevoilee>(); }
-    std::unique_ptr<EtatDObjet> transitionPourEtreCachee() const { return std::make_unique<EtatTransitionPourEtreCachee>(); }
+    std::unique_ptr<EtatDObjet> transitionPourEtreCachee() const {
+        return std::make_unique<EtatTransitionPourEtreCachee>();
+    }
     std::unique_ptr<EtatDObjet> transitionPourEtreDevoileeEnInitialisation() const {
         return std::make_unique<EtatTransitionPourEtreDevoileeEnInitialisation>();
     }

@@ -79,7 +79,8 @@ EtatCibleMouvanteTouchee::EtatCibleMouvanteTouchee(std::string nom, const Evenem
 void EtatCibleMouvanteTouchee::activeToi(Objet& objet) {
     EtatCibleMouvanteTemporaire::activeToi(objet);
     if (auto* cible = dynamic_cast<Cible*>(&objet))
-        if (BusDEvenement* bus = BusDEvenement::instance()) bus->evenementSurvenu(evenement_, Charge::objet<Cible>(*cible));
+        if (BusDEvenement* bus = BusDEvenement::instance())
+            bus->evenementSurvenu(evenement_, Charge::objet<Cible>(*cible));
 }
 
 EtatCibleMouvanteBonusTouche::EtatCibleMouvanteBonusTouche()

@@ -94,7 +94,9 @@ public:
         return std::make_unique<EtatTransitionPourDeplacement>();
     }
     std::unique_ptr<EtatDObjet> deplacement() const { return std::make_unique<EtatDeplacement>(); }
-    std::unique_ptr<EtatDObjet> transitionPourSurPlace() const { return std::make_unique<EtatTransitionPourSurPlace>(); }
+    std::unique_ptr<EtatDObjet> transitionPourSurPlace() const {
+        return std::make_unique<EtatTransitionPourSurPlace>();
+    }
     std::unique_ptr<EtatDObjet> changementDeDirection() const { return std::make_unique<EtatChangementDeDirection>(); }
     std::unique_ptr<EtatDObjet> bonusTouche() const { return std::make_unique<EtatCibleMouvanteBonusTouche>(); }
     std::unique_ptr<EtatDObjet> malusTouche() const { return std::make_unique<EtatCibleMouvanteMalusTouche>(); }

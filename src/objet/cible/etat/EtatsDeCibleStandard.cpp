@@ -38,9 +38,11 @@ EtatTransitionPourBonus::EtatTransitionPourBonus()
 EtatTransitionPourMalus::EtatTransitionPourMalus()
     : EtatCibleStandardTemporaire("transition pour malus", transition, [] { return etats.malus(); }) {}
 EtatBonus::EtatBonus()
-    : EtatCibleStandardTemporaire("bonus", touchable, [] { return etats.transitionBonusVersDefaut(); }, true) {}
+    : EtatCibleStandardTemporaire(
+          "bonus", touchable, [] { return etats.transitionBonusVersDefaut(); }, true) {}
 EtatMalus::EtatMalus()
-    : EtatCibleStandardTemporaire("malus", touchable, [] { return etats.transitionMalusVersDefaut(); }, true) {}
+    : EtatCibleStandardTemporaire(
+          "malus", touchable, [] { return etats.transitionMalusVersDefaut(); }, true) {}
 EtatTransitionBonusVersDefaut::EtatTransitionBonusVersDefaut()
     : EtatCibleStandardTemporaire("transition pour cible bonus vers defaut", transition, defaut) {}
 EtatTransitionMalusVersDefaut::EtatTransitionMalusVersDefaut()
@@ -69,12 +71,16 @@ std::unique_ptr<EtatDObjet> EtatCibleStandardTouchee::etatSuivant() const {
     return etatDeTransitionVersDefaut();
 }
 
-const Evenement& EtatCibleStandardBonusTouche::evenementLorsDeLActivation() const { return Evenement::CIBLE_BONUS_TOUCHE; }
+const Evenement& EtatCibleStandardBonusTouche::evenementLorsDeLActivation() const {
+    return Evenement::CIBLE_BONUS_TOUCHE;
+}
 std::unique_ptr<EtatDObjet> EtatCibleStandardBonusTouche::etatDeTransitionVersDefaut() const {
     return etats.transitionBonusVersDefaut();
 }
 
-const Evenement& EtatCibleStandardMalusTouche::evenementLorsDeLActivation() const { return Evenement::CIBLE_MALUS_TOUCHE; }
+const Evenement& EtatCibleStandardMalusTouche::evenementLorsDeLActivation() const {
+    return Evenement::CIBLE_MALUS_TOUCHE;
+}
 std::unique_ptr<EtatDObjet> EtatCibleStandardMalusTouche::etatDeTransitionVersDefaut() const {
     return etats.transitionMalusVersDefaut();
 }

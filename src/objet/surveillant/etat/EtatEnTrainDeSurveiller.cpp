@@ -9,7 +9,8 @@ double EtatEnTrainDeSurveiller::duree() const { return Configuration::instance()
 
 void EtatEnTrainDeSurveiller::activeToi(Objet& objet) {
     EtatDObjetTemporaire::activeToi(objet);
-    if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(*this, Evenement::LANCE_PIERRE_ETAT_MODIFIE);
+    if (BusDEvenement* bus = BusDEvenement::instance())
+        bus->ajouteEcouteur(*this, Evenement::LANCE_PIERRE_ETAT_MODIFIE);
     verifieLeLancePierre();
 }
 
@@ -25,5 +26,6 @@ std::unique_ptr<EtatDObjet> EtatEnTrainDeSurveiller::etatSuivant() const { throw
 
 void EtatEnTrainDeSurveiller::verifieLeLancePierre() {
     if (!lancePierreSorti()) return;
-    if (BusDEvenement* bus = BusDEvenement::instance()) bus->evenementSurvenu(Evenement::SURVEILLANT_VOIT_LE_LANCE_PIERRE);
+    if (BusDEvenement* bus = BusDEvenement::instance())
+        bus->evenementSurvenu(Evenement::SURVEILLANT_VOIT_LE_LANCE_PIERRE);
 }

@@ -31,7 +31,9 @@ std::unique_ptr<EtatDObjet> EtatPretASurveiller::etatSuivant() const { return et
 double EtatTransitionPourSurveiller::duree() const { return Configuration::instance().dureeTransitionSurveillant; }
 std::unique_ptr<EtatDObjet> EtatTransitionPourSurveiller::etatSuivant() const { return etats.enTrainDeSurveiller(); }
 
-std::unique_ptr<EtatDObjet> EtatSurveillantEnTrainDeSurveiller::etatSuivant() const { return etats.transitionPourDeDos(); }
+std::unique_ptr<EtatDObjet> EtatSurveillantEnTrainDeSurveiller::etatSuivant() const {
+    return etats.transitionPourDeDos();
+}
 
 double EtatTransitionPourDeDos::duree() const { return Configuration::instance().dureeTransitionSurveillant; }
 std::unique_ptr<EtatDObjet> EtatTransitionPourDeDos::etatSuivant() const { return etats.deDos(); }

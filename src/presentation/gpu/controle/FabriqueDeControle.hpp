@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 #include "engine/Signal.hpp"
 #include "engine/TextField.hpp"
@@ -55,7 +55,8 @@ private:
     static std::shared_ptr<const engine::TextureAtlas> atlasMenu();
 
     template <class... Arguments>
-    static void relie(engine::ui::Button& bouton, engine::Signal<Arguments...>* signal, std::type_identity_t<Arguments>... arguments) {
+    static void relie(engine::ui::Button& bouton, engine::Signal<Arguments...>* signal,
+                      std::type_identity_t<Arguments>... arguments) {
         if (!signal) return;
         // The button dies with the screen that owns the signal.
         (void)bouton.onRelease.connect([signal, arguments...] { signal->emit(arguments...); });

@@ -13,7 +13,8 @@ class PanelCliquable : public engine::ui::Button {
 public:
     PanelCliquable() : _conteneur(&emplaceChild<Colonne>()) {}
     template <class... Arguments>
-    explicit PanelCliquable(engine::Signal<Arguments...>* signal, std::type_identity_t<Arguments>... arguments) : PanelCliquable() {
+    explicit PanelCliquable(engine::Signal<Arguments...>* signal, std::type_identity_t<Arguments>... arguments)
+        : PanelCliquable() {
         if (signal) onRelease.connect([signal, arguments...] { signal->emit(arguments...); });
     }
 

@@ -82,8 +82,7 @@ void BaseScreen::initialize() {
         _conteneur = &emplaceChild<engine::ui::Control>();
     }
 
-    if (engine::Stage* scene = stage())
-        garde(scene->onEnterFrame.connectOnce([this](double) { onPret.emit(); }));
+    if (engine::Stage* scene = stage()) garde(scene->onEnterFrame.connectOnce([this](double) { onPret.emit(); }));
 
     doInitialize();
 
@@ -101,11 +100,14 @@ void BaseScreen::libelleLiteAfficheDefini(bool affiche) {
         "Lite", static_cast<int>(std::lround(Configuration::instance().taillePoliceNormale)), 0xEAC911);
     _libelleLite = libelle.get();
     adoptChild(std::move(libelle));
-    positionneAuDessin(*_libelleLite, [this] {
-        _libelleLite->validate();
-        _libelleLite->setPosition(_titre->x() + _titre->width() * 0.95 - _libelleLite->actualWidth(),
-                                  _titre->y() + _titre->height() * 0.9);
-    }, true);
+    positionneAuDessin(
+        *_libelleLite,
+        [this] {
+            _libelleLite->validate();
+            _libelleLite->setPosition(_titre->x() + _titre->width() * 0.95 - _libelleLite->actualWidth(),
+                                      _titre->y() + _titre->height() * 0.9);
+        },
+        true);
 }
 
 engine::ui::Label& BaseScreen::ajouteLibelle(const std::string& texte, int taille, unsigned couleur) {
@@ -115,7 +117,9 @@ engine::ui::Label& BaseScreen::ajouteLibelle(const std::string& texte, int taill
     return l;
 }
 
-void BaseScreen::ajouteMarge(double hauteur, double largeur) { ajouteControle(std::make_unique<Marge>(hauteur, largeur)); }
+void BaseScreen::ajouteMarge(double hauteur, double largeur) {
+    ajouteControle(std::make_unique<Marge>(hauteur, largeur));
+}
 
 engine::DisplayObject& BaseScreen::ajouteControle(std::unique_ptr<engine::DisplayObject> controle) {
     controle->setAlpha(0);
@@ -135,10 +139,12 @@ void BaseScreen::executeAuDessin(std::function<void()> operation, bool apresLeDe
 void BaseScreen::positionneAuDessin(engine::DisplayObject& objet, std::function<void()> operation, bool apresLeDessin) {
     objet.setAlpha(0);
     engine::DisplayObject* o = &objet;
-    executeAuDessin([o, operation = std::move(operation)] {
-        operation();
-        o->setAlpha(1);
-    }, apresLeDessin);
+    executeAuDessin(
+        [o, operation = std::move(operation)] {
+            operation();
+            o->setAlpha(1);
+        },
+        apresLeDessin);
 }
 
 void BaseScreen::draw() {

@@ -55,7 +55,9 @@ void ScreenAccueil::doInitialize() {
     place(options, [this](double w, double) { return engine::Point{(largeur() - w) * 0.98, 0.6 * hauteur()}; });
 
     _boutonQuitter = &adoptChild(FabriqueDeControle::creeBoutonTexture("quitter", &onQuitter));
-    place(*_boutonQuitter, [this](double, double h) { return engine::Point{petiteMarge(), hauteur() - h - petiteMarge()}; });
+    place(*_boutonQuitter, [this](double, double h) {
+        return engine::Point{petiteMarge(), hauteur() - h - petiteMarge()};
+    });
 
     auto& credits = adoptChild(FabriqueDeControle::creeBoutonTexture("credits", &onInfo));
     _boutonCredits = &credits;
@@ -91,7 +93,8 @@ void ScreenAccueil::boutonAcheterAfficheDefini(bool affiche) {
     const double largeurLibelle = libelle->actualWidth();
     const double hauteurLibelle = libelle->actualHeight();
     bouton->adoptChild(std::move(libelle));
-    auto& souligne = bouton->emplaceChild<engine::Quad>(largeurLibelle, configuration.taillePoliceNormale / 10, 0xFFFFFF);
+    auto& souligne =
+        bouton->emplaceChild<engine::Quad>(largeurLibelle, configuration.taillePoliceNormale / 10, 0xFFFFFF);
     souligne.setTouchable(false);
     souligne.setY(hauteurLibelle);
     // The whole surface, underline included, takes the press.

@@ -97,9 +97,11 @@ std::unique_ptr<engine::DisplayObject> ScreenChoixNiveau::panneau(const nlohmann
         ligneDeRecord(entree.value("informations", nlohmann::json::object())),
         static_cast<int>(std::lround(configuration.taillePolicePetite)), kCouleurTexte));
     engine::ui::Label* r = &record;
-    executeAuDessin([r] {
-        r->validate();
-        r->setPosition(100, kHauteurPanneau - r->actualHeight() - 10);
-    }, true);
+    executeAuDessin(
+        [r] {
+            r->validate();
+            r->setPosition(100, kHauteurPanneau - r->actualHeight() - 10);
+        },
+        true);
     return panneau;
 }

@@ -26,6 +26,7 @@ void ScreenDebug::debloqueTout() {
 }
 
 void ScreenDebug::supprimeProgression() {
-    (void)GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, nlohmann::json::object());
+    (void)GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION,
+                                                          nlohmann::json::object());
     Progression::instance().chargeToi();
 }

@@ -61,16 +61,19 @@ void ScreenNiveau::doInitialize() {
     if (notificateurScore)
         garde(notificateurScore->connect([this](const ModificationDeScore& m) { metsAJourScore(m); }));
     if (notificateurPointsDeVie)
-        garde(notificateurPointsDeVie->connect([this](const ModificationDePointsDeVie& m) { metsAJourPointsDeVie(m); }));
+        garde(
+            notificateurPointsDeVie->connect([this](const ModificationDePointsDeVie& m) { metsAJourPointsDeVie(m); }));
     if (notificateurTempsRestant)
         garde(notificateurTempsRestant->connect([this](double t) { metsAJourTempsRestant(t); }));
     if (notificateurAnnonceAAfficher)
         garde(notificateurAnnonceAAfficher->connect([this](const std::string& t) { afficheAnnonce(t); }));
     if (notificateurAfficheScore) garde(notificateurAfficheScore->connect([this] { afficheScore(); }));
-    if (notificateurAffichePointsDeVie) garde(notificateurAffichePointsDeVie->connect([this] { affichePointsDeVie(); }));
+    if (notificateurAffichePointsDeVie)
+        garde(notificateurAffichePointsDeVie->connect([this] { affichePointsDeVie(); }));
     if (notificateurAfficheTempsRestant)
         garde(notificateurAfficheTempsRestant->connect([this] { afficheTempsRestant(); }));
-    if (notificateurAfficheBoutonPause) garde(notificateurAfficheBoutonPause->connect([this] { afficheBoutonPause(); }));
+    if (notificateurAfficheBoutonPause)
+        garde(notificateurAfficheBoutonPause->connect([this] { afficheBoutonPause(); }));
 }
 
 void ScreenNiveau::definisStyle(const nlohmann::json& style) {
@@ -90,7 +93,8 @@ void ScreenNiveau::afficheScore() {
 
 void ScreenNiveau::metsAJourScore(const ModificationDeScore& modification) {
     if (!_libelleScore) afficheScore();
-    _libelleScore->setText(Messages::pour("libelleScore.texte", static_cast<long long>(std::lround(modification.score))));
+    _libelleScore->setText(
+        Messages::pour("libelleScore.texte", static_cast<long long>(std::lround(modification.score))));
     if (modification.source) afficheModificationDeScore(modification);
     if (modification.lourdePerte) afficheImageEclair("scoreCoupe");
     engine::ui::Label* l = _libelleScore;
@@ -109,8 +113,7 @@ void ScreenNiveau::afficheModificationDeScore(const ModificationDeScore& modific
     const double y = modification.source->y();
     libelle->setPosition(x, y);
     engine::ui::Label& l = adoptChild(std::move(libelle));
-    disparaitSurLeJongleur(l, Configuration::instance().dureeDisparitionModificationScore,
-                           engine::Point{x, y - 20});
+    disparaitSurLeJongleur(l, Configuration::instance().dureeDisparitionModificationScore, engine::Point{x, y - 20});
 }
 
 void ScreenNiveau::afficheImageEclair(const std::string& texture) {
@@ -170,8 +173,8 @@ void ScreenNiveau::afficheBoutonPause() {
 }
 
 void ScreenNiveau::afficheAnnonce(const std::string& texte) {
-    engine::ui::Label& l = adoptChild(
-        FabriqueDeControle::creeLibelle(texte, taille(Configuration::instance().taillePoliceGrande), couleur("annonces.texte.couleur")));
+    engine::ui::Label& l = adoptChild(FabriqueDeControle::creeLibelle(
+        texte, taille(Configuration::instance().taillePoliceGrande), couleur("annonces.texte.couleur")));
     _annonce = &l;
     engine::ui::Label* p = &l;
     positionneAuDessin(l, [this, p] {
@@ -181,7 +184,8 @@ void ScreenNiveau::afficheAnnonce(const std::string& texte) {
     disparaitSurLeJongleur(l, Configuration::instance().dureeDisparitionAnnonce);
 }
 
-void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double duree, std::optional<engine::Point> arrivee) {
+void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double duree,
+                                          std::optional<engine::Point> arrivee) {
     Jongleur* jongleur = Jongleur::instance();
     if (!jongleur || jongleur->arrete()) {
         removeChild(objet);

@@ -55,7 +55,8 @@ TEST_F(ApparenceGpuTest, TheAtlasIsTheFirstOfTheGroupsThreeThatHoldsTheObject) {
     EXPECT_EQ(messageDe([] { ApparenceAtlasGpu("inconnu", "ballons"); }),
               "Impossible de trouver l'atlas inconnu pour ballons");
     // An atlas that is not loaded gives the same message, not the cache's own.
-    EXPECT_EQ(messageDe([] { ApparenceAtlasGpu("cible1", "autre"); }), "Impossible de trouver l'atlas cible1 pour autre");
+    EXPECT_EQ(messageDe([] { ApparenceAtlasGpu("cible1", "autre"); }),
+              "Impossible de trouver l'atlas cible1 pour autre");
 }
 
 TEST_F(ApparenceGpuTest, APictureOfAnotherSizeKeepsTheScaleAndNotTheHitBox) {

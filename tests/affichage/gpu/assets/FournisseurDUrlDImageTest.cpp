@@ -16,9 +16,8 @@ TEST(FournisseurDUrlDImageTest, TheThreeFilesOfANameLieInTheAssetSetsFolder) {
 
 TEST(FournisseurDUrlDImageTest, NamesThatCouldLeaveTheFolderAreNotAcceptable) {
     const std::pair<const char*, bool> cas[] = {
-        {"fondChargement", true}, {"icone_niveau1", true}, {"a.b", true}, {"", true},
-        {"a/b", false},           {"/menu", false},        {"a\\b", false}, {"..", false},
-        {"..menu", false},        {"menu..", false},
+        {"fondChargement", true}, {"icone_niveau1", true}, {"a.b", true}, {"", true},        {"a/b", false},
+        {"/menu", false},         {"a\\b", false},         {"..", false}, {"..menu", false}, {"menu..", false},
     };
     for (const auto& [nom, acceptable] : cas) EXPECT_EQ(FournisseurDUrlDImage::nomAcceptable(nom), acceptable) << nom;
 }

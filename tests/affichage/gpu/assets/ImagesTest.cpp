@@ -6,17 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessRuntime.hpp"
 #include "ImageFiles.hpp"
-#include "harness/AvecServices.hpp"
-#include "harness/JournalSurveille.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetTemporaire.hpp"
 #include "engine/Image.hpp"
 #include "engine/Renderer.hpp"
-#include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/TextureAtlas.hpp"
-#include "ImageFiles.hpp"
+#include "harness/AvecServices.hpp"
+#include "harness/JournalSurveille.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {

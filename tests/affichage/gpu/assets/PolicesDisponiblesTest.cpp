@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessRuntime.hpp"
 #include "ImageFiles.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/Bitmap.hpp"
 #include "engine/BitmapFont.hpp"
-#include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Utf8.hpp"
 #include "harness/AvecServices.hpp"
@@ -83,9 +83,12 @@ TEST_F(PolicesDisponiblesTest, PagesHoldGreyGlyphsOnClearSoTheyTakeATint) {
         int blancs = 0, colores = 0, transparents = 0;
         for (const std::uint32_t px : image.pixels) {
             const unsigned r = px >> 24, g = (px >> 16) & 0xFF, b = (px >> 8) & 0xFF, a = px & 0xFF;
-            if (a == 0) ++transparents;
-            else if (r != g || g != b) ++colores;
-            else if (r == 255 && a == 255) ++blancs;
+            if (a == 0)
+                ++transparents;
+            else if (r != g || g != b)
+                ++colores;
+            else if (r == 255 && a == 255)
+                ++blancs;
         }
         const int pixels = image.width * image.height;
         EXPECT_GT(transparents, pixels / 3) << "the page around the glyphs is clear";

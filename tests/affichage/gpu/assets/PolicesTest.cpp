@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
+#include "HeadlessRuntime.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/BitmapFont.hpp"
-#include "HeadlessRuntime.hpp"
 #include "engine/Runtime.hpp"
 #include "harness/AvecServices.hpp"
 
@@ -27,13 +27,22 @@ TEST_F(PolicesTest, TakesTheEmbeddedSizeNearestToTheScaledRequest) {
         int demandee;
         int embarquee;
     } cas[] = {
-        {1, 40, 40}, {1, 45, 40}, {1, 200, 120}, {1, 5, 10},
+        {1, 40, 40},
+        {1, 45, 40},
+        {1, 200, 120},
+        {1, 5, 10},
         {1, 35, 30},  // a tie between 30 and 40: the first in the table wins
-        {1, 25, 20}, {1, 100, 80},
+        {1, 25, 20},
+        {1, 100, 80},
         // The sizes the game asks for fall on embedded sizes: ratio 1.77, then the others' scales.
-        {1, 30, 30}, {1, 80, 80},
-        {0.5, 30, 15}, {0.5, 20, 10}, {0.5, 60, 30},
-        {2, 30, 60}, {2, 20, 40}, {2, 60, 120},
+        {1, 30, 30},
+        {1, 80, 80},
+        {0.5, 30, 15},
+        {0.5, 20, 10},
+        {0.5, 60, 30},
+        {2, 30, 60},
+        {2, 20, 40},
+        {2, 60, 120},
     };
     for (const auto& c : cas) {
         echelle(c.echelle);

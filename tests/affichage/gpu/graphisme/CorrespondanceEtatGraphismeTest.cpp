@@ -76,7 +76,8 @@ TEST_F(CorrespondanceEtatGraphismeTest, StateWordsAndKinds) {
     std::vector<std::string> noms;
     for (const char* mot : {"lance", "lanceTermine", "transitionPourBonus", "transitionPourEtreDevoilee", "devoilee",
                             "bonusTouche", "enTrainDeSurveiller", "deDos", "surPlace", "touchee", "defaut"})
-        for (int i = 1; i <= 10; ++i) noms.push_back(std::string("o_") + mot + (i < 10 ? "000" : "00") + std::to_string(i));
+        for (int i = 1; i <= 10; ++i)
+            noms.push_back(std::string("o_") + mot + (i < 10 ? "000" : "00") + std::to_string(i));
     const engine::TextureAtlas anime = atlas(noms);
     const engine::TextureAtlas fixe = atlas({"o_bonus", "o_bonusTouche", "o_enTrainDeSurveiller", "o_deplacement"});
     for (const Cas& c : cas) {
@@ -107,19 +108,27 @@ TEST_F(CorrespondanceEtatGraphismeTest, FramesInAscendingOrderIgnoringCaseAndNot
         std::vector<std::string> images;
     };
     const std::vector<Cas> cas = {
-        {"digits", "défaut", {"cible1_defaut0010", "cible1_defaut0002", "cible1_defaut0001"},
+        {"digits",
+         "défaut",
+         {"cible1_defaut0010", "cible1_defaut0002", "cible1_defaut0001"},
          {"cible1_defaut0001", "cible1_defaut0002", "cible1_defaut0010"}},
-        {"letters of mixed case", "défaut", {"cible1_defautB", "cible1_defauta", "cible1_defautC"},
+        {"letters of mixed case",
+         "défaut",
+         {"cible1_defautB", "cible1_defauta", "cible1_defautC"},
          {"cible1_defauta", "cible1_defautB", "cible1_defautC"}},
         {"the prefix keeps its case", "défaut", {"Cible1_defaut0001", "cible1_defaut0001"}, {"cible1_defaut0001"}},
-        {"thrown, not the landed frames", "lancé",
+        {"thrown, not the landed frames",
+         "lancé",
          {"projectileBille_lance0001", "projectileBille_lanceTermine0001", "projectileBille_lance0002",
           "projectileBille_lanceTermine0002"},
          {"projectileBille_lance0001", "projectileBille_lance0002"}},
-        {"thrown frames ending in letters", "lancé",
+        {"thrown frames ending in letters",
+         "lancé",
          {"projectileBille_lanceB", "projectileBille_lancea", "projectileBille_lanceTermineA"},
          {"projectileBille_lancea", "projectileBille_lanceB"}},
-        {"landed", "lancé terminé", {"projectileBille_lance0001", "projectileBille_lanceTermine0001"},
+        {"landed",
+         "lancé terminé",
+         {"projectileBille_lance0001", "projectileBille_lanceTermine0001"},
          {"projectileBille_lanceTermine0001"}},
     };
     for (const Cas& c : cas) {
