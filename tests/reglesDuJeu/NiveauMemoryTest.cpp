@@ -16,17 +16,6 @@
 
 namespace {
 
-class FabriqueDeSonsEspions : public FabriqueDeSon {
-public:
-    explicit FabriqueDeSonsEspions(std::vector<std::string>* journal) : journal_(journal) {}
-    std::shared_ptr<Son> creeSonPour(std::string_view nom) override {
-        return std::make_shared<SonEspion>(journal_, std::string(nom));
-    }
-
-private:
-    std::vector<std::string>* journal_;
-};
-
 // A memory level of twelve cards, six pairs "paire0" to "paire5", the two cards of a pair side by
 // side in file order, 200 units apart.
 class NiveauMemoryTest : public AvecRegles {

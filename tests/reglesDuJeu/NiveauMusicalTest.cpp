@@ -15,21 +15,6 @@
 
 namespace {
 
-// One spy per name, kept so that the test can end its plays.
-class FabriqueDeSonsEspions : public FabriqueDeSon {
-public:
-    explicit FabriqueDeSonsEspions(std::vector<std::string>* journal) : journal_(journal) {}
-    std::shared_ptr<Son> creeSonPour(std::string_view nom) override {
-        auto& son = sons[std::string(nom)];
-        if (!son) son = std::make_shared<SonEspion>(journal_, std::string(nom));
-        return son;
-    }
-    std::map<std::string, std::shared_ptr<SonEspion>> sons;
-
-private:
-    std::vector<std::string>* journal_;
-};
-
 // A musical level of three targets, "Cg", "D" and "E", and one song at normal.
 class NiveauMusicalTest : public AvecRegles {
 protected:

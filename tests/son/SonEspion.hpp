@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "son/FabriqueDeSon.hpp"
 #include "son/Son.hpp"
 
 // A sound that only records what it is asked and ends a play when the test says so.
@@ -38,4 +42,20 @@ private:
     }
     std::vector<std::string>* journal_;
     std::string nom_;
+};
+
+// Every name gets one spy, which writes "<name>.joue" and the like in the shared journal and is
+// kept so that a test can end its plays.
+class FabriqueDeSonsEspions : public FabriqueDeSon {
+public:
+    explicit FabriqueDeSonsEspions(std::vector<std::string>* journal) : journal_(journal) {}
+    std::shared_ptr<Son> creeSonPour(std::string_view nom) override {
+        auto& son = sons[std::string(nom)];
+        if (!son) son = std::make_shared<SonEspion>(journal_, std::string(nom));
+        return son;
+    }
+    std::map<std::string, std::shared_ptr<SonEspion>> sons;
+
+private:
+    std::vector<std::string>* journal_;
 };

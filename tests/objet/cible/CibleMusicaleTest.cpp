@@ -16,17 +16,6 @@ namespace {
 
 using Lignes = std::vector<std::string>;
 
-class FabriqueDeSonsEspions : public FabriqueDeSon {
-public:
-    explicit FabriqueDeSonsEspions(std::vector<std::string>* journal) : journal_(journal) {}
-    std::shared_ptr<Son> creeSonPour(std::string_view nom) override {
-        return std::make_shared<SonEspion>(journal_, std::string(nom));
-    }
-
-private:
-    std::vector<std::string>* journal_;
-};
-
 class CibleMusicaleTest : public AvecObjets, public EcouteurDEvenement {
 protected:
     void SetUp() override {

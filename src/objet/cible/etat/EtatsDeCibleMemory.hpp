@@ -4,7 +4,7 @@
 #include <string>
 
 #include "objet/etat/EtatDObjet.hpp"
-#include "objet/etat/EtatDObjetTemporaire.hpp"
+#include "objet/etat/EtatTemporaireFixe.hpp"
 
 class Evenement;
 
@@ -34,22 +34,7 @@ public:
     EtatDevoilee();
 };
 
-// A timed state of a card with a fixed duration key and follower.
-class EtatCibleMemoryTemporaire : public EtatDObjetTemporaire {
-public:
-    using Duree = double (*)();
-    using Suivant = std::unique_ptr<EtatDObjet> (*)();
-    EtatCibleMemoryTemporaire(std::string nom, Duree duree, Suivant suivant)
-        : EtatDObjetTemporaire(std::move(nom)), duree_(duree), suivant_(suivant) {}
-    double duree() const override { return duree_(); }
-
-protected:
-    std::unique_ptr<EtatDObjet> etatSuivant() const override { return suivant_(); }
-
-private:
-    Duree duree_;
-    Suivant suivant_;
-};
+using EtatCibleMemoryTemporaire = EtatTemporaireFixe;
 
 class EtatTransitionPourEtreDevoilee : public EtatCibleMemoryTemporaire {
 public:

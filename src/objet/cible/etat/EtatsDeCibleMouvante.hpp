@@ -4,7 +4,7 @@
 #include <string>
 
 #include "objet/etat/EtatDObjet.hpp"
-#include "objet/etat/EtatDObjetTemporaire.hpp"
+#include "objet/etat/EtatTemporaireFixe.hpp"
 
 class Evenement;
 
@@ -30,22 +30,7 @@ protected:
     void activeToi(Objet& objet) override;
 };
 
-// A timed state of a moving target with a fixed duration key and follower.
-class EtatCibleMouvanteTemporaire : public EtatDObjetTemporaire {
-public:
-    using Duree = double (*)();
-    using Suivant = std::unique_ptr<EtatDObjet> (*)();
-    EtatCibleMouvanteTemporaire(std::string nom, Duree duree, Suivant suivant)
-        : EtatDObjetTemporaire(std::move(nom)), duree_(duree), suivant_(suivant) {}
-    double duree() const override { return duree_(); }
-
-protected:
-    std::unique_ptr<EtatDObjet> etatSuivant() const override { return suivant_(); }
-
-private:
-    Duree duree_;
-    Suivant suivant_;
-};
+using EtatCibleMouvanteTemporaire = EtatTemporaireFixe;
 
 class EtatTransitionPourDeplacement : public EtatCibleMouvanteTemporaire {
 public:

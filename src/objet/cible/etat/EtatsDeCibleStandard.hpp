@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "objet/etat/EtatDObjet.hpp"
-#include "objet/etat/EtatDObjetTemporaire.hpp"
+#include "objet/etat/EtatTemporaireFixe.hpp"
 #include "objet/surveillant/etat/EtatEnTrainDeSurveiller.hpp"
 
 class Evenement;
@@ -18,24 +18,7 @@ protected:
     void activeToi(Objet& objet) override;
 };
 
-// A timed state of a standard target with a fixed duration key and follower.
-class EtatCibleStandardTemporaire : public EtatDObjetTemporaire {
-public:
-    using Duree = double (*)();
-    using Suivant = std::unique_ptr<EtatDObjet> (*)();
-    EtatCibleStandardTemporaire(std::string nom, Duree duree, Suivant suivant, bool propice = false)
-        : EtatDObjetTemporaire(std::move(nom)), duree_(duree), suivant_(suivant), propice_(propice) {}
-    double duree() const override { return duree_(); }
-    bool propiceAuTouche() const override { return propice_; }
-
-protected:
-    std::unique_ptr<EtatDObjet> etatSuivant() const override { return suivant_(); }
-
-private:
-    Duree duree_;
-    Suivant suivant_;
-    bool propice_;
-};
+using EtatCibleStandardTemporaire = EtatTemporaireFixe;
 
 class EtatTransitionPourBonus : public EtatCibleStandardTemporaire {
 public:
