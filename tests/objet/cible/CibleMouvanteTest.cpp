@@ -9,18 +9,16 @@
 #include "deplacement/gpu/FabriqueDeDeplacementGpu.hpp"
 #include "niveau/DescriptionCible.hpp"
 #include "objet/AleasScriptes.hpp"
-#include "objet/AvecObjets.hpp"
 #include "objet/Direction.hpp"
-#include "objet/cible/FabriqueDeCible.hpp"
+#include "objet/cible/AvecUneCible.hpp"
 #include "objet/etat/Etats.hpp"
 #include "reglesDuJeu/typeDeNiveau/SpecificationRegle.hpp"
 
 namespace {
 
-using Lignes = std::vector<std::string>;
 using Points = std::vector<engine::Point>;
 
-class CibleMouvanteTest : public AvecObjets, public EcouteurDEvenement {
+class CibleMouvanteTest : public AvecUneCible<CibleMouvante> {
 protected:
     void SetUp() override {
         AvecObjets::SetUp();
@@ -29,18 +27,8 @@ protected:
         auto aleas = std::make_unique<AleasScriptes>();
         aleas_ = aleas.get();
         GestionnaireDAleas::definisInstance(std::move(aleas));
-        for (const Evenement* e :
-             {&Evenement::CIBLE_TOUCHEE, &Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE})
-            BusDEvenement::instance()->ajouteEcouteur(*this, *e);
+        ecoute({&Evenement::CIBLE_TOUCHEE, &Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE});
         jongleur().demarre();
-    }
-    void TearDown() override {
-        cible_.reset();
-        AvecObjets::TearDown();
-    }
-    static void difficulte(const TableDeConfiguration& table) {
-        Configuration::reinitialise();
-        Configuration::instance().fusionneAvec(table);
     }
     void evenementSurvenu(const Evenement& evenement, const Charge& charge) override {
         evenements.push_back(evenement.nom());
@@ -53,11 +41,7 @@ protected:
         static_cast<DescriptionObjet&>(d) = description("cible2", 5, 7, 110, 110);
         d.type = "mouvante";
         d.positions = std::move(positions);
-        auto cible = FabriqueDeCible::nouvelleCible(d);
-        cible_.reset(dynamic_cast<CibleMouvante*>(cible.get()));
-        EXPECT_NE(cible_, nullptr) << "\"mouvante\" makes a moving target";
-        cible.release();
-        return *cible_;
+        return fabrique(d, "\"mouvante\" makes a moving target");
     }
     // Activated on the position of that index, facing that way, after the given waits.
     CibleMouvante& activee(Points positions, int position, const Direction& direction,
@@ -68,11 +52,9 @@ protected:
         cible.activeToi();
         return cible;
     }
-    std::string etat() const { return cible_->etat().nom(); }
     bool versLaDroite() const { return cible_->direction().egalA(Direction::droite()); }
 
     AleasScriptes* aleas_ = nullptr;
-    std::unique_ptr<CibleMouvante> cible_;
     Lignes evenements;
 };
 

@@ -6,30 +6,22 @@
 #include "configuration/PaquetTemporaire.hpp"
 #include "internationalisation/Messages.hpp"
 #include "niveau/DescriptionCible.hpp"
-#include "objet/AvecObjets.hpp"
-#include "objet/cible/FabriqueDeCible.hpp"
+#include "objet/cible/AvecUneCible.hpp"
 #include "son/FabriqueDeSon.hpp"
 #include "son/ReglagesDuSon.hpp"
 #include "son/SonEspion.hpp"
 
 namespace {
 
-using Lignes = std::vector<std::string>;
-
-class CibleMusicaleTest : public AvecObjets, public EcouteurDEvenement {
+class CibleMusicaleTest : public AvecUneCible<CibleMusicale> {
 protected:
     void SetUp() override {
         AvecObjets::SetUp();
         paquet_.ajouteLesTextes();
         Configuration::instance().fusionneAvec(Configuration::normal());
         FabriqueDeSon::definisInstance(std::make_unique<FabriqueDeSonsEspions>(journal.get()));
-        for (const Evenement* e : {&Evenement::CIBLE_TOUCHEE, &Evenement::ELEMENT_ACTIVE})
-            BusDEvenement::instance()->ajouteEcouteur(*this, *e);
+        ecoute({&Evenement::CIBLE_TOUCHEE, &Evenement::ELEMENT_ACTIVE});
         jongleur().demarre();
-    }
-    void TearDown() override {
-        cible_.reset();
-        AvecObjets::TearDown();
     }
     void evenementSurvenu(const Evenement& evenement, const Charge& charge) override {
         if (&evenement == &Evenement::CIBLE_TOUCHEE) {
@@ -49,22 +41,10 @@ protected:
         d.note.libelle = "note.C.texte";
         d.note.x = 70;
         d.note.y = 206;
-        auto cible = FabriqueDeCible::nouvelleCible(d);
-        cible_.reset(dynamic_cast<CibleMusicale*>(cible.get()));
-        EXPECT_NE(cible_, nullptr) << "\"musicale\" makes a musical target";
-        cible.release();
-        return *cible_;
-    }
-    std::string etat() const { return cible_->etat().nom(); }
-    Lignes sansApparences() const {
-        Lignes lignes;
-        for (const std::string& l : *journal)
-            if (l.find(" montre ") == std::string::npos) lignes.push_back(l);
-        return lignes;
+        return fabrique(d, "\"musicale\" makes a musical target");
     }
 
     ReglagesDuSon reglages_;
-    std::unique_ptr<CibleMusicale> cible_;
     PaquetTemporaire paquet_;
 };
 

@@ -5,31 +5,23 @@
 #include "configuration/Configuration.hpp"
 #include "niveau/DescriptionCible.hpp"
 #include "objet/AleasScriptes.hpp"
-#include "objet/AvecObjets.hpp"
-#include "objet/cible/FabriqueDeCible.hpp"
+#include "objet/cible/AvecUneCible.hpp"
 #include "objet/etat/Etats.hpp"
 
 namespace {
 
 using Lignes = std::vector<std::string>;
 
-class CibleStandardTest : public AvecObjets, public EcouteurDEvenement {
+class CibleStandardTest : public AvecUneCible<CibleStandard> {
 protected:
     void SetUp() override {
         AvecObjets::SetUp();
-        Configuration::reinitialise();
-        Configuration::instance().fusionneAvec(Configuration::normal());
+        difficulte(Configuration::normal());
         auto aleas = std::make_unique<AleasScriptes>();
         aleas_ = aleas.get();
         GestionnaireDAleas::definisInstance(std::move(aleas));
-        for (const Evenement* e :
-             {&Evenement::CIBLE_TOUCHEE, &Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE})
-            BusDEvenement::instance()->ajouteEcouteur(*this, *e);
+        ecoute({&Evenement::CIBLE_TOUCHEE, &Evenement::CIBLE_BONUS_TOUCHE, &Evenement::CIBLE_MALUS_TOUCHE});
         jongleur().demarre();
-    }
-    void TearDown() override {
-        cible_.reset();
-        AvecObjets::TearDown();
     }
     void evenementSurvenu(const Evenement& evenement, const Charge& charge) override {
         evenements.push_back(evenement.nom());
@@ -49,13 +41,10 @@ protected:
             d.hitBoxAlternative.largeur = 30;
             d.hitBoxAlternative.hauteur = 40;
         }
-        cible_.reset(static_cast<CibleStandard*>(FabriqueDeCible::nouvelleCible(d).release()));
-        return *cible_;
+        return fabrique(d, "a standard target");
     }
-    std::string etat() const { return cible_->etat().nom(); }
 
     AleasScriptes* aleas_ = nullptr;
-    std::unique_ptr<CibleStandard> cible_;
     Lignes evenements;
     std::function<void(Cible&)> verdict;
 };
