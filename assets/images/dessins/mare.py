@@ -192,5 +192,6 @@ def dessins_grenouille(nom):
 
 planche.bitmap("mare", decor())
 for nom in GRENOUILLES:
-    etats.cible_standard(planche, "mare", nom, 170, 150, dessine_cible(dessins_grenouille(nom), (85, 140)))
+    etats.cible_standard(planche, "mare", nom, 170, 150, dessine_cible(dessins_grenouille(nom), (85, 140)),
+                         badge=lambda pose: (149, 21) if pose.humeur == "bonus" else (145, 64))  # the malus frog crouches
 planche.termine()

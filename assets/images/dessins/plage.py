@@ -159,6 +159,11 @@ def dessins_baigneur(nom):
     return dessins
 
 
+def _badge_baigneur(pose):
+    """Standing in bonus the badge takes the corner; lying in malus, it sits on the towel's end."""
+    return (176, 22) if pose.humeur == "bonus" else (172, 92)
+
+
 def _bouee_tube(x, y, angle):
     return (f'<g transform="rotate({angle} {x} {y})"><rect x="{x - 11}" y="{y - 50}" width="22" height="100" rx="11" fill="#ff6a2e" {trait(4)}/>'
             f'<path d="M {x - 11} {y - 22} H {x + 11} M {x - 11} {y + 22} H {x + 11}" stroke="#ffffff" stroke-width="5"/></g>')
@@ -201,6 +206,7 @@ def dessine_maitre_nageur(pose):
 
 planche.bitmap("plage", decor())
 for nom in BAIGNEURS:
-    etats.cible_standard(planche, "plage", nom, 200, 170, dessine_cible(dessins_baigneur(nom), (100, 164)))
+    etats.cible_standard(planche, "plage", nom, 200, 170, dessine_cible(dessins_baigneur(nom), (100, 164)),
+                         badge=_badge_baigneur)
 etats.surveillant(planche, "plage", "surveillant", 190, 330, dessine_maitre_nageur)
 planche.termine()
