@@ -17,12 +17,12 @@ def decor():
             + decors.degrade_vertical("parquet", [(0, "#c98a52"), (1, "#e0a96b")])
             + decors.degrade_radial("soleil", "#fff3c0", 0.6))
     d = svg.rect(0, 0, 720, 1280, "url(#mur)", stroke="none")
-    # a frieze of letters along the top of the wall
-    for i, (lettre, c) in enumerate(zip("ABCDEFGH", ["#ff4b6e", "#3fa3ff", "#ffc93c", "#7b5cff",
-                                                    "#ff9f1c", "#3fa3ff", "#ff9fd0", "#ffc93c"])):
-        x = 60 + i * 86
-        d += svg.rect(x - 30, 24, 60, 60, c, rx=12, stroke_width=5)
-        d += svg.texte(x, 68, lettre, 40, fill="#ffffff", stroke=TRAIT, stroke_width=1.5)
+    # a frieze of letters along the top of the wall, between the lives and the score
+    for i, (lettre, c) in enumerate(zip("ABCDEF", ["#ff4b6e", "#3fa3ff", "#ffc93c", "#7b5cff",
+                                                  "#ff9f1c", "#ff9fd0"])):
+        x = 235 + i * 50
+        d += svg.rect(x - 21, 40, 42, 42, c, rx=9, stroke_width=4)
+        d += svg.texte(x, 71, lettre, 28, fill="#ffffff", stroke=TRAIT, stroke_width=1.2)
     # the clock
     d += svg.cercle(650, 112, 0, "none")
     # the blackboard on its wooden frame, with the chalk tray
