@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
 #include "application/scenario/JoueurSpecial.hpp"
+#include "application/scenario/ParTouchable.hpp"
 
 class NiveauMemory;
 
@@ -21,6 +21,6 @@ private:
     void aRegarde(double maintenant) override;
     const Touchable* carteAJouer() const;
 
-    std::map<const Touchable*, std::string> faces_;
+    ParTouchable<std::string> faces_;
     double libreA_ = 0;
 };

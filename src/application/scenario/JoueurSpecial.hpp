@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "application/scenario/ParTouchable.hpp"
 #include "engine/Geometry.hpp"
 
 class LancePierre;
@@ -68,5 +69,5 @@ protected:
     // Aimed straight at the centre of the hit box of a target that stands still.
     static std::optional<Choix> tirSur(const Touchable& cible, const Balistique& balistique);
 
-    std::map<const Touchable*, Vu> vus_;
+    ParTouchable<Vu> vus_;
 };
