@@ -7,6 +7,7 @@
 #include "SoftwareCanvas.hpp"
 #include "TinyFont.hpp"
 #include "engine/Stage.hpp"
+#include "engine/ui/Label.hpp"
 
 namespace {
 
@@ -166,3 +167,21 @@ TEST_F(TextFieldTest, PagesOfAScaledAssetSetDrawAtTheirGameSize) {
 }
 
 }  // namespace
+
+// A label with a widest size keeps its size while its text fits, and shrinks it to fit otherwise.
+TEST_F(TextFieldTest, ALabelWiderThanItsLimitDrawsItsTextSmallerToFit) {
+    struct Cas {
+        const char* texte;
+        double limite;
+        double largeur, hauteur;
+    };
+    for (const Cas& c :
+         {Cas{"AAAA", 0, 24, 10}, Cas{"AAAA", 30, 24, 10}, Cas{"AAAA", 12, 12, 5}, Cas{"AA\nAAAA", 12, 12, 10}}) {
+        engine::ui::Label label(c.texte);
+        label.setTextFormat(format(10));
+        label.setMaxWidth(c.limite);
+        label.validate();
+        EXPECT_DOUBLE_EQ(label.width(), c.largeur) << c.texte << " within " << c.limite;
+        EXPECT_DOUBLE_EQ(label.height(), c.hauteur) << c.texte << " within " << c.limite;
+    }
+}

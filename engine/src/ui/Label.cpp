@@ -25,10 +25,20 @@ void Label::setHAlign(HAlign align) {
     invalidate();
 }
 
+void Label::setMaxWidth(double width) {
+    if (width == maxWidth_) return;
+    maxWidth_ = width;
+    invalidate();
+}
+
 void Label::draw() {
     field_.setFormat(format_.value_or(TextFormat{}));
     field_.setText(text_);
-    const Rect box = field_.boundsIn(this);
+    Rect box = field_.boundsIn(this);
+    if (maxWidth_ > 0 && box.width > maxWidth_) {
+        field_.setFontSize(field_.fontSize() * maxWidth_ / box.width);
+        box = field_.boundsIn(this);
+    }
     setActualSize(box.width, box.height);
 }
 

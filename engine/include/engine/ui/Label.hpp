@@ -21,6 +21,9 @@ public:
 
     // How lines of different widths stand in the label's width (left by default).
     void setHAlign(HAlign align);
+    // The widest the label may be: a wider text is drawn in a smaller size that fits (0, the
+    // default: no limit).
+    void setMaxWidth(double width);
 
     const TextField& field() const { return field_; }
 
@@ -31,6 +34,7 @@ private:
     std::string text_;
     std::optional<TextFormat> format_;
     TextField field_;
+    double maxWidth_ = 0;
 };
 
 }  // namespace engine::ui

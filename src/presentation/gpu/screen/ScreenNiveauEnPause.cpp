@@ -18,5 +18,7 @@ void ScreenNiveauEnPause::donneesDefinies(const nlohmann::json& donnees) {
                                                       Configuration::instance().caracteresTailleNormaleMax);
     auto libelle = FabriqueDeControle::creeLibelle(texte);
     libelle->setHAlign(engine::HAlign::Center);
+    // A long line of some language would otherwise touch the screen's edges.
+    libelle->setMaxWidth(0.94 * Configuration::instance().largeurDuJeu);
     ajouteControle(std::make_unique<AvecMarge>(std::move(libelle), 40, 0, 0, 0));
 }

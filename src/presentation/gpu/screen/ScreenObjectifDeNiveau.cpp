@@ -12,6 +12,8 @@ void ScreenObjectifDeNiveau::doInitialize() {
     // Its lines stand centred, as the column's controls do.
     libelle->setHAlign(engine::HAlign::Center);
     _libelleObjectif = libelle.get();
+    // A long line of some language would otherwise touch the screen's edges.
+    libelle->setMaxWidth(0.94 * Configuration::instance().largeurDuJeu);
     ajouteControle(std::make_unique<AvecMarge>(std::move(libelle), 40, 0, 40, 0));
     ajouteBoutonTexture(Messages::pour("boutonCommencer.texte"), &onBoutonCommenceAppuye);
 }
