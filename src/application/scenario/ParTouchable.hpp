@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -26,11 +27,11 @@ public:
         return e->second;
     }
     iterator find(const Touchable* cible) {
-        iterator e = entrees_.begin();
-        while (e != entrees_.end() && e->first != cible) ++e;
-        return e;
+        return std::find_if(entrees_.begin(), entrees_.end(), [cible](const Entree& e) { return e.first == cible; });
     }
-    const_iterator find(const Touchable* cible) const { return const_cast<ParTouchable*>(this)->find(cible); }
+    const_iterator find(const Touchable* cible) const {
+        return std::find_if(entrees_.begin(), entrees_.end(), [cible](const Entree& e) { return e.first == cible; });
+    }
 
     iterator begin() { return entrees_.begin(); }
     iterator end() { return entrees_.end(); }
