@@ -25,45 +25,21 @@
 #include "presentation/presentateur/PresentateurOptions.hpp"
 
 namespace {
-// The GPU view that serves each view interface.
-template <class V>
-struct VueGpuDe;
-template <>
-struct VueGpuDe<VueAccueil> {
-    using type = VueAccueilGpu;
-};
-template <>
-struct VueGpuDe<VueDebug> {
-    using type = VueDebugGpu;
-};
-template <>
-struct VueGpuDe<VueChoixDifficulte> {
-    using type = VueChoixDifficulteGpu;
-};
-template <>
-struct VueGpuDe<VueChoixModeDeJeu> {
-    using type = VueChoixModeDeJeuGpu;
-};
-template <>
-struct VueGpuDe<VueChoixNiveau> {
-    using type = VueChoixNiveauGpu;
-};
-template <>
-struct VueGpuDe<VueChargement> {
-    using type = VueChargementGpu;
-};
-template <>
-struct VueGpuDe<VueOptions> {
-    using type = VueOptionsGpu;
-};
-template <>
-struct VueGpuDe<VueInfo> {
-    using type = VueInfoGpu;
+// The GPU view that serves each view interface (declared only: read through decltype).
+struct VuesGpu {
+    static VueAccueilGpu de(VueAccueil*);
+    static VueDebugGpu de(VueDebug*);
+    static VueChoixDifficulteGpu de(VueChoixDifficulte*);
+    static VueChoixModeDeJeuGpu de(VueChoixModeDeJeu*);
+    static VueChoixNiveauGpu de(VueChoixNiveau*);
+    static VueChargementGpu de(VueChargement*);
+    static VueOptionsGpu de(VueOptions*);
+    static VueInfoGpu de(VueInfo*);
 };
 
-// The type of a presenter's main view field.
+// The GPU view of a presenter's main view field.
 template <class P>
-using VueDe = typename decltype(P::_vue)::element_type;
+using VueGpuDe = decltype(VuesGpu::de(static_cast<typename decltype(P::_vue)::element_type*>(nullptr)));
 }  // namespace
 
 void FabriquePresentation::initialise(Jeu& jeu) { installe(std::make_unique<FabriquePresentation>(&jeu)); }
@@ -93,7 +69,7 @@ std::shared_ptr<G> FabriquePresentation::nouvelleVue() {
 template <class P>
 std::shared_ptr<P> FabriquePresentation::nouveau() {
     auto presentateur = std::make_shared<P>();
-    presentateur->_vue = nouvelleVue<typename VueGpuDe<VueDe<P>>::type>();
+    presentateur->_vue = nouvelleVue<VueGpuDe<P>>();
     presentateur->initialise();
     return presentateur;
 }

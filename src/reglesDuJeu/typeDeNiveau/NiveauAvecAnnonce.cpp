@@ -67,8 +67,8 @@ void NiveauAvecAnnonce::decide(Cible& cible) {
         VerdictStandard::decideParLEtat(cible);
         return;
     }
-    const auto specification = SpecificationRegle::pour(*regleCourante_);
-    if (specification && specification->estSatisfaitePar(cible))
+    const auto critere = SpecificationRegle::pour(*regleCourante_);
+    if (critere && critere->estSatisfaitePar(cible))
         cible.tuEsToucheeEnBonus();
     else
         cible.tuEsToucheeEnMalus();
