@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Container.hpp"
+#include "engine/Fingerprint.hpp"
 #include "engine/Stage.hpp"
 
 namespace engine {
@@ -115,6 +117,12 @@ Point DisplayObject::localToGlobal(Point local) const { return transformationMat
 
 Point DisplayObject::globalToLocal(Point global) const {
     return transformationMatrixTo(nullptr).inverted().apply(global);
+}
+
+void DisplayObject::fingerprint(Fingerprint& f) const {
+    f.add(static_cast<const void*>(this));
+    for (const double v : {x_, y_, pivotX_, pivotY_, scaleX_, scaleY_, rotation_, alpha_}) f.add(v);
+    f.add(visible_);
 }
 
 DisplayObject* DisplayObject::hitTest(Point local) { return hitsLocalRect(boundsIn(this), local) ? this : nullptr; }

@@ -1,5 +1,8 @@
 #include "engine/Image.hpp"
 
+#include <initializer_list>
+
+#include "engine/Fingerprint.hpp"
 #include "engine/Renderer.hpp"
 
 namespace engine {
@@ -28,6 +31,16 @@ void Image::render(Renderer& renderer, const Matrix& parentToWindow, double pare
     Matrix toWindow = parentToWindow * transformationMatrix();
     if (tw != width_ || th != height_) toWindow = toWindow * Matrix::scaling(width_ / tw, height_ / th);
     renderer.drawTexture(texture_, toWindow, parentAlpha * alpha(), color_);
+}
+
+void Image::fingerprint(Fingerprint& f) const {
+    DisplayObject::fingerprint(f);
+    f.add(static_cast<const void*>(texture_.source()));
+    const Rect& r = texture_.pixelRegion();
+    const Point offset = texture_.regionOffset();
+    for (const double v : {r.x, r.y, r.width, r.height, offset.x, offset.y, texture_.scale(), width_, height_})
+        f.add(v);
+    f.add(color_);
 }
 
 }  // namespace engine

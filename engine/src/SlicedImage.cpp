@@ -1,7 +1,9 @@
 #include "engine/SlicedImage.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include "engine/Fingerprint.hpp"
 #include "engine/Renderer.hpp"
 
 namespace engine {
@@ -69,6 +71,15 @@ void SlicedImage::render(Renderer& renderer, const Matrix& parentToWindow, doubl
         }
         y += ys[r];
     }
+}
+
+void SlicedImage::fingerprint(Fingerprint& f) const {
+    DisplayObject::fingerprint(f);
+    f.add(static_cast<const void*>(texture_.source()));
+    const Rect& r = texture_.pixelRegion();
+    for (const double v :
+         {r.x, r.y, r.width, r.height, margins_.left, margins_.top, margins_.right, margins_.bottom, width_, height_})
+        f.add(v);
 }
 
 }  // namespace engine

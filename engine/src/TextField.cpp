@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/BitmapFont.hpp"
+#include "engine/Fingerprint.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Utf8.hpp"
 
@@ -246,6 +247,18 @@ void TextField::render(Renderer& renderer, const Matrix& parentToWindow, double 
     const double s = laidScale_;
     for (const Placed& p : placed_)
         renderer.drawTexture(p.glyph->texture, toWindow * Matrix{s, 0, 0, s, p.x, p.y}, alpha, format_.color);
+}
+
+void TextField::fingerprint(Fingerprint& f) const {
+    DisplayObject::fingerprint(f);
+    f.add(std::string_view(text_));
+    f.add(static_cast<const void*>(format_.font.get()));
+    f.add(format_.size);
+    f.add(format_.color);
+    f.add(static_cast<int>(hAlign_) * 16 + static_cast<int>(vAlign_) * 4 + static_cast<int>(autoSize_));
+    f.add(wordWrap_);
+    f.add(boxWidth_);
+    f.add(boxHeight_);
 }
 
 }  // namespace engine
