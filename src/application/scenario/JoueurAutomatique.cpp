@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "application/scenario/JoueurSpecial.hpp"
 #include "configuration/Configuration.hpp"
@@ -17,6 +18,13 @@
 #include "reglesDuJeu/typeDeNiveau/NiveauAvecAnnonce.hpp"
 
 namespace {
+
+// "transition pour bonus" for "bonus": read without making the name, at every look.
+bool estLaTransitionPour(std::string_view etat, std::string_view vers) {
+    constexpr std::string_view kTransitionPour = "transition pour ";
+    return etat.size() == kTransitionPour.size() + vers.size() && etat.starts_with(kTransitionPour) &&
+           etat.substr(kTransitionPour.size()) == vers;
+}
 
 // A gesture is three frames: press, move, release.
 constexpr double kDureeDuGeste = 3.0 / 60.0;
@@ -184,7 +192,7 @@ bool JoueurAutomatique::vise(double maintenant) {
         double fermeture = 0;
         if (vu.etat == voulu) {
             fermeture = configuration.dureeCibleStandardTouchable - ecoule;
-        } else if (vu.etat == "transition pour " + voulu) {
+        } else if (estLaTransitionPour(vu.etat, voulu)) {
             ouverture = configuration.dureeTransitionCibleStandard - ecoule;
             fermeture = ouverture + configuration.dureeCibleStandardTouchable;
         } else {
@@ -198,7 +206,7 @@ bool JoueurAutomatique::vise(double maintenant) {
         for (const Touchable* autre : monde->touchables()) {
             if (autre == cible) continue;
             const std::string& sien = vus_[autre].etat;
-            if ((sien == evite || sien == "transition pour " + evite) &&
+            if ((sien == evite || estLaTransitionPour(sien, evite)) &&
                 chevauche(autre->hitBox(), lx, ly, boiteDuProjectile.largeur(), boiteDuProjectile.hauteur()))
                 gene = true;
         }
