@@ -7,6 +7,7 @@
 
 #include "engine/Container.hpp"
 #include "engine/Fingerprint.hpp"
+#include "engine/Recycler.hpp"
 #include "engine/Stage.hpp"
 
 namespace engine {
@@ -143,8 +144,8 @@ void DisplayObject::setParent(Container* parent) {
 void DisplayObject::broadcastStageChange(bool added) {
     // Listeners may reshape the tree, so the subtree is noted first and each object is told
     // only if it is still alive and still where the signal says.
-    std::vector<WeakRef<DisplayObject>> subtree;
-    std::vector<DisplayObject*> pending{this};
+    std::vector<WeakRef<DisplayObject>, RecyclingAllocator<WeakRef<DisplayObject>>> subtree;
+    std::vector<DisplayObject*, RecyclingAllocator<DisplayObject*>> pending{this};
     while (!pending.empty()) {
         DisplayObject* o = pending.back();
         pending.pop_back();

@@ -34,7 +34,7 @@ TextField::~TextField() = default;
 void TextField::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    codes_ = decodeUtf8(text_);
+    decodeUtf8(text_, codes_);
     invalidate();
 }
 

@@ -36,12 +36,26 @@ void BusDEvenement::remplaceSans(std::shared_ptr<Liste>& liste, const EcouteurDE
         std::erase_if(*liste, aRetirer);
         return;
     }
-    // A new list, never the old one changed: a walk in progress keeps the list it started with.
-    auto nouvelle = std::make_shared<Liste>();
-    nouvelle->reserve(liste->size());
+    if (std::none_of(liste->begin(), liste->end(), aRetirer)) return;
+    // Another list, never the old one changed: a walk in progress keeps the list it started with.
+    std::shared_ptr<Liste> nouvelle = listeLibre();
     for (const Inscrit& i : *liste)
         if (!aRetirer(i)) nouvelle->push_back(i);
+    remplacees_.push_back(std::move(liste));
     liste = std::move(nouvelle);
+}
+
+std::shared_ptr<BusDEvenement::Liste> BusDEvenement::listeLibre() {
+    for (auto& libre : remplacees_) {
+        // Held by the bus alone: no walk reads it any more.
+        if (libre.use_count() != 1) continue;
+        std::shared_ptr<Liste> liste = std::move(libre);
+        libre = std::move(remplacees_.back());
+        remplacees_.pop_back();
+        liste->clear();
+        return liste;
+    }
+    return std::make_shared<Liste>();
 }
 
 void BusDEvenement::evenementSurvenu(const Evenement& evenement, const Charge& charge) {

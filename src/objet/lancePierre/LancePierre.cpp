@@ -148,5 +148,7 @@ void LancePierre::detendsLesElastiques() {
 }
 
 void LancePierre::ramasseLesProjectiles() {
-    std::erase_if(lances_, [](const auto& p) { return !p->actif(); });
+    for (auto& projectile : lances_)
+        if (!projectile->actif() && sac_) sac_->reprends(std::move(projectile));
+    std::erase_if(lances_, [](const auto& p) { return !p || !p->actif(); });
 }

@@ -21,8 +21,11 @@ public:
 protected:
     // Takes the current graphic out, deactivates it, then shows the new one.
     void metsAJourGraphisme(std::unique_ptr<Graphisme> graphisme);
+    // The same with a graphic that the subclass keeps: it must outlive its showing.
+    void montre(Graphisme& graphisme);
     engine::Container& conteneur() const;
 
 private:
-    std::unique_ptr<Graphisme> graphisme_;
+    std::unique_ptr<Graphisme> possede_;
+    Graphisme* graphisme_;
 };
