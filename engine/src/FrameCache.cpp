@@ -48,7 +48,11 @@ std::size_t FrameCache::KeyHash::operator()(const Key& k) const {
     return static_cast<std::size_t>(f.value());
 }
 
-FrameCache::FrameCache(SDL_Renderer* renderer) : renderer_(renderer) { frames_.reserve(kMostFrames); }
+FrameCache::FrameCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    frames_.reserve(kMostFrames);
+    newFrames_.reserve(64);
+    drawnFrom_.reserve(16);
+}
 
 FrameCache::~FrameCache() { clear(); }
 
@@ -142,6 +146,9 @@ const FrameCache::Frame* FrameCache::make(const std::weak_ptr<TextureSource>& we
     if (const auto old = frames_.find(key); old != frames_.end()) erase(old);
     const auto it = frames_.emplace(key, Entry{weak, frame, ++clock_}).first;
     pixels_ += long(frame.width) * frame.height;
+    if (frame.texture) newFrames_.emplace_back(frame.texture, copy.modulation);
+    if (std::none_of(drawnFrom_.begin(), drawnFrom_.end(), [&](const auto& w) { return w.lock() == source; }))
+        drawnFrom_.push_back(weak);
     return &it->second.frame;
 }
 
@@ -156,6 +163,7 @@ void FrameCache::evictFor(long pixels) {
 
 void FrameCache::erase(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
     pixels_ -= long(it->second.frame.width) * it->second.frame.height;
+    std::erase_if(newFrames_, [&](const auto& f) { return f.first == it->second.frame.texture; });
     if (it->second.frame.texture) SDL_DestroyTexture(it->second.frame.texture);
     frames_.erase(it);
 }
@@ -166,6 +174,36 @@ void FrameCache::clear() {
     frames_.clear();
     pixels_ = 0;
     recent_.fill(0);
+    newFrames_.clear();
+    drawnFrom_.clear();
+}
+
+void FrameCache::mapAhead() {
+    if (newFrames_.empty() && drawnFrom_.empty()) return;
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    // Only whether there is modulation, and which blending, make SDL map a blit again: any
+    // value other than none stands for those drawn.
+    for (const auto& [texture, modulation] : newFrames_) {
+        SDL_SetTextureBlendMode(texture, (modulation & 4) != 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(texture, (modulation & 1) != 0 ? 128 : 255);
+        SDL_SetTextureColorMod(texture, 255, 255, (modulation & 2) != 0 ? 128 : 255);
+        SDL_RenderCopy(renderer_, texture, &pixel, &pixel);
+    }
+    // The pictures as they were left: their own blending and modulation.
+    for (const auto& weak : drawnFrom_)
+        if (const auto source = weak.lock(); source && source->sdl())
+            SDL_RenderCopy(renderer_, source->sdl(), &pixel, &pixel);
+    newFrames_.clear();
+    drawnFrom_.clear();
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
 }
 
 }  // namespace engine

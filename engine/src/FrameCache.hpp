@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +24,11 @@ class TextureSource;
 // texture whose kind changes from one copy to the next makes SDL map its blits again, which
 // allocates. So a picture drawn translucent or tinted is drawn from a frame too, and its texture
 // keeps one kind for good.
+//
+// SDL maps a texture's blits to one destination at a time, and mapping it allocates: a frame made
+// for later (prepared) would allocate when first drawn, and the picture it was drawn from when
+// next drawn on the window. So both are mapped to the window ahead, by a copy of one pixel at
+// the start of the next frame, before the clear wipes it (mapAhead).
 //
 // A copy gets its frame the second time it is asked for: a size that keeps changing (a picture
 // being scaled by a tween) never fills the cache. The least recently used frames go once the
@@ -62,6 +69,9 @@ public:
     // null, the copy to be drawn directly, when SDL cannot make the texture.
     const Frame* make(const std::weak_ptr<TextureSource>& source, const Copy& copy);
     void clear();
+    // On the window, before the frame's clear: maps to it the frames made since the last call,
+    // and the pictures drawn into them, with the blending and modulation they are drawn with.
+    void mapAhead();
 
     std::size_t size() const { return frames_.size(); }
 
@@ -90,6 +100,9 @@ private:
     // Copies asked for once, by hash, the oldest overwritten.
     std::array<std::size_t, 64> recent_{};
     std::size_t nextRecent_ = 0;
+    // Made since the last mapAhead: frames with their modulation, and the pictures drawn.
+    std::vector<std::pair<SDL_Texture*, unsigned char>> newFrames_;
+    std::vector<std::weak_ptr<TextureSource>> drawnFrom_;
 };
 
 }  // namespace engine

@@ -75,6 +75,20 @@ void Recycler::give(void* block, std::size_t bytes) noexcept {
     ++l.kept;
 }
 
+void Recycler::reserve(std::size_t blocksOfEachSize) {
+    if (kPassesThrough) return;
+    Lists& l = lists();
+    for (std::size_t size = 0; size < kSizes; ++size) {
+        std::size_t kept = 0;
+        for (const Kept* k = l.heads[size]; k; k = k->next) ++kept;
+        for (; kept < blocksOfEachSize; ++kept) {
+            Kept*& head = l.heads[size];
+            head = ::new (::operator new((size + 1) * kStep)) Kept{head};
+            ++l.kept;
+        }
+    }
+}
+
 std::size_t Recycler::inUse() { return lists().inUse; }
 std::size_t Recycler::kept() { return lists().kept; }
 

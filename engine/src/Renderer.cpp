@@ -138,10 +138,22 @@ void Renderer::drawTexture(const Texture& texture, const Matrix& toWindow, doubl
     drawRegion(*source, region, local, toWindow, alpha, tintRgb);
 }
 
+void Renderer::beginFrame() {
+    if (frames_ && pass_ == Pass::None && SDL_GetRenderTarget(renderer_) == nullptr) frames_->mapAhead();
+}
+
+void Renderer::prepareTexture(const Texture& texture, const Matrix& toWindow, double alpha, unsigned tintRgb) {
+    if (!frames_) return;
+    preparing_ = true;
+    drawTexture(texture, toWindow, alpha, tintRgb);
+    preparing_ = false;
+}
+
 void Renderer::drawRegion(const TextureSource& source, const Rect& region, const Rect& local, const Matrix& m,
                           double alpha, unsigned tintRgb) {
     const Rect onWindow = m.transformRect(local);
-    if (!onWindow.intersects(drawableArea())) return;
+    // Prepared wherever it stands now: it may be drawn at another place.
+    if (!preparing_ && !onWindow.intersects(drawableArea())) return;
 
     const Uint8 a = toByte(alpha);
     const bool mirrored = m.determinant() < 0;
@@ -149,7 +161,7 @@ void Renderer::drawRegion(const TextureSource& source, const Rect& region, const
     // temporary surfaces. (Its triangles of a mirrored quarter turn come out flipped the wrong
     // way: a mirrored picture stays a copy.)
     if (!hasNoSkew(m) || (!isAxisAligned(m) && !mirrored)) {
-        drawTriangles(source, region, local, m, a, tintRgb);
+        if (!preparing_) drawTriangles(source, region, local, m, a, tintRgb);
         return;
     }
     FrameCopy copy;
@@ -164,6 +176,11 @@ void Renderer::drawRegion(const TextureSource& source, const Rect& region, const
         copy.flip = SDL_FLIP_NONE;
         const bool stretched = copy.width != copy.region.w || copy.height != copy.region.h;
         const bool modulated = a < 255 || (tintRgb & 0xFFFFFF) != 0xFFFFFF;
+        // A stretched copy's whole-pixel size depends on where it stands: not prepared.
+        if (preparing_) {
+            if (!stretched && modulated) drawFromFrame(source, copy, int(dst.x), int(dst.y), a, tintRgb);
+            return;
+        }
         if ((stretched || modulated) && frames_ && drawFromFrame(source, copy, int(dst.x), int(dst.y), a, tintRgb))
             return;
         modulate(source, a, tintRgb, a < 255);
@@ -182,7 +199,7 @@ void Renderer::drawRegion(const TextureSource& source, const Rect& region, const
     copy.angle = std::atan2(m.b, m.a) * kRadiansToDegrees;
     copy.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     // SDL's software renderer places the copy at the whole pixel its corner falls in.
-    if (frames_ && drawFromFrame(source, copy, int(dst.x), int(dst.y), a, tintRgb)) return;
+    if (frames_ && (drawFromFrame(source, copy, int(dst.x), int(dst.y), a, tintRgb) || preparing_)) return;
     modulate(source, a, tintRgb, a < 255);
     const SDL_FPoint pivot{0, 0};
     SDL_RenderCopyExF(renderer_, source.sdl(), &copy.region, &dst, copy.angle, &pivot, copy.flip);
@@ -209,11 +226,14 @@ bool Renderer::drawFromFrame(const TextureSource& source, const FrameCopy& copy,
         static_cast<unsigned char>((alpha < 255 ? 1 : 0) | (tintRgb != 0xFFFFFF ? 2 : 0) | (blendsFrame ? 4 : 0));
     const FrameCache::Frame* frame = frames_->find(source, kept);
     if (!frame) {
-        if (!frames_->askedBefore(source, kept)) return false;
+        // Only a stretched copy may keep changing size (a picture being scaled by a tween): it
+        // gets a frame the second time it is asked for, any other the first.
+        if (!preparing_ && stretched && !frames_->askedBefore(source, kept)) return false;
         frame = frames_->make(weakOf(source), kept);
         restoreModulation(source);
         if (!frame) return false;
     }
+    if (preparing_) return true;
     SDL_Texture* t = frame->texture;
     SDL_SetTextureBlendMode(t, blendsFrame ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(t, alpha);

@@ -313,4 +313,33 @@ TEST_F(RendererTest, SteadyFramesOfTurnedMirroredStretchedAndFadingCopiesAllocat
     EXPECT_EQ(SdlAllocations::count - before, 0);
 }
 
+// Made while another frame is drawn (prepared, or drawn into a still picture), a frame and its
+// picture are mapped to the window at the start of the next frame, before its clear: its first
+// draw, and the picture's next plain copy, allocate nothing and draw the same pixels.
+TEST_F(RendererTest, AFrameMadeAheadIsFirstDrawnWithoutAllocatingInSdl) {
+    SdlAllocations sdl;
+    const Texture picture = quartered();
+    const Matrix plain = Matrix::translation(2, 2);
+    const Matrix mirrored = Matrix::translation(40, 10) * Matrix::scaling(-1, 1);
+    for (int i = 0; i < 3; ++i) {
+        canvas.clear(0);
+        renderer.drawTexture(picture, plain, 1);
+        renderer.drawTexture(picture, plain, 0.5);
+        canvas.pixel(0, 0);
+    }
+    renderer.prepareTexture(picture, mirrored, 1);
+    ASSERT_EQ(renderer.cachedFrameCount(), 2u);
+    renderer.beginFrame();
+    canvas.clear(0);
+    const long before = SdlAllocations::count;
+    renderer.drawTexture(picture, plain, 1);
+    renderer.drawTexture(picture, plain, 0.5);
+    renderer.drawTexture(picture, mirrored, 1);
+    canvas.pixel(0, 0);
+    EXPECT_EQ(SdlAllocations::count - before, 0);
+    EXPECT_EQ(canvas.pixel(35, 12), kRed) << "mirrored: the top-left quarter on the right";
+    EXPECT_EQ(canvas.pixel(25, 12), kGreen);
+    EXPECT_EQ(canvas.pixel(3, 3), kRed) << "the mark made ahead is cleared";
+}
+
 }  // namespace

@@ -6,11 +6,14 @@ namespace {
 bool estMort(const auto& inscrit) { return !inscrit.estVivant(); }
 }  // namespace
 
+// Room for the lists that the removals of a busy frame replace, made once.
+BusDEvenement::BusDEvenement() { remplacees_.reserve(16); }
+
 BusDEvenement::~BusDEvenement() { engine::detail::DestructionWatch::notify(veille_); }
 
 void BusDEvenement::ajouteEcouteur(EcouteurDEvenement& ecouteur, const Evenement& evenement) {
     auto& liste = listes_[evenement.indice()];
-    if (!liste) liste = std::make_shared<Liste>();
+    if (!liste) liste = nouvelleListe();
     // In place only when no posting walks the list: a walk goes by position.
     if (postingsEnCours_ == 0) std::erase_if(*liste, estMort<Inscrit>);
     // A dead entry at the same address is a destroyed listener whose memory was reused: not a duplicate.
@@ -55,7 +58,14 @@ std::shared_ptr<BusDEvenement::Liste> BusDEvenement::listeLibre() {
         liste->clear();
         return liste;
     }
-    return std::make_shared<Liste>();
+    return nouvelleListe();
+}
+
+std::shared_ptr<BusDEvenement::Liste> BusDEvenement::nouvelleListe() {
+    // Room for the listeners of a busy event, so that copies of it never grow.
+    auto liste = std::make_shared<Liste>();
+    liste->reserve(32);
+    return liste;
 }
 
 void BusDEvenement::evenementSurvenu(const Evenement& evenement, const Charge& charge) {

@@ -21,7 +21,7 @@
 // A service: null until initialise(), which makes a new, empty bus the instance.
 class BusDEvenement : public Service<BusDEvenement> {
 public:
-    BusDEvenement() = default;
+    BusDEvenement();
     ~BusDEvenement();
     BusDEvenement(const BusDEvenement&) = delete;
     BusDEvenement& operator=(const BusDEvenement&) = delete;
@@ -51,6 +51,7 @@ private:
     void oublieLesMorts();
     // An empty list for a replacement: a spare one when there is.
     std::shared_ptr<Liste> listeLibre();
+    static std::shared_ptr<Liste> nouvelleListe();
 
     std::array<std::shared_ptr<Liste>, Evenement::NOMBRE> listes_;
     // Lists in which a posting met a destroyed listener.

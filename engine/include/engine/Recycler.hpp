@@ -16,6 +16,10 @@ public:
 
     static void* take(std::size_t bytes);
     static void give(void* block, std::size_t bytes) noexcept;
+    // Keeps at least that many blocks of every size ready, made at once: the first objects of a
+    // kind that a game makes only now and then (the first hit's, the first announcement's) then
+    // find their memory made.
+    static void reserve(std::size_t blocksOfEachSize);
     // Blocks handed out and not given back, and blocks kept for reuse: for tests.
     static std::size_t inUse();
     static std::size_t kept();

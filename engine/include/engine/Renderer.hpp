@@ -38,10 +38,16 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     bool software() const { return software_; }
 
+    // At the start of a frame on the window, before its clear (which wipes what this draws).
+    void beginFrame();
     // Draws the texture's frame rectangle (0,0,width,height in the texture's units) through
     // the matrix, which maps those units to window pixels. Nothing is drawn when the result
     // lies wholly outside the viewport and clip rectangle.
     void drawTexture(const Texture& texture, const Matrix& toWindow, double alpha, unsigned tintRgb = 0xFFFFFF);
+    // Makes, without drawing it, the frame the software renderer would draw the texture from
+    // there (mirrored, half-turned or modulated, not stretched: a stretched copy's size depends on
+    // where it stands): for the pictures of a clip, ready before they are shown.
+    void prepareTexture(const Texture& texture, const Matrix& toWindow, double alpha, unsigned tintRgb = 0xFFFFFF);
     // Draws a plain rectangle given in local units, turned and skewed as the matrix says. It is
     // a texture of its colour, copied: on SDL's software renderer a fill, or a colour-modulated
     // white texture, costs several times more than a plain copy.
@@ -118,6 +124,7 @@ private:
     int pictureX_ = 0;
     int pictureY_ = 0;
     bool stopped_ = false;
+    bool preparing_ = false;
 
     // The texture of one colour, 64 x 64 opaque pixels, made at the colour's first quad.
     const TextureSource* colourTexture(unsigned rgb);

@@ -20,6 +20,8 @@ LancePierre::LancePierre(const DescriptionLancePierre& description, std::unique_
       sac_(std::move(sac)),
       positionProjectile_{x() + description.positionProjectile.x, y() + description.positionProjectile.y} {
     viseur_->definisVisible(false);
+    // Room for those thrown and not yet gone, made once.
+    lances_.reserve(8);
     if (FabriqueDeSon* fabrique = FabriqueDeSon::instance()) sonTir_ = fabrique->tir();
     const engine::Point reference = position();
     for (const DescriptionElastique& elastique : description.elastiques)

@@ -84,7 +84,7 @@ TEST_F(ProjectileTest, TouchedOnItsBoxLeftAndTopEdgesIn) {
         EXPECT_EQ(p->estToucheSur(c.point), c.dedans) << c.point.x << ", " << c.point.y;
 }
 
-TEST_F(ProjectileTest, TheBagHandsAGoneProjectileOutAgainAsNewAndDropsAWithdrawnOne) {
+TEST_F(ProjectileTest, TheBagHandsAProjectileThatLeftTheSceneOutAgainAsNewAndNeverOneInPlay) {
     SacDeMunitions sac(*DescriptionNiveau(NIVEAU).projectile);
     auto lance = sac.creeProjectile();
     lance->centreToiSur({405, 1038});
@@ -112,10 +112,19 @@ TEST_F(ProjectileTest, TheBagHandsAGoneProjectileOutAgainAsNewAndDropsAWithdrawn
     EXPECT_TRUE(suivant->etat().egalA(*Etats::projectile.lanceTermine()));
     EXPECT_NEAR(suivant->centre().y, 1038 - 96, 1e-6);
 
-    // Withdrawn from the slingshot, never thrown: not kept.
+    // Withdrawn with the slingshot, never thrown: kept as well.
     auto retire = sac.creeProjectile();
     retire->soisPretAEtreLance();
+    retire->activeToi();
+    retire->desactiveToi();
+    Projectile* const retireAdresse = retire.get();
     sac.reprends(std::move(retire));
+    auto reutilise = sac.creeProjectile();
+    EXPECT_EQ(reutilise.get(), retireAdresse);
+    EXPECT_TRUE(reutilise->etat().egalA(*Etats::defaut()));
+    // One still in play is not the bag's.
+    reutilise->activeToi();
+    sac.reprends(std::move(reutilise));
     auto autre = sac.creeProjectile();
     EXPECT_EQ(apparence(*autre).remisesAZero, 0) << "a new one, never shown";
 }

@@ -4,9 +4,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "affichage/gpu/apparence/ConteneurDImagesGpu.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/graphisme/CorrespondanceEtatGraphisme.hpp"
 #include "affichage/gpu/graphisme/GraphismeAtlasAnime.hpp"
+#include "engine/Image.hpp"
 #include "engine/TextureAtlas.hpp"
 #include "objet/etat/Etats.hpp"
 #include "outils/Chaine.hpp"
@@ -38,8 +40,10 @@ constexpr std::size_t kMontresMax = 40;
 }  // namespace
 
 ApparenceAtlasGpu::ApparenceAtlasGpu(std::string_view nom, std::string_view groupe)
-    : atlas_(atlasPour(nom, groupe)), nom_(nom) {
+    : ApparenceAvecImage(std::make_unique<ConteneurDImagesGpu>()), atlas_(atlasPour(nom, groupe)), nom_(nom) {
     montres_.reserve(kMontresMax);
+    images_.reserve(kMontresMax);
+    static_cast<ConteneurDImagesGpu&>(conteneur()).definisImages(&images_);
     // Made once ahead, here: the pictures of every state that the atlas holds pictures for.
     for (const CorrespondanceEtatGraphisme::Correspondance& c : CorrespondanceEtatGraphisme::toutes()) {
         if (montres_.size() >= kMontresMax) break;
@@ -50,13 +54,22 @@ ApparenceAtlasGpu::ApparenceAtlasGpu(std::string_view nom, std::string_view grou
         if (anime ? anime->nomsDesImages(*atlas_).empty() : !atlas_->has(graphisme->image())) continue;
         graphisme->initialiseToi(*atlas_);
         graphisme->desactiveToi();
+        if (auto* image = dynamic_cast<const engine::Image*>(graphisme->objetAffiche())) images_.push_back(image);
         montres_.push_back({c.mot, c.genre, std::move(graphisme), 0});
     }
     etatModifie(*Etats::defaut());
 }
 
-// The kept pictures go before the base lets go of the one shown.
-ApparenceAtlasGpu::~ApparenceAtlasGpu() { metsAJourGraphisme(nullptr); }
+// The kept pictures go before the base lets go of the one shown, and the container lets go of them.
+ApparenceAtlasGpu::~ApparenceAtlasGpu() {
+    static_cast<ConteneurDImagesGpu&>(conteneur()).definisImages(nullptr);
+    metsAJourGraphisme(nullptr);
+}
+
+void ApparenceAtlasGpu::definisDirection(const Direction& direction) {
+    ApparenceAvecImage::definisDirection(direction);
+    static_cast<ConteneurDImagesGpu&>(conteneur()).definisRetournable();
+}
 
 void ApparenceAtlasGpu::etatModifie(const EtatDObjet& etat) {
     using Genre = CorrespondanceEtatGraphisme::Genre;
@@ -78,9 +91,13 @@ void ApparenceAtlasGpu::etatModifie(const EtatDObjet& etat) {
         auto ancien = montres_.end();
         for (auto it = montres_.begin(); it != montres_.end(); ++it)
             if (it->graphisme.get() != &graphisme() && (ancien == montres_.end() || it->vu < ancien->vu)) ancien = it;
-        if (ancien != montres_.end()) montres_.erase(ancien);
+        if (ancien != montres_.end()) {
+            std::erase(images_, dynamic_cast<const engine::Image*>(ancien->graphisme->objetAffiche()));
+            montres_.erase(ancien);
+        }
     }
     GraphismeAtlas& montre = *nouveau;
+    if (auto* image = dynamic_cast<const engine::Image*>(nouveau->objetAffiche())) images_.push_back(image);
     montres_.push_back({c.mot, c.genre, std::move(nouveau), ++vus_});
     ApparenceAvecImage::montre(montre);
 }

@@ -11,8 +11,9 @@
 #include "affichage/gpu/graphisme/GraphismeAtlas.hpp"
 
 namespace engine {
+class Image;
 class TextureAtlas;
-}
+}  // namespace engine
 
 // A game object's pictures by state, all from one atlas of its group: the first of "<group>",
 // "<group>2", "<group>3" that holds a texture beginning with the object's name. It shows its
@@ -29,6 +30,8 @@ public:
     ~ApparenceAtlasGpu() override;
 
     void etatModifie(const EtatDObjet& etat) override;
+    // Also has the container make its pictures ready for both facings.
+    void definisDirection(const Direction& direction) override;
 
     const std::string& nom() const { return nom_; }
     const engine::TextureAtlas& atlas() const { return *atlas_; }
@@ -45,5 +48,7 @@ private:
     std::shared_ptr<const engine::TextureAtlas> atlas_;
     std::string nom_;
     std::vector<Montre> montres_;
+    // Their display objects, for the container to make their frames ready.
+    std::vector<const engine::Image*> images_;
     std::uint64_t vus_ = 0;
 };

@@ -3,10 +3,10 @@
 #include "affichage/gpu/graphisme/AucunGraphisme.hpp"
 #include "engine/Container.hpp"
 
-ApparenceAvecImage::ApparenceAvecImage()
-    : ApparenceGpu(std::make_unique<engine::Container>()),
-      possede_(std::make_unique<AucunGraphisme>()),
-      graphisme_(possede_.get()) {}
+ApparenceAvecImage::ApparenceAvecImage() : ApparenceAvecImage(std::make_unique<engine::Container>()) {}
+
+ApparenceAvecImage::ApparenceAvecImage(std::unique_ptr<engine::Container> conteneur)
+    : ApparenceGpu(std::move(conteneur)), possede_(std::make_unique<AucunGraphisme>()), graphisme_(possede_.get()) {}
 
 ApparenceAvecImage::~ApparenceAvecImage() {
     if (engine::DisplayObject* affiche = graphisme_->objetAffiche()) conteneur().removeChild(*affiche);

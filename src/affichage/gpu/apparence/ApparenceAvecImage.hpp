@@ -14,6 +14,8 @@ class Container;
 class ApparenceAvecImage : public ApparenceGpu {
 public:
     ApparenceAvecImage();
+    // With a container of its own kind.
+    explicit ApparenceAvecImage(std::unique_ptr<engine::Container> conteneur);
     ~ApparenceAvecImage() override;
 
     const Graphisme& graphisme() const { return *graphisme_; }

@@ -2,9 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Container.hpp"
 #include "engine/TextureAtlas.hpp"
+#include "engine/Tween.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "reglesDuJeu/ModificationDePointsDeVie.hpp"
 #include "reglesDuJeu/ModificationDeScore.hpp"
@@ -14,8 +18,9 @@
 // brief effects of score and lives changes. No background: the level shows through.
 //
 // Every animation runs on the level clock, so it stops with the paused level and is dropped with
-// the quit level. An animation still running when this screen is disposed of touches nothing of
-// it afterwards: its pictures go with the screen, and its end checks that the screen still lives.
+// the quit level. The passing effects (floating score changes, brief pictures, announcements) are
+// the screen's own, each with its fade: an effect that is over leaves the display and serves the
+// next one of its kind, and a fade under way when the screen is disposed of goes with it.
 class ScreenNiveau : public BaseScreen {
 public:
     ScreenNiveau();
@@ -61,8 +66,22 @@ private:
     void afficheBoutonPause();
     void afficheAnnonce(const std::string& texte);
     unsigned couleur(const char* cle) const;
-    // Takes the object off this screen at the end of its fade, if the screen still lives.
-    void disparaitSurLeJongleur(engine::DisplayObject& objet, double duree, std::optional<engine::Point> arrivee = {});
+
+    enum class Genre { ModificationDeScore, ImageEclair, Annonce };
+    struct Effet {
+        Genre genre;
+        std::string texture;  // of a brief picture
+        std::unique_ptr<engine::DisplayObject> objet;
+        engine::Tween fondu;
+        bool enCours = false;
+    };
+    // An effect of that kind that is over, or a new one; its object is on display, untouched.
+    Effet& effetLibre(Genre genre, std::string_view texture = {});
+    // Made, not shown.
+    Effet& nouvelEffet(Genre genre, std::string_view texture = {});
+    // On display until its fade on the level clock is over; then it leaves the display.
+    void disparaitSurLeJongleur(Effet& effet, double duree, std::optional<engine::Point> arrivee = {});
+    void termine(Effet& effet);
 
     std::shared_ptr<const engine::TextureAtlas> _commun;
     nlohmann::json _style = nlohmann::json::object();
@@ -73,6 +92,7 @@ private:
     BoutonTextureGpu* _boutonPause = nullptr;
     BoutonTextureGpu* _boutonSortirCacherLancePierre = nullptr;
     engine::ui::Label* _annonce = nullptr;
-    // Watched by the animations' ends.
-    std::shared_ptr<char> _vivant = std::make_shared<char>(0);
+    std::vector<std::unique_ptr<Effet>> _effets;
+    // Where the score's and the time's texts are made, its room kept from one to the next.
+    std::string _texte;
 };
