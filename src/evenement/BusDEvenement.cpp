@@ -7,7 +7,11 @@ bool estMort(const auto& inscrit) { return !inscrit.estVivant(); }
 }  // namespace
 
 // Room for the lists that the removals of a busy frame replace, made once.
-BusDEvenement::BusDEvenement() { remplacees_.reserve(16); }
+BusDEvenement::BusDEvenement() {
+    remplacees_.reserve(16);
+    // Spares made ahead: the first times listeners leave during postings find theirs.
+    for (int i = 0; i < 8; ++i) remplacees_.push_back(nouvelleListe());
+}
 
 BusDEvenement::~BusDEvenement() { engine::detail::DestructionWatch::notify(veille_); }
 
