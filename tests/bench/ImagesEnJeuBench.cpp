@@ -192,10 +192,12 @@ void joue(const std::string& niveau, Phase& enJeu, Phase& objectif, Phase& pause
     partie.attends(VueObjectifDuNiveauGpu::NOM);
     mesure(objectif, attente);
 
-    // The bot presses start. Eight seconds of play first: the targets have been through their
-    // states, the pictures of their frames drawn once.
-    partie.fais("bot 8");
-    if (partie.ecran() != VueNiveauGpu::NOM) throw std::runtime_error("the level ended within 8 s of play");
+    // The bot presses start. Twelve seconds of play first, eight in the memory level (over in
+    // twelve): the targets have been through their states, the pictures of their frames drawn.
+    const int echauffement = niveau == "memory" ? 8 : 12;
+    partie.fais("bot " + std::to_string(echauffement));
+    if (partie.ecran() != VueNiveauGpu::NOM)
+        throw std::runtime_error("the level ended within " + std::to_string(echauffement) + " s of play");
     mesure(enJeu, "bot " + std::to_string(kImages / 60.0));
 
     partie.fais("key back");

@@ -31,7 +31,7 @@ constexpr double kDureeDuGeste = 3.0 / 60.0;
 // Room kept at the end of a bonus window for the frame the landing falls in.
 constexpr double kMarge = 2.0 / 60.0;
 
-bool estUnDanger(const std::string& etat) {
+bool estUnDanger(std::string_view etat) {
     return etat == "prêt à surveiller" || etat == "transition pour surveiller" || etat == "en train de surveiller" ||
            etat == "cible standard en transition pour surveiller" || etat == "cible standard en train de surveiller";
 }
@@ -47,6 +47,7 @@ bool chevauche(const AvecNotionDEspace& a, double x, double y, double largeur, d
 }  // namespace
 
 JoueurAutomatique::JoueurAutomatique(Doigt& doigt) : doigt_(doigt) {
+    reservees_.reserve(16);
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(annonces_, Evenement::REGLE_CHANGEE);
 }
 
@@ -136,7 +137,7 @@ bool JoueurAutomatique::agis(double maintenant) {
         return true;
     }
 
-    const std::string etat = lancePierre->etat().nom();
+    const std::string& etat = lancePierre->etat().nom();
     const bool menace = danger();
     if (menace) {
         if (etat == "sorti") {
@@ -174,7 +175,8 @@ bool JoueurAutomatique::vise(double maintenant) {
     double arriveeDans = 0;
     double resteLeMoins = 1e9;
     for (const Touchable* cible : monde->touchables()) {
-        if (reservees_.count(cible)) continue;
+        if (std::any_of(reservees_.begin(), reservees_.end(), [&](const auto& r) { return r.first == cible; }))
+            continue;
         const Vu& vu = vus_[cible];
         const double ecoule = maintenant - vu.depuis;
         const engine::Point visee = centre(cible->hitBox());
@@ -205,7 +207,7 @@ bool JoueurAutomatique::vise(double maintenant) {
         bool gene = false;
         for (const Touchable* autre : monde->touchables()) {
             if (autre == cible) continue;
-            const std::string& sien = vus_[autre].etat;
+            const std::string_view sien = vus_[autre].etat;
             if ((sien == evite || estLaTransitionPour(sien, evite)) &&
                 chevauche(autre->hitBox(), lx, ly, boiteDuProjectile.largeur(), boiteDuProjectile.hauteur()))
                 gene = true;
@@ -219,7 +221,7 @@ bool JoueurAutomatique::vise(double maintenant) {
         }
     }
     if (!choisie) return false;
-    reservees_[choisie] = maintenant + arriveeDans + kMarge;
+    reservees_.emplace_back(choisie, maintenant + arriveeDans + kMarge);
     depart_ = p0;
     arrivee_ = depart;
     doigt_.pose(p0);
