@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "engine/Texture.hpp"
 
@@ -23,7 +26,8 @@ std::filesystem::path scratchFolder(const std::filesystem::path& under, const st
     std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-a-test";
     for (char& c : name)
         if (c == '/') c = '_';
-    return std::filesystem::temp_directory_path() / under / (prefix + name);
+    // The process id too: two checkouts may run the same test on one machine at the same time.
+    return std::filesystem::temp_directory_path() / under / (prefix + name + "." + std::to_string(getpid()));
 }
 
 namespace {

@@ -16,7 +16,8 @@ namespace enginetest {
 // A small hidden window on SDL's dummy driver.
 engine::RuntimeOptions headless(int width = 200, int height = 300);
 
-// A scratch folder of the running test's own: tests run side by side in separate processes.
+// A scratch folder of the running test's own: tests run side by side in separate processes, and
+// the same test may run in two checkouts at once.
 std::filesystem::path scratchFolder(const std::filesystem::path& under = {}, const std::string& prefix = "engine-");
 
 // Events as a device sends them, handled at the runtime's next step.

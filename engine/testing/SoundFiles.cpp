@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/Sound.hpp"
 
@@ -36,8 +38,8 @@ void AudioFixture::SetUp() {
     engine::Audio::close();
     ASSERT_TRUE(engine::Audio::open());
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() /
-              (std::string("engine-audio-") + test->test_suite_name() + "." + test->name());
+    folder_ = std::filesystem::temp_directory_path() / (std::string("engine-audio-") + test->test_suite_name() + "." +
+                                                        test->name() + "." + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
 }
 

@@ -1,5 +1,6 @@
 // The real binary, as a player or a script starts it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,7 @@ struct Resultat {
 };
 
 fs::path dossierTemporaire(const std::string& nom) {
-    fs::path d = fs::temp_directory_path() / "moonpebble-cli" / nom;
+    fs::path d = fs::temp_directory_path() / "moonpebble-cli" / (nom + "." + std::to_string(::getpid()));
     fs::remove_all(d);
     fs::create_directories(d);
     return d;
