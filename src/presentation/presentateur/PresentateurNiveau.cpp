@@ -27,7 +27,8 @@ BusDEvenement* bus() { return BusDEvenement::instance(); }
 }  // namespace
 
 PresentateurNiveau::~PresentateurNiveau() {
-    // A presenter dropped without its level quit (the run ends) still takes the level down.
+    // A presenter dropped without its level quit still takes the level down (a run that ends in a
+    // level has quit it already, first of all).
     if (_lanceurDeNiveau && _descriptionNiveau && !_quitte) quitteLeNiveau();
 }
 
@@ -296,7 +297,9 @@ void PresentateurNiveau::gereLaFinDeNiveau(const nlohmann::json& donnees) {
 void PresentateurNiveau::quitteLeNiveau() {
     if (_quitte) return;
     _quitte = true;
-    if (_musiqueNiveau) ConsoleDeMixage::instance().stoppe(_musiqueNiveau);
+    // A console already gone (the run ends) stopped every sound as it went.
+    if (ConsoleDeMixage* console = ConsoleDeMixage::siPresente(); console && _musiqueNiveau)
+        console->stoppe(_musiqueNiveau);
     if (_lanceurDeNiveau) _lanceurDeNiveau->quitte();
 }
 
