@@ -12,6 +12,7 @@
 #include "outils/Chaine.hpp"
 #include "outils/Jongleur.hpp"
 #include "presentation/gpu/Format.hpp"
+#include "presentation/gpu/screen/ContratNiveau.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
@@ -19,18 +20,18 @@ int taille(double t) { return static_cast<int>(std::lround(t)); }
 }  // namespace
 
 ScreenNiveau::ScreenNiveau() {
-    exposeField("notificateurStyleDefini", notificateurStyleDefini);
-    exposeField("notificateurScore", notificateurScore);
-    exposeField("notificateurPointsDeVie", notificateurPointsDeVie);
-    exposeField("notificateurTempsRestant", notificateurTempsRestant);
-    exposeField("notificateurAnnonceAAfficher", notificateurAnnonceAAfficher);
-    exposeField("notificateurAfficheScore", notificateurAfficheScore);
-    exposeField("notificateurAffichePointsDeVie", notificateurAffichePointsDeVie);
-    exposeField("notificateurAfficheTempsRestant", notificateurAfficheTempsRestant);
-    exposeField("notificateurAfficheBoutonPause", notificateurAfficheBoutonPause);
-    exposeEvent("onBoutonSortirCacherLancePierrePret", onBoutonSortirCacherLancePierrePret);
-    exposeEvent("onBoutonSortirCacherLancePierreAppuye", onBoutonSortirCacherLancePierreAppuye);
-    exposeEvent("onBoutonPauseAppuye", onBoutonPauseAppuye);
+    expose(ContratNiveau::notificateurStyleDefini, notificateurStyleDefini);
+    expose(ContratNiveau::notificateurScore, notificateurScore);
+    expose(ContratNiveau::notificateurPointsDeVie, notificateurPointsDeVie);
+    expose(ContratNiveau::notificateurTempsRestant, notificateurTempsRestant);
+    expose(ContratNiveau::notificateurAnnonceAAfficher, notificateurAnnonceAAfficher);
+    expose(ContratNiveau::notificateurAfficheScore, notificateurAfficheScore);
+    expose(ContratNiveau::notificateurAffichePointsDeVie, notificateurAffichePointsDeVie);
+    expose(ContratNiveau::notificateurAfficheTempsRestant, notificateurAfficheTempsRestant);
+    expose(ContratNiveau::notificateurAfficheBoutonPause, notificateurAfficheBoutonPause);
+    expose(ContratNiveau::onBoutonSortirCacherLancePierrePret, onBoutonSortirCacherLancePierrePret);
+    expose(ContratNiveau::onBoutonSortirCacherLancePierreAppuye, onBoutonSortirCacherLancePierreAppuye);
+    expose(ContratNiveau::onBoutonPauseAppuye, onBoutonPauseAppuye);
 }
 
 ScreenNiveau::~ScreenNiveau() = default;
