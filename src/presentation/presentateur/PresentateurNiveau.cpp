@@ -35,7 +35,8 @@ PresentateurNiveau::~PresentateurNiveau() {
 void PresentateurNiveau::affiche(const nlohmann::json& donnees) {
     _niveau = donnees;
     _idNiveau = donnees.is_object() ? donnees.value("id", std::string()) : std::string();
-    std::weak_ptr<char> vivant = _vivant;
+    // The presenter's life (its token as a listener): a call that comes after it went does nothing.
+    const std::weak_ptr<const void> vivant = this->vivant();
     garde(_vueChargement->onPret().connectOnce([this, vivant] {
         if (!vivant.expired()) chargeNiveau();
     }));
@@ -53,7 +54,7 @@ void PresentateurNiveau::chargeNiveau() {
         refuseLeNiveau(erreur.what());
         return;
     }
-    std::weak_ptr<char> vivant = _vivant;
+    const std::weak_ptr<const void> vivant = this->vivant();
     try {
         _lanceurDeNiveau->prepareLancement(*_descriptionNiveau, [this, vivant] {
             if (!vivant.expired()) niveauPretAEtreLance();
@@ -132,7 +133,7 @@ void PresentateurNiveau::afficheLeNiveau() {
         _vueObjectifDuNiveau->donnees(donneesDePause());
         return;
     }
-    std::weak_ptr<char> vivant = _vivant;
+    const std::weak_ptr<const void> vivant = this->vivant();
     garde(_vue->onPret().connectOnce([this, vivant] {
         if (!vivant.expired()) demarreLeNiveau();
     }));

@@ -195,11 +195,11 @@ void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double d
     engine::Tween& tween = jongleur->tween(objet, duree);
     tween.fadeTo(0);
     if (arrivee) tween.moveTo(arrivee->x, arrivee->y);
-    std::weak_ptr<char> vivant = _vivant;
+    const engine::WeakRef<engine::DisplayObject> ecran = weak();
     engine::WeakRef<engine::DisplayObject> cible = objet.weak();
     // The tween owns its signal and dies with it; the listener checks the screen is still alive.
-    (void)tween.onComplete.connect([this, vivant, cible] {
-        if (vivant.expired()) return;
+    (void)tween.onComplete.connect([this, ecran, cible] {
+        if (!ecran) return;
         engine::DisplayObject* o = cible.get();
         if (!o) return;
         if (o == _annonce) _annonce = nullptr;
