@@ -29,10 +29,7 @@ MoonPebble::MoonPebble(engine::Runtime& runtime) : runtime_(runtime) {
     ajout_ = onAddedToStage.connectOnce([this] { surAjoutALaScene(); });
 }
 
-MoonPebble::~MoonPebble() {
-    // The variant borrows the display to stop and start it.
-    if (affichageGpu_) Application::stoppe();
-}
+MoonPebble::~MoonPebble() = default;
 
 engine::Rect MoonPebble::calculeViewport(unsigned largeurEcran, unsigned hauteurEcran, double largeurDuJeu,
                                          double hauteurDuJeu) {

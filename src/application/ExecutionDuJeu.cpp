@@ -1,11 +1,11 @@
 #include "application/ExecutionDuJeu.hpp"
 
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
 #include "MoonPebble.hpp"
-#include "affichage/gpu/assets/Images.hpp"
-#include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
-#include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
-#include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Audio.hpp"
 #include "engine/Runtime.hpp"
@@ -13,26 +13,37 @@
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
-#include "monde/Monde.hpp"
 #include "outils/GestionnaireDAleas.hpp"
+#include "outils/Service.hpp"
 #include "outils/Services.hpp"
-#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
-#include "son/ConsoleDeMixage.hpp"
 
 namespace {
-// A level left running (the run ended in it) goes with its listeners and its world.
-void arreteLeNiveau() {
-    ApplicateurDesReglesDuJeu::stoppe();
-    EcouteurDeCommandeUtilisateur::stoppe();
-    EcouteurDImpactDeTir::stoppe();
-    Monde::stoppe();
+
+// The platform of the run: the runtime, and the sound device that the first sound opens on it.
+class PlateformeDeLExecution : public Service<PlateformeDeLExecution> {
+public:
+    explicit PlateformeDeLExecution(engine::RuntimeOptions reglages) : runtime(std::move(reglages)) {}
+    // The sound device goes before the runtime that started SDL.
+    ~PlateformeDeLExecution() { engine::Audio::close(); }
+
+    engine::Runtime runtime;
+};
+
+// The main class; the GPU display and the game root are its own.
+class ClassePrincipale : public Service<ClassePrincipale> {
+public:
+    explicit ClassePrincipale(engine::Runtime& runtime) : moonPebble(runtime) {}
+
+    MoonPebble moonPebble;
+};
+
+template <class S>
+S& enPlace() {
+    S* service = S::instance();
+    if (!service) throw std::logic_error("ExecutionDuJeu: the run is over");
+    return *service;
 }
 
-// Nothing of a run keeps sounding into the next one, nor outlives the audio device.
-void arreteLesSons() {
-    ConsoleDeMixage& console = ConsoleDeMixage::instance();
-    for (const auto& son : console.sonsEnJeu()) console.stoppe(son);
-}
 }  // namespace
 
 ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet,
@@ -53,30 +64,26 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     reglages.headless = sansEcran;
     // Scenarios and the headless game run faster than real time: sounds keep to their frames.
     reglages.soundOnFrameClock = sansEcran || !options.scenario.empty();
-    runtime_ = std::make_unique<engine::Runtime>(std::move(reglages));
-    GestionnaireDeSauvegarde::initialise(runtime_->saveDir());
+    engine::Runtime& runtime = PlateformeDeLExecution::initialise(std::move(reglages)).runtime;
+    GestionnaireDeSauvegarde::initialise(runtime.saveDir());
     // Read now, so that a fault in the message files shows at start-up, not at the first text.
     Localisation::instance().bundle(Messages::BUNDLE);
 
-    moonPebble_ = std::make_unique<MoonPebble>(*runtime_);
-    runtime_->nativeStage().addChild(*moonPebble_);
+    // On the display list once it is in place: what it starts there is set up after it, and goes before it.
+    runtime.nativeStage().addChild(ClassePrincipale::initialise(runtime).moonPebble);
 }
 
-ExecutionDuJeu::~ExecutionDuJeu() {
-    // The level's elements, then the game's display and textures, go before the runtime they draw with.
-    arreteLeNiveau();
-    moonPebble_.reset();
-    Polices::stoppe();
-    Images::stoppe();
-    arreteLesSons();
-    engine::Audio::close();
-}
+ExecutionDuJeu::~ExecutionDuJeu() { Services::stoppeTout(); }
+
+engine::Runtime& ExecutionDuJeu::runtime() { return enPlace<PlateformeDeLExecution>().runtime; }
+
+MoonPebble& ExecutionDuJeu::moonPebble() { return enPlace<ClassePrincipale>().moonPebble; }
 
 int ExecutionDuJeu::joue() {
-    runtime_->run();
+    runtime().run();
     return codeDeSortie();
 }
 
 void ExecutionDuJeu::oublieLesServices() { Services::stoppeTout(); }
 
-int ExecutionDuJeu::codeDeSortie() const { return moonPebble_->codeDErreur().value_or(0); }
+int ExecutionDuJeu::codeDeSortie() { return moonPebble().codeDErreur().value_or(0); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
 #include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
@@ -13,11 +14,43 @@
 #include "outils/AvecApparence.hpp"
 #include "outils/Exceptions.hpp"
 #include "outils/Jongleur.hpp"
+#include "outils/Service.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "reglesDuJeu/difficulte/Difficulte.hpp"
 
+namespace {
+// The level in play, in the lifecycle of the services: set up last at its launch, so that a run
+// that ends in a level quits it (and saves its progress) before anything the level uses goes.
+class NiveauEnCours : public Service<NiveauEnCours> {
+public:
+    explicit NiveauEnCours(LanceurDeNiveauBase& lanceur) : lanceur_(&lanceur) {}
+
+    // A launch over a level still in play: that level's services have just been replaced by
+    // this one's, so the earlier launcher is forgotten, not quit.
+    static void pour(LanceurDeNiveauBase& lanceur) {
+        if (NiveauEnCours* ancien = instance()) ancien->lanceur_ = nullptr;
+        definisInstance(std::make_unique<NiveauEnCours>(lanceur));
+    }
+
+    void quandStoppe() {
+        if (LanceurDeNiveauBase* lanceur = std::exchange(lanceur_, nullptr)) lanceur->quitte();
+    }
+    // The launcher quits, or goes, by itself: the service then only leaves.
+    static void oublie(const LanceurDeNiveauBase& lanceur) {
+        NiveauEnCours* enCours = instance();
+        if (!enCours || enCours->lanceur_ != &lanceur) return;
+        enCours->lanceur_ = nullptr;
+        stoppe();
+    }
+
+private:
+    LanceurDeNiveauBase* lanceur_;
+};
+}  // namespace
+
 LanceurDeNiveauBase::~LanceurDeNiveauBase() {
+    NiveauEnCours::oublie(*this);
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
 }
 
@@ -84,6 +117,7 @@ bool LanceurDeNiveauBase::lance(const DescriptionNiveau& niveau, const Configura
         return false;
     }
     apresLancement();
+    NiveauEnCours::pour(*this);
     return true;
 }
 
@@ -127,6 +161,7 @@ void LanceurDeNiveauBase::demonte() {
 void LanceurDeNiveauBase::quitte() {
     if (quitte_) return;
     quitte_ = true;
+    NiveauEnCours::oublie(*this);
     demonte();
     if (lance_)
         if (Monde* monde = Monde::courant()) monde->desactiveToi();

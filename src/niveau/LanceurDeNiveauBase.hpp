@@ -20,6 +20,7 @@ class AvecApparence;
 // undone when its world fails; lance then returns false.
 // quitte: the level clock is purged; the rules, the touch commands and the shot impacts stop;
 // the launcher stops listening; the world is deactivated; the progression is saved.
+// A launched level is the last service set up: the end of a run that ends in it quits it first.
 class LanceurDeNiveauBase : public LanceurDeNiveau, public EcouteurDEvenement {
 public:
     ~LanceurDeNiveauBase() override;

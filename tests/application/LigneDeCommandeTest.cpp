@@ -1,4 +1,6 @@
-// The real binary, as a player or a script starts it.
+// The real binary, as a player or a script starts it, and its road taken in-process.
+#include "application/LigneDeCommande.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +10,21 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "FabriquePresentation.hpp"
+#include "affichage/gpu/assets/Images.hpp"
+#include "application/Application.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Runtime.hpp"
+#include "evenement/BusDEvenement.hpp"
+#include "harness/AvecServices.hpp"
+#include "monde/Monde.hpp"
+#include "outils/Jongleur.hpp"
+#include "outils/Services.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
+#include "reglesDuJeu/Progression.hpp"
 
 namespace {
 
@@ -122,6 +139,83 @@ TEST(LigneDeCommande, AMissingPackageEndsStartUpWithOne) {
     EXPECT_EQ(r.code, 1) << r.sortie;
     EXPECT_NE(r.sortie.find(d.string()), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("no level folder"), std::string::npos) << r.sortie;
+}
+
+// From home into the bus level by taps (play, normal, survival, the bus, the objective's start),
+// where the run goes on; "quitte" then steps back to home (pause, quit, yes) and quits from there.
+const char* const kVersLeNiveau =
+    "wait 1\ntap 440 390\nwait 1\ntap 360 534\nwait 1\ntap 360 384\nwait 1\ntap 414 434\nwait 1.5\n"
+    "tap 360 774\nwait 1\nshot niveau.png\n";
+const char* const kQuitte =
+    "key back\nwait 0.5\nkey back\nwait 0.5\nkey back\nwait 1\nshot accueil.png\n"
+    "key back\nwait 0.5\nshot jamais.png\n";
+
+// How many plays of the bus at normal the save folder holds.
+int partiesDuBusEnregistrees(const fs::path& sauvegarde) {
+    std::ifstream flux(sauvegarde / "JeuVidéo.json");
+    const nlohmann::json enregistre = nlohmann::json::parse(flux, nullptr, false);
+    const nlohmann::json* compte = nullptr;
+    if (enregistre.is_object()) {
+        const nlohmann::json::json_pointer chemin("/Niveaux débloqués/normal/compteursJoue/bus");
+        if (enregistre.contains(chemin)) compte = &enregistre.at(chemin);
+    }
+    return compte && compte->is_number_integer() ? compte->get<int>() : -1;
+}
+
+// The whole road of a player's run on the shipped binary: start, home, a level, back home, exit.
+// It exits 0 with nothing on the log, under AddressSanitizer with leak checking too (the asan
+// preset), and the play is on the disk.
+TEST(LigneDeCommande, ARunFromHomeToALevelAndBackEndsClean) {
+    const fs::path d = dossierTemporaire("aller-retour");
+    const fs::path scenario = ecris(d, "s.txt", std::string(kVersLeNiveau) + kQuitte);
+    const Resultat r = lance(MOONPEBBLE_BINARY, "--seed 1 --save-dir '" + (d / "save").string() + "' --scenario '" +
+                                                    scenario.string() + "' --out '" + d.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_TRUE(fs::exists(d / "niveau.png"));
+    EXPECT_TRUE(fs::exists(d / "accueil.png"));
+    EXPECT_FALSE(fs::exists(d / "jamais.png"));
+    // The frames line alone: no diagnostic, no sanitizer report.
+    EXPECT_EQ(r.sortie.find("moonpebble:"), std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find("Sanitizer"), std::string::npos) << r.sortie;
+    EXPECT_EQ(partiesDuBusEnregistrees(d / "save"), 1);
+}
+
+// The same road in this process, to see what the run leaves: nothing at all.
+class RouteDuBinaire : public AvecServices {
+protected:
+    int execute(const fs::path& dossier, const std::string& scenario) {
+        const fs::path fichier = ecris(dossier, "s.txt", scenario);
+        return LigneDeCommande::execute({"--seed", "1", "--save-dir", (dossier / "save").string(), "--package",
+                                         MOONPEBBLE_PACKAGE_DIR, "--scenario", fichier.string(), "--out",
+                                         dossier.string()});
+    }
+};
+
+TEST_F(RouteDuBinaire, TheRunTearsDownEveryServiceItSetUp) {
+    const fs::path d = dossierTemporaire("services");
+    EXPECT_EQ(execute(d, std::string(kVersLeNiveau) + kQuitte), 0);
+    ASSERT_TRUE(fs::exists(d / "accueil.png"));
+    EXPECT_EQ(Services::nombre(), 0u);
+    EXPECT_EQ(engine::Runtime::instance(), nullptr);
+    EXPECT_FALSE(engine::Audio::isOpen());
+    EXPECT_EQ(BusDEvenement::instance(), nullptr);
+    EXPECT_EQ(FabriquePresentation::instance(), nullptr);
+    EXPECT_EQ(Application::instance(), nullptr);
+    EXPECT_EQ(Images::instance(), nullptr);
+    EXPECT_EQ(Progression::siCreee(), nullptr);
+}
+
+// A run that ends in a level quits the level first: its play is saved while the store and the
+// progress are still in place, and reaches the disk.
+TEST_F(RouteDuBinaire, ARunThatEndsInALevelSavesThePlayAsItGoes) {
+    const fs::path d = dossierTemporaire("fin-dans-un-niveau");
+    EXPECT_EQ(execute(d, kVersLeNiveau), 0);
+    ASSERT_TRUE(fs::exists(d / "niveau.png"));
+    EXPECT_EQ(Services::nombre(), 0u);
+    EXPECT_EQ(Monde::courant(), nullptr);
+    EXPECT_EQ(ApplicateurDesReglesDuJeu::instance(), nullptr);
+    EXPECT_EQ(Jongleur::instance(), nullptr);
+    EXPECT_EQ(partiesDuBusEnregistrees(d / "save"), 1);
 }
 
 }  // namespace

@@ -89,6 +89,4 @@ private:
     bool _signauxConfigures = false;
     bool _fini = false;
     bool _quitte = false;
-    // Watched by the launcher's callback, which may come after this presenter is gone.
-    std::shared_ptr<char> _vivant = std::make_shared<char>(0);
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollContainer.hpp"
 #include "outils/Exceptions.hpp"
 #include "presentation/gpu/controle/Marge.hpp"
+#include "presentation/gpu/screen/ContratDEcran.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
@@ -24,10 +25,10 @@ double hauteurDe(engine::DisplayObject& objet) {
 }  // namespace
 
 BaseScreen::BaseScreen() {
-    exposeField("notificateurDonneesDefinies", notificateurDonneesDefinies);
-    exposeField("notificateurLibelleLiteAfficheDefini", notificateurLibelleLiteAfficheDefini);
-    exposeEvent("onPret", onPret);
-    exposeEvent("onRetour", _onRetour);
+    expose(ContratDEcran::notificateurDonneesDefinies, notificateurDonneesDefinies);
+    expose(ContratDEcran::notificateurLibelleLiteAfficheDefini, notificateurLibelleLiteAfficheDefini);
+    expose(ContratDEcran::onPret, onPret);
+    expose(ContratDEcran::onRetour, _onRetour);
 }
 
 BaseScreen::~BaseScreen() = default;

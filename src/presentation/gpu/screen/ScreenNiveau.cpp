@@ -12,6 +12,7 @@
 #include "outils/Chaine.hpp"
 #include "outils/Jongleur.hpp"
 #include "presentation/gpu/Format.hpp"
+#include "presentation/gpu/screen/ContratNiveau.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
@@ -19,18 +20,18 @@ int taille(double t) { return static_cast<int>(std::lround(t)); }
 }  // namespace
 
 ScreenNiveau::ScreenNiveau() {
-    exposeField("notificateurStyleDefini", notificateurStyleDefini);
-    exposeField("notificateurScore", notificateurScore);
-    exposeField("notificateurPointsDeVie", notificateurPointsDeVie);
-    exposeField("notificateurTempsRestant", notificateurTempsRestant);
-    exposeField("notificateurAnnonceAAfficher", notificateurAnnonceAAfficher);
-    exposeField("notificateurAfficheScore", notificateurAfficheScore);
-    exposeField("notificateurAffichePointsDeVie", notificateurAffichePointsDeVie);
-    exposeField("notificateurAfficheTempsRestant", notificateurAfficheTempsRestant);
-    exposeField("notificateurAfficheBoutonPause", notificateurAfficheBoutonPause);
-    exposeEvent("onBoutonSortirCacherLancePierrePret", onBoutonSortirCacherLancePierrePret);
-    exposeEvent("onBoutonSortirCacherLancePierreAppuye", onBoutonSortirCacherLancePierreAppuye);
-    exposeEvent("onBoutonPauseAppuye", onBoutonPauseAppuye);
+    expose(ContratNiveau::notificateurStyleDefini, notificateurStyleDefini);
+    expose(ContratNiveau::notificateurScore, notificateurScore);
+    expose(ContratNiveau::notificateurPointsDeVie, notificateurPointsDeVie);
+    expose(ContratNiveau::notificateurTempsRestant, notificateurTempsRestant);
+    expose(ContratNiveau::notificateurAnnonceAAfficher, notificateurAnnonceAAfficher);
+    expose(ContratNiveau::notificateurAfficheScore, notificateurAfficheScore);
+    expose(ContratNiveau::notificateurAffichePointsDeVie, notificateurAffichePointsDeVie);
+    expose(ContratNiveau::notificateurAfficheTempsRestant, notificateurAfficheTempsRestant);
+    expose(ContratNiveau::notificateurAfficheBoutonPause, notificateurAfficheBoutonPause);
+    expose(ContratNiveau::onBoutonSortirCacherLancePierrePret, onBoutonSortirCacherLancePierrePret);
+    expose(ContratNiveau::onBoutonSortirCacherLancePierreAppuye, onBoutonSortirCacherLancePierreAppuye);
+    expose(ContratNiveau::onBoutonPauseAppuye, onBoutonPauseAppuye);
 }
 
 ScreenNiveau::~ScreenNiveau() = default;
@@ -194,11 +195,11 @@ void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double d
     engine::Tween& tween = jongleur->tween(objet, duree);
     tween.fadeTo(0);
     if (arrivee) tween.moveTo(arrivee->x, arrivee->y);
-    std::weak_ptr<char> vivant = _vivant;
+    const engine::WeakRef<engine::DisplayObject> ecran = weak();
     engine::WeakRef<engine::DisplayObject> cible = objet.weak();
     // The tween owns its signal and dies with it; the listener checks the screen is still alive.
-    (void)tween.onComplete.connect([this, vivant, cible] {
-        if (vivant.expired()) return;
+    (void)tween.onComplete.connect([this, ecran, cible] {
+        if (!ecran) return;
         engine::DisplayObject* o = cible.get();
         if (!o) return;
         if (o == _annonce) _annonce = nullptr;

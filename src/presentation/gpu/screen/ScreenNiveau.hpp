@@ -73,6 +73,4 @@ private:
     BoutonTextureGpu* _boutonPause = nullptr;
     BoutonTextureGpu* _boutonSortirCacherLancePierre = nullptr;
     engine::ui::Label* _annonce = nullptr;
-    // Watched by the animations' ends.
-    std::shared_ptr<char> _vivant = std::make_shared<char>(0);
 };
