@@ -163,6 +163,30 @@ TEST_F(NiveauDepuisLAccueil, TapsAndDragsPlayTheBusToItsEndAndEveryWayOnHandsOve
     EXPECT_EQ(Progression::instance().normal.compteursJoue.at("salleDeClasse"), 1);
 }
 
+// The first play of a level with announcements: its first rule is announced as the start button
+// of the objective starts it, and stays readable while it fades.
+TEST_F(NiveauDepuisLAccueil, TheFirstRuleIsAnnouncedWhenTheObjectiveStartsTheLevel) {
+    std::filesystem::create_directories(sauvegarde_);
+    std::ofstream(sauvegarde_ / "JeuVidéo.json")
+        << json{{"Niveaux débloqués", {{"normal", {{"niveauxDebloques", {"ballons"}}}}}}}.dump();
+    JeuSansEcran jeu({"--seed", "3", "--lang", "en", "--save-dir", sauvegarde_.string()});
+    jeu.demarre().fais("wait 0.3");
+    versLeBus(jeu);
+    jusquA(jeu, "Objectif");
+    ASSERT_EQ(ecran(), "Objectif");
+    EXPECT_EQ(presentateur().idNiveau(), "ballons");
+    jeu.fais("wait 0.3").fais(tapSur(bouton(0))).fais("wait 0.1");
+    ASSERT_EQ(ecran(), "NiveauEnCours");
+    const engine::ui::Label* annonce = ecranAffiche<ScreenNiveau>().annonce();
+    ASSERT_NE(annonce, nullptr);
+    EXPECT_TRUE(annonce->text() == Messages::pour("regle.rouge.texte") ||
+                annonce->text() == Messages::pour("regle.vert.texte"))
+        << annonce->text();
+    EXPECT_GT(annonce->alpha(), 0.5);
+    EXPECT_GE(annonce->x(), 0);
+    EXPECT_LE(annonce->x() + annonce->actualWidth(), ecranAffiche<ScreenNiveau>().actualWidth());
+}
+
 // Chosen in the menus, the bus is played by the bot: it presses the objective's start button,
 // plays to the survival target and leaves the end-of-level screen alone.
 TEST_F(NiveauDepuisLAccueil, TheBotPlaysALevelChosenInTheMenus) {

@@ -178,11 +178,13 @@ void ScreenNiveau::afficheAnnonce(const std::string& texte) {
         texte, taille(Configuration::instance().taillePoliceGrande), couleur("annonces.texte.couleur")));
     _annonce = &l;
     engine::ui::Label* p = &l;
+    // The fade starts once the label is placed and shown: it reads the alpha at its first step,
+    // and a screen shown in this very frame (the objective's start button) places it at its draw.
     positionneAuDessin(l, [this, p] {
         p->validate();
         p->setPosition((largeur() - p->actualWidth()) / 2, (hauteur() - p->actualHeight()) / 3);
+        disparaitSurLeJongleur(*p, Configuration::instance().dureeDisparitionAnnonce);
     });
-    disparaitSurLeJongleur(l, Configuration::instance().dureeDisparitionAnnonce);
 }
 
 void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double duree,
