@@ -68,7 +68,7 @@ protected:
         noms_.push_back(nom);
     }
 
-    JeuSansEcran jeu_{{"--screen", "720x1280"}};
+    JeuSansEcran jeu_{{"--screen", "720x1280", "--seed", "3"}};
     std::unique_ptr<Commencement> commencement_;
     std::vector<std::string> noms_;
 };
