@@ -5,9 +5,14 @@
 
 #include <algorithm>
 
+#include "HeadlessRuntime.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "engine/Image.hpp"
+#include "evenement/BusDEvenement.hpp"
 #include "internationalisation/Messages.hpp"
+#include "monde/Monde.hpp"
+#include "objet/lancePierre/LancePierre.hpp"
+#include "objet/projectile/Projectile.hpp"
 #include "outils/AvecNotionDEspace.hpp"
 #include "outils/Jongleur.hpp"
 #include "presentation/Menus.hpp"
@@ -215,6 +220,57 @@ TEST_F(AffichageNiveau, AReplacedDisplayIsNeverReachedAgain) {
     // The old tweens are dropped with their targets as the level clock runs them out.
     jeu_.fais("wait 2.5");
     EXPECT_EQ(ecran(), "NiveauEnCours");
+}
+
+// What reaches the bus of the touches.
+class Gestes : public EcouteurDEvenement {
+public:
+    Gestes() {
+        for (const Evenement* e : {&Evenement::TOUCHE_COMMENCE, &Evenement::TOUCHE_DEPLACE, &Evenement::TOUCHE_TERMINE})
+            BusDEvenement::instance()->ajouteEcouteur(*this, *e);
+    }
+    ~Gestes() override {
+        if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
+    }
+    void evenementSurvenu(const Evenement& evenement, const Charge&) override { vus.push_back(evenement.nom()); }
+    std::vector<std::string> vus;
+};
+
+// One finger drags the projectile, another presses the hide button: the projectile's picture
+// leaves the display under the first finger, and the rest of its gesture still reaches the bus;
+// its moves change nothing, and its release hides the sight and fires nothing.
+TEST_F(AffichageNiveau, ADragGoesOnToItsEndWhenTheSlingshotHidesUnderIt) {
+    using enginetest::Finger;
+    LancePierre& lancePierre = *Monde::courant()->lancePierre();
+    for (int i = 0; i < 120 && !lancePierre.projectile(); ++i) jeu_.fais("wait 0.016");
+    ASSERT_NE(lancePierre.projectile(), nullptr);
+    const Projectile& projectile = *lancePierre.projectile();
+    const double x = projectile.x() + projectile.largeur() / 2;
+    const double y = projectile.y() + projectile.hauteur() / 2;
+    Gestes gestes;
+
+    enginetest::pushFingerAt(Finger::Down, 1, x, y);
+    jeu_.fais("wait 0.016");
+    enginetest::pushFingerAt(Finger::Move, 1, x - 20, y + 60);
+    jeu_.fais("wait 0.016");
+    EXPECT_TRUE(lancePierre.viseur().visible());
+    EXPECT_EQ(gestes.vus, (std::vector<std::string>{"touche commencé", "touche deplacé"}));
+
+    const engine::Rect bouton = affichage().boutonSortirCacherLancePierre()->boundsIn(nullptr);
+    enginetest::pushFingerAt(Finger::Down, 2, bouton.x + bouton.width / 2, bouton.y + bouton.height / 2);
+    jeu_.fais("wait 0.016");
+    enginetest::pushFingerAt(Finger::Up, 2, bouton.x + bouton.width / 2, bouton.y + bouton.height / 2);
+    jeu_.fais("wait 0.016");
+    ASSERT_EQ(lancePierre.projectile(), nullptr) << "the slingshot hides and withdraws its projectile";
+
+    enginetest::pushFingerAt(Finger::Move, 1, x + 30, y + 80);
+    jeu_.fais("wait 0.016");
+    enginetest::pushFingerAt(Finger::Up, 1, x + 30, y + 90);
+    jeu_.fais("wait 0.016");
+    EXPECT_EQ(gestes.vus,
+              (std::vector<std::string>{"touche commencé", "touche deplacé", "touche deplacé", "touche terminé"}));
+    EXPECT_FALSE(lancePierre.viseur().visible()) << "the release hides the sight";
+    EXPECT_EQ(lancePierre.projectile(), nullptr) << "and fires nothing";
 }
 
 }  // namespace
