@@ -63,14 +63,7 @@ protected:
                 jeu_.fais(tapSur(*c));
                 break;
             }
-        for (int i = 0; i < 240 && ecran() != "NiveauEnCours"; ++i) {
-            if (ecran() == "Objectif") {
-                jeu_.fais("wait 0.05");
-                for (engine::DisplayObject* c : ecranAffiche<BaseScreen>().controles())
-                    if (dynamic_cast<BoutonTextureGpu*>(c)) jeu_.fais(tapSur(*c));
-            }
-            jeu_.fais("wait 0.016");
-        }
+        jusquAuNiveau(jeu_);
         ASSERT_EQ(ecran(), "NiveauEnCours");
         presentateur_ = dynamic_cast<PresentateurNiveau*>(FabriquePresentation::instance()->presentateurAffiche());
         ASSERT_NE(presentateur_, nullptr);

@@ -19,7 +19,6 @@
 #include "engine/ui/ScrollContainer.hpp"
 #include "niveau/Niveaux.hpp"
 #include "presentation/Menus.hpp"
-#include "presentation/gpu/screen/BaseScreen.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
 #include "presentation/gpu/screen/ScreenNiveau.hpp"
 
@@ -129,14 +128,7 @@ void versLeNiveau(JeuSansEcran& jeu, const std::string& id, int mode) {
         std::clamp(panneaux[rang]->boundsIn(nullptr).y - 640, 0.0, conteneur.maxVerticalScrollPosition()));
     jeu.fais("wait 0.05");
     jeu.fais(tapSur(*panneaux[rang]));
-    for (int i = 0; i < 600 && ecran() != "NiveauEnCours"; ++i) {
-        if (ecran() == "Objectif") {
-            jeu.fais("wait 0.5");
-            for (engine::DisplayObject* c : ecranAffiche<BaseScreen>().controles())
-                if (dynamic_cast<BoutonTextureGpu*>(c)) jeu.fais(tapSur(*c));
-        }
-        jeu.fais("wait 0.016");
-    }
+    jusquAuNiveau(jeu);
     ASSERT_EQ(ecran(), "NiveauEnCours") << id;
 }
 
