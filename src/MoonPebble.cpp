@@ -20,7 +20,8 @@
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
-// Behind the screens, where nothing is drawn yet; the letterbox bands stay black.
+// Behind the screens, where nothing is drawn yet; the theme gives the stage and the letterbox
+// bands their colour.
 constexpr long kCouleurDeFond = 0x16213E;
 }  // namespace
 

@@ -246,15 +246,28 @@ TEST(Demarrage, TheFirstFrameShowsTextInTheBitmapFont) {
     EXPECT_EQ(texte->field().font(), Polices::pourTaille(80).get());
 }
 
+// The bands around the viewport take the theme's stage colour, on the left and right of a
+// wide screen as above and below a tall one.
 TEST(Demarrage, AShotHoldsTheWholeWindowWithItsBands) {
-    JeuSansEcran jeu({"--screen", "768x1024"});
-    jeu.demarre().fais("shot demarrage.png");
-    const auto image = enginetest::readImage(jeu.dossierDeSortie() / "demarrage.png");
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 768);
-    EXPECT_EQ(image->height, 1024);
-    EXPECT_EQ(image->rgb(10, 500), 0x000000u);   // band
-    EXPECT_NE(image->rgb(384, 500), 0x000000u);  // the game's backdrop
+    struct Cas {
+        const char* ecran;
+        int largeur, hauteur;
+        engine::Point bande, jeu;
+    };
+    const Cas cas[] = {{"768x1024", 768, 1024, {10, 500}, {384, 500}},
+                       {"640x960", 640, 960, {630, 480}, {320, 480}},
+                       {"900x1280", 900, 1280, {5, 1275}, {450, 640}},
+                       {"720x1600", 720, 1600, {360, 1590}, {360, 800}}};
+    for (const Cas& c : cas) {
+        JeuSansEcran jeu({"--screen", c.ecran});
+        jeu.demarre().fais("wait 0.1").fais("shot demarrage.png");
+        const auto image = enginetest::readImage(jeu.dossierDeSortie() / "demarrage.png");
+        ASSERT_TRUE(image) << c.ecran;
+        EXPECT_EQ(image->width, c.largeur);
+        EXPECT_EQ(image->height, c.hauteur);
+        EXPECT_EQ(image->rgb(static_cast<int>(c.bande.x), static_cast<int>(c.bande.y)), 0x13171Au) << c.ecran;
+        EXPECT_NE(image->rgb(static_cast<int>(c.jeu.x), static_cast<int>(c.jeu.y)), 0x13171Au) << c.ecran;
+    }
 }
 
 }  // namespace

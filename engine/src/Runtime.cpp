@@ -265,7 +265,8 @@ void Runtime::pumpEvents() {
 
 void Runtime::render() {
     // One full-window clear a frame: in the colour of a display whose stage colour covers the
-    // whole window (which then has nothing to fill), else black, behind the letterbox bands.
+    // whole window (which then has nothing to fill), else in the runtime's own stage colour (black
+    // when it has none), which shows in the letterbox bands.
     int windowW = 0;
     int windowH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &windowW, &windowH);
@@ -277,7 +278,8 @@ void Runtime::render() {
         if (d->drawsItsStageColourOver(Rect{0, 0, double(windowW), double(windowH)})) fillsTheWindow = d;
         break;
     }
-    const unsigned long rgb = fillsTheWindow ? static_cast<unsigned long>(fillsTheWindow->stage().color()) : 0;
+    const long around = nativeStage_->color() >= 0 ? nativeStage_->color() : 0;
+    const auto rgb = static_cast<unsigned long>(fillsTheWindow ? fillsTheWindow->stage().color() : around);
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdlRenderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
     SDL_RenderClear(sdlRenderer_);

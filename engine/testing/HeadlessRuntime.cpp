@@ -53,6 +53,17 @@ void pushForeground() { pushType(SDL_APP_DIDENTERFOREGROUND); }
 void pushDeviceReset() { pushType(SDL_RENDER_DEVICE_RESET); }
 void pushQuit() { pushType(SDL_QUIT); }
 
+void pushFingerAt(Finger phase, int finger, double x, double y) {
+    const engine::Runtime* runtime = engine::Runtime::instance();
+    if (!runtime || runtime->screenWidth() <= 0 || runtime->screenHeight() <= 0) return;
+    SDL_Event e{};
+    e.type = phase == Finger::Down ? SDL_FINGERDOWN : phase == Finger::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = static_cast<float>(x / runtime->screenWidth());
+    e.tfinger.y = static_cast<float>(y / runtime->screenHeight());
+    SDL_PushEvent(&e);
+}
+
 const void* gpuTexture(const engine::Texture& texture) { return texture.source() ? texture.source()->sdl() : nullptr; }
 
 bool screenSaverEnabled() { return SDL_IsScreenSaverEnabled(); }

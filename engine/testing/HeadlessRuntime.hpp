@@ -26,6 +26,10 @@ void pushBackground();   // the application goes to the background
 void pushForeground();   // and comes back
 void pushDeviceReset();  // the renderer lost its textures
 void pushQuit();         // the window is closed
+// A finger on the live runtime's screen, at a point in window pixels; fingers have ids of their
+// own, so several can be down at once, beside the mouse.
+enum class Finger { Down, Move, Up };
+void pushFingerAt(Finger phase, int finger, double x, double y);
 
 // Who the GPU texture behind a texture is, to tell one made again from the one it replaced.
 const void* gpuTexture(const engine::Texture& texture);

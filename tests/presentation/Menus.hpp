@@ -8,6 +8,8 @@
 #include "engine/Log.hpp"
 #include "engine/ui/ScreenNavigator.hpp"
 #include "harness/JeuSansEcran.hpp"
+#include "presentation/gpu/controle/BoutonTextureGpu.hpp"
+#include "presentation/gpu/screen/BaseScreen.hpp"
 
 // Helpers of the menu tests: the navigator of the running game, taps on display objects, and
 // the log lines of a source.
@@ -39,6 +41,19 @@ constexpr const char* kDebug = "tap 360 933";
 constexpr const char* kRetour = "tap 70 70";
 // The column's buttons, from a quarter of the height down, 10 apart.
 inline std::string colonne(int rang) { return "tap 360 " + std::to_string(385 + 140 * rang); }
+
+// Frames until the level chosen runs under its display, pressing the start button of its
+// objective when that shows.
+inline void jusquAuNiveau(JeuSansEcran& jeu) {
+    for (int i = 0; i < 600 && ecran() != "NiveauEnCours"; ++i) {
+        if (ecran() == "Objectif") {
+            jeu.fais("wait 0.3");
+            for (engine::DisplayObject* c : ecranAffiche<BaseScreen>().controles())
+                if (dynamic_cast<BoutonTextureGpu*>(c)) jeu.fais(tapSur(*c));
+        }
+        jeu.fais("wait 0.016");
+    }
+}
 
 // Keeps the lines of one source while it lives.
 class Journal {

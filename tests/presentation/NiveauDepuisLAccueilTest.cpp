@@ -177,14 +177,18 @@ TEST_F(NiveauDepuisLAccueil, TheFirstRuleIsAnnouncedWhenTheObjectiveStartsTheLev
     EXPECT_EQ(presentateur().idNiveau(), "ballons");
     jeu.fais("wait 0.3").fais(tapSur(bouton(0))).fais("wait 0.1");
     ASSERT_EQ(ecran(), "NiveauEnCours");
-    const engine::ui::Label* annonce = ecranAffiche<ScreenNiveau>().annonce();
+    const ScreenNiveau& affichage = ecranAffiche<ScreenNiveau>();
+    const engine::ui::Label* annonce = affichage.annonce();
     ASSERT_NE(annonce, nullptr);
     EXPECT_TRUE(annonce->text() == Messages::pour("regle.rouge.texte") ||
                 annonce->text() == Messages::pour("regle.vert.texte"))
         << annonce->text();
-    EXPECT_GT(annonce->alpha(), 0.5);
-    EXPECT_GE(annonce->x(), 0);
-    EXPECT_LE(annonce->x() + annonce->actualWidth(), ecranAffiche<ScreenNiveau>().actualWidth());
+    // What fades is the label with what lies under it.
+    const engine::DisplayObject* affiche = annonce->parent() != &affichage ? annonce->parent() : annonce;
+    EXPECT_GT(affiche->alpha(), 0.5);
+    const engine::Rect boite = affiche->boundsIn(&affichage);
+    EXPECT_GE(boite.x, 0);
+    EXPECT_LE(boite.x + boite.width, affichage.actualWidth());
 }
 
 // Chosen in the menus, the bus is played by the bot: it presses the objective's start button,

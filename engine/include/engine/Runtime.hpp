@@ -61,7 +61,8 @@ public:
     const std::vector<std::string>& preferredLanguages() const { return languages_; }
     bool headless() const { return headless_; }
 
-    // The runtime's own display list, in screen pixels, drawn over every display.
+    // The runtime's own display list, in screen pixels, drawn over every display. Its colour, when
+    // set, fills the window around the displays' viewports; black otherwise.
     Stage& nativeStage() { return *nativeStage_; }
     Renderer& renderer() { return *renderer_; }
     SDL_Window* window() const { return window_; }

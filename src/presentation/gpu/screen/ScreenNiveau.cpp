@@ -1,5 +1,6 @@
 #include "presentation/gpu/screen/ScreenNiveau.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "affichage/gpu/assets/Images.hpp"
@@ -87,9 +88,27 @@ unsigned ScreenNiveau::couleur(const char* cle) const {
     return Chaine::enCouleur(it->get<std::string>());
 }
 
+PlaqueDeLibelle& ScreenNiveau::ajoutePlaque(const std::string& texte, int taille, const char* cleCouleur) {
+    PlaqueDeLibelle& plaque = emplaceChild<PlaqueDeLibelle>(
+        FabriqueDeControle::creeLibelle(texte, taille, couleur(cleCouleur)), _commun.get());
+    // Measured again once themed on the stage.
+    plaque.ajuste();
+    return plaque;
+}
+
+// The screen covers the game: its size before its first drawing.
+double ScreenNiveau::largeurDeLEcran() const {
+    return largeur() > 0 ? largeur() : Configuration::instance().largeurDuJeu;
+}
+
+double ScreenNiveau::hauteurDeLEcran() const {
+    return hauteur() > 0 ? hauteur() : Configuration::instance().hauteurDuJeu;
+}
+
 void ScreenNiveau::afficheScore() {
     if (_libelleScore) return;
-    _libelleScore = &adoptChild(FabriqueDeControle::creeLibelle("", 0, couleur("libelles.texte.couleur")));
+    _plaqueScore = &ajoutePlaque("", 0, "libelles.texte.couleur");
+    _libelleScore = &_plaqueScore->libelle();
 }
 
 void ScreenNiveau::metsAJourScore(const ModificationDeScore& modification) {
@@ -98,23 +117,25 @@ void ScreenNiveau::metsAJourScore(const ModificationDeScore& modification) {
         Messages::pour("libelleScore.texte", static_cast<long long>(std::lround(modification.score))));
     if (modification.source) afficheModificationDeScore(modification);
     if (modification.lourdePerte) afficheImageEclair("scoreCoupe");
-    engine::ui::Label* l = _libelleScore;
-    positionneAuDessin(*l, [this, l] {
-        l->validate();
-        l->setPosition(largeur() - l->actualWidth() - 5, 5);
+    PlaqueDeLibelle* p = _plaqueScore;
+    positionneAuDessin(*p, [this, p] {
+        p->ajuste();
+        p->setPosition(largeur() - p->largeur() - MARGE, MARGE);
     });
 }
 
 void ScreenNiveau::afficheModificationDeScore(const ModificationDeScore& modification) {
     // A change computed as minus zero still reads "0".
     const double valeur = modification.valeur == 0 ? 0.0 : modification.valeur;
-    auto libelle = FabriqueDeControle::creeLibelle(Chaine::avecSigneDepuisNombre(valeur), 0,
-                                                   couleur("modificationsScore.texte.couleur"));
-    const double x = modification.source->x();
-    const double y = modification.source->y();
-    libelle->setPosition(x, y);
-    engine::ui::Label& l = adoptChild(std::move(libelle));
-    disparaitSurLeJongleur(l, Configuration::instance().dureeDisparitionModificationScore, engine::Point{x, y - 20});
+    PlaqueDeLibelle& p = ajoutePlaque(Chaine::avecSigneDepuisNombre(valeur), 0, "modificationsScore.texte.couleur");
+    // At the hit, kept within the margins all the way up.
+    constexpr double montee = 20;
+    const double x = std::max(MARGE, std::min(modification.source->x(), largeurDeLEcran() - MARGE - p.largeur()));
+    const double y =
+        std::max(MARGE + montee, std::min(modification.source->y(), hauteurDeLEcran() - MARGE - p.hauteur()));
+    p.setPosition(x, y);
+    disparaitSurLeJongleur(p, Configuration::instance().dureeDisparitionModificationScore,
+                           engine::Point{x, y - montee});
 }
 
 void ScreenNiveau::afficheImageEclair(const std::string& texture) {
@@ -148,8 +169,9 @@ void ScreenNiveau::metsAJourPointsDeVie(const ModificationDePointsDeVie& modific
 
 void ScreenNiveau::afficheTempsRestant() {
     if (_libelleTemps) return;
-    _libelleTemps = &adoptChild(FabriqueDeControle::creeLibelle("", 0, couleur("libelles.texte.couleur")));
-    _libelleTemps->setPosition(5, 5);
+    _plaqueTemps = &ajoutePlaque("", 0, "libelles.texte.couleur");
+    _plaqueTemps->setPosition(MARGE, MARGE);
+    _libelleTemps = &_plaqueTemps->libelle();
 }
 
 void ScreenNiveau::metsAJourTempsRestant(double secondes) {
@@ -159,6 +181,7 @@ void ScreenNiveau::metsAJourTempsRestant(double secondes) {
     if (_secondesAffichees && *_secondesAffichees == affichees) return;
     _secondesAffichees = affichees;
     _libelleTemps->setText(Messages::pour("libelleTemps.texte", Format::temps(secondes)));
+    _plaqueTemps->ajuste();
 }
 
 void ScreenNiveau::afficheBoutonPause() {
@@ -174,17 +197,14 @@ void ScreenNiveau::afficheBoutonPause() {
 }
 
 void ScreenNiveau::afficheAnnonce(const std::string& texte) {
-    engine::ui::Label& l = adoptChild(FabriqueDeControle::creeLibelle(
-        texte, taille(Configuration::instance().taillePoliceGrande), couleur("annonces.texte.couleur")));
-    _annonce = &l;
-    engine::ui::Label* p = &l;
-    // The fade starts once the label is placed and shown: it reads the alpha at its first step,
-    // and a screen shown in this very frame (the objective's start button) places it at its draw.
-    positionneAuDessin(l, [this, p] {
-        p->validate();
-        p->setPosition((largeur() - p->actualWidth()) / 2, (hauteur() - p->actualHeight()) / 3);
-        disparaitSurLeJongleur(*p, Configuration::instance().dureeDisparitionAnnonce);
-    });
+    PlaqueDeLibelle& plaque =
+        ajoutePlaque(texte, taille(Configuration::instance().taillePoliceGrande), "annonces.texte.couleur");
+    _annonce = &plaque.libelle();
+    // Placed at once, not at the drawing: its fade starts from the alpha it has now, even when the
+    // level clock runs before the new screen's first drawing (the level's first announcement).
+    plaque.setPosition(std::max(MARGE, (largeurDeLEcran() - plaque.largeur()) / 2),
+                       (hauteurDeLEcran() - plaque.hauteur()) / 3);
+    disparaitSurLeJongleur(plaque, Configuration::instance().dureeDisparitionAnnonce);
 }
 
 void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double duree,
@@ -204,7 +224,7 @@ void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double d
         if (!ecran) return;
         engine::DisplayObject* o = cible.get();
         if (!o) return;
-        if (o == _annonce) _annonce = nullptr;
+        if (_annonce && o == _annonce->parent()) _annonce = nullptr;
         removeChild(*o);
     });
 }

@@ -5,19 +5,24 @@
 
 #include "engine/Container.hpp"
 #include "engine/TextureAtlas.hpp"
+#include "presentation/gpu/controle/PlaqueDeLibelle.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "reglesDuJeu/ModificationDePointsDeVie.hpp"
 #include "reglesDuJeu/ModificationDeScore.hpp"
 
 // The in-level display over the running level: score top right, lives or time top left, pause
 // bottom left, the slingshot's button bottom right, announcements across the middle, and the
-// brief effects of score and lives changes. No background: the level shows through.
+// brief effects of score and lives changes. No background: the level shows through. Each label
+// lies on a plate that keeps it readable over the level's picture, a margin from the edges.
 //
 // Every animation runs on the level clock, so it stops with the paused level and is dropped with
 // the quit level. An animation still running when this screen is disposed of touches nothing of
 // it afterwards: its pictures go with the screen, and its end checks that the screen still lives.
 class ScreenNiveau : public BaseScreen {
 public:
+    // Between the labels and the screen's edges.
+    static constexpr double MARGE = 16;
+
     ScreenNiveau();
     ~ScreenNiveau() override;
 
@@ -61,13 +66,18 @@ private:
     void afficheBoutonPause();
     void afficheAnnonce(const std::string& texte);
     unsigned couleur(const char* cle) const;
+    PlaqueDeLibelle& ajoutePlaque(const std::string& texte, int taille, const char* cleCouleur);
+    double largeurDeLEcran() const;
+    double hauteurDeLEcran() const;
     // Takes the object off this screen at the end of its fade, if the screen still lives.
     void disparaitSurLeJongleur(engine::DisplayObject& objet, double duree, std::optional<engine::Point> arrivee = {});
 
     std::shared_ptr<const engine::TextureAtlas> _commun;
     nlohmann::json _style = nlohmann::json::object();
+    PlaqueDeLibelle* _plaqueScore = nullptr;
     engine::ui::Label* _libelleScore = nullptr;
     engine::Container* _lignePointsDeVie = nullptr;
+    PlaqueDeLibelle* _plaqueTemps = nullptr;
     engine::ui::Label* _libelleTemps = nullptr;
     std::optional<double> _secondesAffichees;
     BoutonTextureGpu* _boutonPause = nullptr;
