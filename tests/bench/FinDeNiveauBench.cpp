@@ -4,17 +4,13 @@
 // writer that syncs without pause, as another application would. The iteration time is the end
 // frame's; "regulierMs" is the mean steady frame before it and "rapport" the end over the steady.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "DisqueOccupe.hpp"
 #include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
 #include "application/ExecutionDuJeu.hpp"
@@ -33,36 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr double kImage = 1.0 / 60;
 constexpr int kImagesRegulieres = 60;
-
-// Writes 4 MB and syncs them, again and again, on the save folder's disk.
-class DisqueOccupe {
-public:
-    explicit DisqueOccupe(const fs::path& fichier) : fichier_(fichier) {
-        fil_ = std::thread([this] {
-            const std::vector<char> bloc(4 << 20, 'x');
-            const int fd = ::open(fichier_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0) return;
-            while (!arret_.load()) {
-                if (::pwrite(fd, bloc.data(), bloc.size(), 0) < 0) break;
-                ::fsync(fd);
-            }
-            ::close(fd);
-        });
-    }
-    ~DisqueOccupe() {
-        arret_.store(true);
-        fil_.join();
-        std::error_code erreur;
-        fs::remove(fichier_, erreur);
-    }
-    DisqueOccupe(const DisqueOccupe&) = delete;
-    DisqueOccupe& operator=(const DisqueOccupe&) = delete;
-
-private:
-    fs::path fichier_;
-    std::atomic<bool> arret_{false};
-    std::thread fil_;
-};
 
 bool avance(engine::Runtime& runtime, int images, bool (*jusquA)(ExecutionDuJeu&), ExecutionDuJeu& execution) {
     for (int i = 0; i < images; ++i) {
