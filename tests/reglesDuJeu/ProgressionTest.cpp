@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "evenement/BusDEvenement.hpp"
@@ -122,6 +123,7 @@ TEST_F(ProgressionTest, AStoreCutAnywhereKeepsTheLastGoodProgress) {
     Progression& premiere = Progression::instance();
     premiere.normal.compteursJoue["bus"] = 1;
     ASSERT_TRUE(premiere.sauvegardeToi());
+    ASSERT_TRUE(GestionnaireDeSauvegarde::instance().attendsLesEcritures()) << "so that it becomes the backup";
     const json ancienne = premiere.sauvegarde();
     premiere.normal.niveauxDebloques.push_back("salleDeClasse");
     premiere.normal.scoresAAtteindreEnSurvie["bus"] = 900;
@@ -159,6 +161,10 @@ TEST_F(ProgressionTest, GoingToTheBackgroundOrQuittingSavesIt) {
         Progression::instance().normal.compteursJoue["bus"] += 1;
         const int attendu = Progression::instance().normal.compteursJoue["bus"];
         BusDEvenement::instance()->evenementSurvenu(*evenement);
+        // On the device when the event is over: the file as it stands, no write waited for here.
+        std::ifstream fichier(sauvegarde_.fichier(), std::ios::binary);
+        EXPECT_EQ(json::parse(fichier)["Niveaux débloqués"]["normal"]["compteursJoue"]["bus"], attendu)
+            << evenement->nom();
         EXPECT_EQ(relis().normal.compteursJoue.at("bus"), attendu) << evenement->nom();
     }
     // Nothing is made, and so nothing written, when no one has used the record.
