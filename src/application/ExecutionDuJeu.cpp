@@ -69,7 +69,8 @@ ExecutionDuJeu::~ExecutionDuJeu() {
     Polices::stoppe();
     Images::stoppe();
     arreteLesSons();
-    engine::Audio::close();
+    // Closing the device would hold the way out some 70 ms; the process's end closes it.
+    engine::Audio::stopAll();
 }
 
 int ExecutionDuJeu::joue() {
