@@ -6,13 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "DisqueOccupe.hpp"
 #include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
+#include "SauvegardeDeBanc.hpp"
 #include "application/ExecutionDuJeu.hpp"
 #include "application/OptionsDeLancement.hpp"
 #include "engine/Display.hpp"
@@ -24,8 +23,6 @@
 #include "reglesDuJeu/Progression.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kImage = 1.0 / 60;
 constexpr int kImagesRegulieres = 60;
@@ -46,14 +43,8 @@ bool demarre(ExecutionDuJeu& execution) {
 bool niveauEnCours(ExecutionDuJeu&) { return ApplicateurDesReglesDuJeu::instance() != nullptr; }
 
 void BM_ImageDeFinDeNiveau(benchmark::State& etat) {
-    const fs::path dossier = fs::temp_directory_path() / "moonpebble-bench-fin";
-    std::error_code erreur;
-    fs::remove_all(dossier, erreur);
-    fs::create_directories(dossier);
-    OptionsDeLancement options;
-    options.dossierDeSauvegarde = dossier.string();
-    std::unique_ptr<DisqueOccupe> disque;
-    if (etat.range(0)) disque = std::make_unique<DisqueOccupe>(dossier / "occupe.bin");
+    SauvegardeDeBanc sauvegarde("moonpebble-bench-fin", etat.range(0) != 0);
+    const OptionsDeLancement options = sauvegarde.options();
 
     double totalRegulier = 0;
     double totalFin = 0;
@@ -102,8 +93,6 @@ void BM_ImageDeFinDeNiveau(benchmark::State& etat) {
         for (int i = 0; i < 10; ++i) runtime.step(kImage);
     }
     ExecutionDuJeu::oublieLesServices();
-    disque.reset();
-    fs::remove_all(dossier, erreur);
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(etat.iterations(), 1));
     etat.counters["regulierMs"] = totalRegulier / n;
     etat.counters["finMs"] = totalFin / n;

@@ -5,12 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <optional>
 
-#include "DisqueOccupe.hpp"
 #include "MoonPebble.hpp"
+#include "SauvegardeDeBanc.hpp"
 #include "application/ExecutionDuJeu.hpp"
 #include "application/OptionsDeLancement.hpp"
 #include "engine/Audio.hpp"
@@ -21,20 +19,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
 constexpr double kImage = 1.0 / 60;
 
 void BM_Sortie(benchmark::State& etat) {
-    const fs::path dossier = fs::temp_directory_path() / "moonpebble-bench-sortie";
-    std::error_code erreur;
-    fs::remove_all(dossier, erreur);
-    fs::create_directories(dossier);
-    OptionsDeLancement options;
-    options.dossierDeSauvegarde = dossier.string();
-    std::unique_ptr<DisqueOccupe> disque;
-    if (etat.range(0)) disque = std::make_unique<DisqueOccupe>(dossier / "occupe.bin");
+    SauvegardeDeBanc sauvegarde("moonpebble-bench-sortie", etat.range(0) != 0);
+    const OptionsDeLancement options = sauvegarde.options();
 
     double totalImage = 0;
     double totalSortie = 0;
@@ -69,8 +60,6 @@ void BM_Sortie(benchmark::State& etat) {
         totalSortie += sortie;
     }
     ExecutionDuJeu::oublieLesServices();
-    disque.reset();
-    fs::remove_all(dossier, erreur);
     const double n = static_cast<double>(std::max<benchmark::IterationCount>(etat.iterations(), 1));
     etat.counters["imageMs"] = totalImage / n;
     etat.counters["sortieMs"] = totalSortie / n;

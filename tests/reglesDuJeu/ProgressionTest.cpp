@@ -38,6 +38,18 @@ protected:
         sauvegarde_.nouvelleExecution();
         return Progression::instance();
     }
+    // Nothing logged when ligne is null; otherwise one line that names the save file and says it.
+    bool verifieLaLigne(const char* ligne) {
+        const std::string lignes = journalSurveille_.lis();
+        if (!ligne) {
+            EXPECT_TRUE(lignes.empty()) << lignes;
+            return false;
+        }
+        EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), 1) << lignes;
+        EXPECT_NE(lignes.find(ligne), std::string::npos) << lignes;
+        EXPECT_NE(lignes.find("'" + sauvegarde_.fichier().string() + "'"), std::string::npos) << lignes;
+        return true;
+    }
     void stocke(const json& objet) {
         EXPECT_TRUE(GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, objet));
         sauvegarde_.nouvelleExecution();
@@ -139,14 +151,7 @@ TEST_F(ProgressionTest, AnUnlockListThatUnlocksNothingGivesTheFirstLevelWithALin
         Progression& progression = relis();
         EXPECT_EQ(progression.normal.niveauxDebloques, c.debloques);
         EXPECT_EQ(progression.facile.niveauxDebloques, (std::vector<std::string>{"bus", "salleDeClasse"}));
-        const std::string lignes = journalSurveille_.lis();
-        if (!c.ligne) {
-            EXPECT_TRUE(lignes.empty()) << lignes;
-            continue;
-        }
-        EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), 1) << lignes;
-        EXPECT_NE(lignes.find(c.ligne), std::string::npos) << lignes;
-        EXPECT_NE(lignes.find("'" + sauvegarde_.fichier().string() + "'"), std::string::npos) << lignes;
+        if (!verifieLaLigne(c.ligne)) continue;
         // What the player gets is what is saved next.
         ASSERT_TRUE(progression.sauvegardeToi());
         EXPECT_EQ(relis().normal.niveauxDebloques, c.debloques);
@@ -189,14 +194,7 @@ TEST_F(ProgressionTest, ValuesNoPlayMakesReadAsAbsentWithALine) {
         const json lue = relis().sauvegarde()["normal"][c.table];
         EXPECT_EQ(lue.value("bus", json()), c.lue);
         EXPECT_EQ(lue["salleDeClasse"], 5) << "the other entries are kept";
-        const std::string lignes = journalSurveille_.lis();
-        if (!c.ligne) {
-            EXPECT_TRUE(lignes.empty()) << lignes;
-            continue;
-        }
-        EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), 1) << lignes;
-        EXPECT_NE(lignes.find(c.ligne), std::string::npos) << lignes;
-        EXPECT_NE(lignes.find("'" + sauvegarde_.fichier().string() + "'"), std::string::npos) << lignes;
+        verifieLaLigne(c.ligne);
     }
     // The play then needs the level's own target, not one reached at the first hit.
     stocke({{"normal", {{"scoresAAtteindreEnSurvie", {{"bus", 1e300}}}}}});
