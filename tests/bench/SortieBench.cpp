@@ -15,6 +15,7 @@
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "reglesDuJeu/Progression.hpp"
 
 namespace {
@@ -39,10 +40,11 @@ void BM_Sortie(benchmark::State& etat) {
             if (gpu && gpu->isStarted()) break;
             runtime.step(kImage);
         }
-        // A level was played and quit: its sounds opened the device, its progress went to the store.
+        // A level was played and quit a while ago: its sounds opened the device, its progress is on disk.
         engine::Audio::open();
         Progression::instance().normal.compteursJoue["bus"] += 1;
         (void)Progression::instance().sauvegardeToi();
+        GestionnaireDeSauvegarde::instance().attendsLesEcritures();
         for (int i = 0; i < 60; ++i) runtime.step(kImage);
         totalImage += runtime.frameStats().meanMs();
 
