@@ -160,6 +160,19 @@ void Audio::close() {
     s.warnedFull = false;
 }
 
+void Audio::stopAll() {
+    State& s = gState;
+    // Under the mixer's lock: once it returns no channel plays, and each has lost its effects.
+    if (s.open) Mix_HaltChannel(-1);
+    for (Slot& slot : s.slots) {
+        if (slot.busy) release(slot);
+        slot.finished.store(false);
+    }
+    s.failed = false;
+    s.warnedBusy = false;
+    s.warnedFull = false;
+}
+
 Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackListener* listener) {
     State& s = gState;
     Mix_Chunk* chunk = sample ? sample->chunk() : nullptr;

@@ -15,8 +15,9 @@ void writeToStderr(const Entry& entry) {
     std::fputs(line.c_str(), stderr);
 }
 
+// Never destroyed: a static's destructor may still have a line to write at the program's end.
 Handler& current() {
-    static Handler handler = writeToStderr;
+    static Handler& handler = *new Handler(writeToStderr);
     return handler;
 }
 

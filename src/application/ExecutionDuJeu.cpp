@@ -23,8 +23,9 @@ namespace {
 class PlateformeDeLExecution : public Service<PlateformeDeLExecution> {
 public:
     explicit PlateformeDeLExecution(engine::RuntimeOptions reglages) : runtime(std::move(reglages)) {}
-    // The sound device goes before the runtime that started SDL.
-    ~PlateformeDeLExecution() { engine::Audio::close(); }
+    // Every sound stops before the runtime that started SDL goes; the device itself is left for the
+    // process's end to close, since closing it holds the way out some 70 ms for SDL's audio thread.
+    ~PlateformeDeLExecution() { engine::Audio::stopAll(); }
 
     engine::Runtime runtime;
 };

@@ -197,7 +197,8 @@ TEST_F(RouteDuBinaire, TheRunTearsDownEveryServiceItSetUp) {
     ASSERT_TRUE(fs::exists(d / "accueil.png"));
     EXPECT_EQ(Services::nombre(), 0u);
     EXPECT_EQ(engine::Runtime::instance(), nullptr);
-    EXPECT_FALSE(engine::Audio::isOpen());
+    // The sound device is left open for the process's end, with nothing playing on it.
+    EXPECT_EQ(engine::Audio::playsUnderWay(), 0);
     EXPECT_EQ(BusDEvenement::instance(), nullptr);
     EXPECT_EQ(FabriquePresentation::instance(), nullptr);
     EXPECT_EQ(Application::instance(), nullptr);

@@ -9,6 +9,7 @@
 
 #include "HeadlessRuntime.hpp"
 #include "internationalisation/Messages.hpp"
+#include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
@@ -75,6 +76,7 @@ std::vector<std::string> jusquA(JeuSansEcran& jeu, const std::string& identifian
 }
 
 json progres(const std::filesystem::path& dossier) {
+    if (GestionnaireDeSauvegarde* magasin = GestionnaireDeSauvegarde::siPresente()) magasin->attendsLesEcritures();
     std::ifstream entree(dossier / "JeuVidéo.json");
     return json::parse(entree).at("Niveaux débloqués");
 }
