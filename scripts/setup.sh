@@ -32,8 +32,12 @@ moonpebble_install_missing() {
   fi
 }
 
+# moonpebble_build PRESET [TARGET...]: configures and builds the preset, only the targets when given.
 moonpebble_build() {
   local preset=$1
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --parallel "$(nproc)"
+  cmake --build --preset "$preset" --parallel "$(nproc)" "${targets[@]}"
 }
