@@ -41,3 +41,14 @@ moonpebble_build() {
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --parallel "$(nproc)" "${targets[@]}"
 }
+
+# Fails when a build of the preset, built just before, still finds a step to run.
+moonpebble_check_nothing_to_do() {
+  local preset=$1 output
+  output=$(cmake --build --preset "$preset" 2>&1)
+  if ! grep -q "^ninja: no work to do" <<<"$output"; then
+    echo "A second build of $preset, with nothing changed, still ran steps:" >&2
+    echo "$output" >&2
+    return 1
+  fi
+}
