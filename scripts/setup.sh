@@ -8,6 +8,8 @@ MOONPEBBLE_PACKAGES=(
   nlohmann-json3-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin fonts-dejavu-core libfreetype-dev fonts-comic-neue lame python3
+  # The layout check of ./scripts/test, and the X server of the tests that open a real window.
+  clang-format xvfb
   # The fuzz preset: Debian's clang, and libFuzzer's runtime, which clang only recommends.
   clang libclang-rt-14-dev
 )
