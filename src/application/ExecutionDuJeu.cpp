@@ -1,5 +1,8 @@
 #include "application/ExecutionDuJeu.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "MoonPebble.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
@@ -54,6 +57,10 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     // Scenarios and the headless game run faster than real time: sounds keep to their frames.
     reglages.soundOnFrameClock = sansEcran || !options.scenario.empty();
     runtime_ = std::make_unique<engine::Runtime>(std::move(reglages));
+    // Unseen, the game would play on with nothing to end it; a scenario ends by itself.
+    if (!sansEcran && options.scenario.empty() && runtime_->headless())
+        throw std::runtime_error("no screen to show the game on (SDL's video driver is \"" + runtime_->videoDriver() +
+                                 "\"): set DISPLAY, or play a scenario with --scenario FILE --out DIR");
     GestionnaireDeSauvegarde::initialise(runtime_->saveDir());
     // Read now, so that a fault in the message files shows at start-up, not at the first text.
     Localisation::instance().bundle(Messages::BUNDLE);
