@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,28 @@ TEST(LigneDeCommande, AMissingPackageEndsStartUpWithOne) {
     EXPECT_EQ(r.code, 1) << r.sortie;
     EXPECT_NE(r.sortie.find(d.string()), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("no level folder"), std::string::npos) << r.sortie;
+}
+
+// A level launched by a line stops at its end as the level presenter stops it: the bus at normal,
+// its slingshot left out under the driver's eyes, loses its three lives, and the lines after that
+// change nothing of it; the bot's lines tell how it stood at its end. The home screen is gone from
+// under the level, so the back key does not end the run.
+TEST(LigneDeCommande, ALevelLineStopsAtTheLevelsEndAndTakesTheScreensOver) {
+    const fs::path d = dossierTemporaire("fin-de-niveau");
+    const fs::path scenario = ecris(d, "s.txt",
+                                    "level bus survie normal\nwait 40\nbot 1\nwait 10\nbot 1\n"
+                                    "key back\nwait 0.5\nshot apres.png\n");
+    const Resultat r = lance(MOONPEBBLE_BINARY, "--seed 1 --save-dir '" + (d / "save").string() + "' --scenario '" +
+                                                    scenario.string() + "' --out '" + d.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    std::vector<std::string> lignesDuBot;
+    std::istringstream sortie(r.sortie);
+    for (std::string ligne; std::getline(sortie, ligne);)
+        if (ligne.starts_with("bot: ")) lignesDuBot.push_back(ligne);
+    ASSERT_EQ(lignesDuBot.size(), 2u) << r.sortie;
+    EXPECT_NE(lignesDuBot[0].find(", lives 0, lives lost"), std::string::npos) << lignesDuBot[0];
+    EXPECT_EQ(lignesDuBot[1], lignesDuBot[0]) << "10 s later, nothing of the ended level moved";
+    EXPECT_TRUE(fs::exists(d / "apres.png")) << "the back key ended the run:\n" << r.sortie;
 }
 
 // Where no window can be seen (no display: SDL falls back on its offscreen driver; or its dummy
