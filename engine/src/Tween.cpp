@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 // A zero-length tween still takes one update to land on its end values.
 constexpr double kMinimumTime = 0.0001;
+// Frame times rarely add up to a duration exactly (144 frames of 1/60 s make 2.3999...): a sliver
+// short of the end counts as reached, so a tween ends on the frame where its time is up.
+constexpr double kSlack = 1e-9;
 
 double read(const DisplayObject& o, TweenProperty p) {
     switch (p) {
@@ -145,7 +148,7 @@ double Tween::step(double seconds, const detail::DestructionWatch& watch, unsign
     const double carry = seconds > rest ? seconds - rest : 0;
     currentTime_ += seconds;
     if (currentTime_ <= 0) return -1;  // still in a delay
-    if (currentTime_ > totalTime_) currentTime_ = totalTime_;
+    if (currentTime_ + kSlack >= totalTime_) currentTime_ = totalTime_;
 
     if (!started_) {
         started_ = true;

@@ -38,7 +38,7 @@ protected:
     }
 
     JournalSurveille journal_;
-    JeuSansEcran jeu_{{"--screen", "720x1280", "--seed", "3"}};
+    JeuSansEcran jeu_{{"--screen", "720x1280", "--seed", "4"}};
 };
 
 TEST_P(NiveauStandardGpu, ShowsItsTargetsInBonusAndMalusAndItsWatcherWatchingWithNothingLogged) {
