@@ -11,6 +11,7 @@
 #include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Audio.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
 #include "internationalisation/Localisation.hpp"
@@ -41,6 +42,8 @@ void arreteLesSons() {
 ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet,
                                bool sansEcran) {
     if (options.graine) GestionnaireDAleas::definisGraine(*options.graine);
+    // A run tells each missing file or name once, as a fresh process would.
+    engine::log::forgetReports();
     VerificateurDeResourcesSupportees::definisDossierDuPaquet(dossierDuPaquet);
     Application::definisRuntimeDeDebogage(options.debug);
 
