@@ -46,6 +46,8 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     engine::log::forgetReports();
     VerificateurDeResourcesSupportees::definisDossierDuPaquet(dossierDuPaquet);
     Application::definisRuntimeDeDebogage(options.debug);
+    // A debugging runtime shows the info and debug lines too (the sound extension's traces).
+    engine::log::setVerbose(Application::runtimeDeDebogageActif());
 
     engine::RuntimeOptions reglages;
     reglages.screenWidth = options.largeurEcran;

@@ -116,6 +116,22 @@ TEST(LigneDeCommande, ALevelLineStopsAtTheLevelsEndAndTakesTheScreensOver) {
     EXPECT_TRUE(fs::exists(d / "apres.png")) << "the back key ended the run:\n" << r.sortie;
 }
 
+// On a debugging runtime the info and debug lines show, the sound extension's traces among them
+// (a desktop has no extension: its one trace is the attempt to make its context); elsewhere not.
+TEST(LigneDeCommande, ADebuggingRuntimeShowsTheSoundExtensionsTraces) {
+    const fs::path d = dossierTemporaire("debogage");
+    const fs::path scenario = ecris(d, "s.txt", "wait 0.5\n");
+    for (const bool debogage : {false, true}) {
+        SCOPED_TRACE(debogage ? "--debug" : "no --debug");
+        const Resultat r =
+            lance(MOONPEBBLE_BINARY, std::string(debogage ? "--debug " : "") + "--save-dir '" + (d / "save").string() +
+                                         "' --scenario '" + scenario.string() + "' --out '" + d.string() + "'");
+        EXPECT_EQ(r.code, 0) << r.sortie;
+        EXPECT_EQ(lignesAvec(r.sortie, "moonpebble: Extension: Extension : initialise appelee"), debogage ? 1 : 0)
+            << r.sortie;
+    }
+}
+
 // Where no window can be seen (no display: SDL falls back on its offscreen driver; or its dummy
 // driver asked for), the game says so in one line and exits instead of playing unseen for ever.
 TEST(LigneDeCommande, WithoutADisplayTheGameSaysSoInOneLineAndExitsWithOne) {
