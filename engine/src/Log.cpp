@@ -1,6 +1,8 @@
 #include "engine/Log.hpp"
 
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -21,13 +23,27 @@ Handler& current() {
     return handler;
 }
 
+std::set<std::string, std::less<>>& reported() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
+}
+
 }  // namespace
 
 Handler setHandler(Handler handler) {
     Handler previous = std::move(current());
     current() = handler ? std::move(handler) : Handler(writeToStderr);
+    forgetReports();
     return previous;
 }
+
+bool firstReport(std::string_view key) {
+    if (reported().contains(key)) return false;
+    reported().emplace(key);
+    return true;
+}
+
+void forgetReports() { reported().clear(); }
 
 void setVerbose(bool on) { verbose = on; }
 

@@ -31,6 +31,12 @@ bool dummyDriver() {
     return driver && std::strcmp(driver, "dummy") == 0;
 }
 
+// SDL falls back on its offscreen driver where no display answers: a window there is never seen.
+bool windowUnseen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}
+
 std::vector<std::string> systemLanguages() {
     std::vector<std::string> codes;
     SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -68,22 +74,24 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (SDL_InitSubSystem(kSubsystems) != 0)
         throw std::runtime_error(std::string("Runtime: SDL could not start: ") + SDL_GetError());
     videoStarted_ = true;
-    headless_ = options_.headless || dummyDriver();
+    headless_ = options_.headless || windowUnseen();
+    if (const char* driver = SDL_GetCurrentVideoDriver()) videoDriver_ = driver;
     Audio::useFrameClock(options_.soundOnFrameClock);
 
+    // A missing or non-positive size means the default device screen. Whichever it is, a window
+    // is scaled down, proportions kept, until it fits the desktop under its title bar.
     screenWidth_ = options_.screenWidth;
     screenHeight_ = options_.screenHeight;
-    // A missing or non-positive size means the default device screen.
     if (screenWidth_ <= 0 || screenHeight_ <= 0) {
         screenWidth_ = kDefaultWidth;
         screenHeight_ = kDefaultHeight;
-        SDL_Rect usable;
-        if (!headless_ && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            const double room = std::max(1, usable.h - kTitleBarAllowance);
-            const double f = std::min({1.0, usable.w / double(screenWidth_), room / double(screenHeight_)});
-            screenWidth_ = std::max(1, static_cast<int>(screenWidth_ * f));
-            screenHeight_ = std::max(1, static_cast<int>(screenHeight_ * f));
-        }
+    }
+    SDL_Rect usable;
+    if (!headless_ && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const double room = std::max(1, usable.h - kTitleBarAllowance);
+        const double f = std::min({1.0, usable.w / double(screenWidth_), room / double(screenHeight_)});
+        screenWidth_ = std::max(1, static_cast<int>(screenWidth_ * f));
+        screenHeight_ = std::max(1, static_cast<int>(screenHeight_ * f));
     }
 
     languages_ = options_.preferredLanguages.empty() ? systemLanguages() : options_.preferredLanguages;

@@ -12,16 +12,18 @@ namespace engine {
 
 std::shared_ptr<const Sample> Sample::load(const std::string& path) {
     std::error_code error;
+    // Each sound object loads its file: a missing one is told once, not at every object.
     if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
-        engine::log::warningLine("Sound") << "no file \"" << path << "\"; the sound is silent";
+        if (log::firstReport(path)) log::warningLine("Sound") << "no file \"" << path << "\"; the sound is silent";
         return nullptr;
     }
     // Decoding needs the device's format; without a device Audio has said so once already.
     if (!Audio::open()) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        engine::log::warningLine("Sound")
-            << "could not read \"" << path << "\" (" << Mix_GetError() << "); the sound is silent";
+        if (log::firstReport(path))
+            log::warningLine("Sound") << "could not read \"" << path << "\" (" << Mix_GetError()
+                                      << "); the sound is silent";
         return nullptr;
     }
     return std::make_shared<const Sample>(chunk);

@@ -27,7 +27,7 @@ struct End {
     std::thread::id thread;
 };
 
-struct Recorder : engine::PlaybackListener {
+struct Recorder final : engine::PlaybackListener {
     std::vector<End> ends;
     std::function<void(Playback, bool)> then;
     void playbackEnded(Playback playback, bool over) override {

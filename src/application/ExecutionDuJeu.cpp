@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "MoonPebble.hpp"
 #include "application/Application.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Audio.hpp"
+#include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Stage.hpp"
 #include "internationalisation/Localisation.hpp"
@@ -50,8 +52,12 @@ S& enPlace() {
 ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet,
                                bool sansEcran) {
     if (options.graine) GestionnaireDAleas::definisGraine(*options.graine);
+    // A run tells each missing file or name once, as a fresh process would.
+    engine::log::forgetReports();
     VerificateurDeResourcesSupportees::definisDossierDuPaquet(dossierDuPaquet);
     Application::definisRuntimeDeDebogage(options.debug);
+    // A debugging runtime shows the info and debug lines too (the sound extension's traces).
+    engine::log::setVerbose(Application::runtimeDeDebogageActif());
 
     engine::RuntimeOptions reglages;
     reglages.screenWidth = options.largeurEcran;
@@ -66,6 +72,10 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     // Scenarios and the headless game run faster than real time: sounds keep to their frames.
     reglages.soundOnFrameClock = sansEcran || !options.scenario.empty();
     engine::Runtime& runtime = PlateformeDeLExecution::initialise(std::move(reglages)).runtime;
+    // Unseen, the game would play on with nothing to end it; a scenario ends by itself.
+    if (!sansEcran && options.scenario.empty() && runtime.headless())
+        throw std::runtime_error("no screen to show the game on (SDL's video driver is \"" + runtime.videoDriver() +
+                                 "\"): set DISPLAY, or play a scenario with --scenario FILE --out DIR");
     GestionnaireDeSauvegarde::initialise(runtime.saveDir());
     // Read now, so that a fault in the message files shows at start-up, not at the first text.
     Localisation::instance().bundle(Messages::BUNDLE);

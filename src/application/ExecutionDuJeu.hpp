@@ -21,7 +21,8 @@ class MoonPebble;
 class ExecutionDuJeu {
 public:
     // The package folder is the one that holds "assetsLocaux". Throws std::runtime_error when
-    // the runtime cannot start (no window, no renderer).
+    // the runtime cannot start (no window, no renderer), and, without a scenario, when its window
+    // cannot be seen (no display).
     ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet, bool sansEcran);
     // Every service of the process, last set up first.
     ~ExecutionDuJeu();

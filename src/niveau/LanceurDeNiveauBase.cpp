@@ -110,12 +110,15 @@ bool LanceurDeNiveauBase::lance(const DescriptionNiveau& niveau, const Configura
     } catch (const std::exception& erreur) {
         engine::log::errorLine("LanceurDeNiveau")
             << "le niveau « " << id << " » ne peut pas être construit : " << erreur.what();
+        // Not a play: the progression saved when the level is quit does not count it.
+        decompteLaPartie();
         demonte();
         lance_ = false;
         Monde::stoppe();
         apresQuitte();
         return false;
     }
+    partieComptee_.reset();
     apresLancement();
     NiveauEnCours::pour(*this);
     return true;
@@ -125,7 +128,22 @@ void LanceurDeNiveauBase::compteLaPartie(const DescriptionNiveau& niveau, const 
     const std::unique_ptr<Difficulte> difficulte = Difficulte::pour(configuration.difficulte.value_or(""));
     if (!difficulte)
         throw std::invalid_argument("difficulté inconnue « " + configuration.difficulte.value_or("") + " »");
-    difficulte->progression().compteursJoue[niveau.id.value_or("")] += 1;
+    ProgressionDifficulte::TableEntiers& compteurs = difficulte->progression().compteursJoue;
+    const std::string id = niveau.id.value_or("");
+    const auto avant = compteurs.find(id);
+    partieComptee_ =
+        PartieComptee{&compteurs, id, avant == compteurs.end() ? std::nullopt : std::optional(avant->second)};
+    compteurs[id] += 1;
+}
+
+void LanceurDeNiveauBase::decompteLaPartie() {
+    if (!partieComptee_) return;
+    auto& [compteurs, id, avant] = *partieComptee_;
+    if (avant)
+        (*compteurs)[id] = *avant;
+    else
+        compteurs->erase(id);
+    partieComptee_.reset();
 }
 
 void LanceurDeNiveauBase::installeLesRegles(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {

@@ -2,14 +2,16 @@
 #include "application/LigneDeCommande.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +22,7 @@
 #include "engine/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "harness/AvecServices.hpp"
+#include "harness/Binaire.hpp"
 #include "monde/Monde.hpp"
 #include "outils/Jongleur.hpp"
 #include "outils/Services.hpp"
@@ -29,37 +32,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Resultat {
-    int code;
-    std::string sortie;
-};
-
-fs::path dossierTemporaire(const std::string& nom) {
-    fs::path d = fs::temp_directory_path() / "moonpebble-cli" / (nom + "." + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
-Resultat lance(const std::string& binaire, const std::string& arguments) {
-    const std::string commande = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY= '" +
-                                 binaire + "' " + arguments + " 2>&1 </dev/null";
-    Resultat r{-1, {}};
-    FILE* flux = popen(commande.c_str(), "r");
-    if (!flux) return r;
-    char tampon[512];
-    while (fgets(tampon, sizeof tampon, flux)) r.sortie += tampon;
-    const int statut = pclose(flux);
-    r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    return r;
-}
-
-fs::path ecris(const fs::path& dossier, const std::string& nom, const std::string& texte) {
-    fs::path f = dossier / nom;
-    std::ofstream(f) << texte;
-    return f;
-}
+using namespace binaire;
 
 TEST(LigneDeCommande, AScenarioRunsToItsEndAndReportsItsFrames) {
     const fs::path d = dossierTemporaire("fin");
@@ -69,11 +42,6 @@ TEST(LigneDeCommande, AScenarioRunsToItsEndAndReportsItsFrames) {
     EXPECT_NE(r.sortie.find("frames "), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("worst"), std::string::npos) << r.sortie;
     EXPECT_TRUE(fs::exists(d / "fin.png"));
-}
-
-std::string contenu(const fs::path& fichier) {
-    std::ifstream flux(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(flux), {}};
 }
 
 // The menus walked by taps to the level list (play, then the column's second and first buttons,
@@ -217,6 +185,137 @@ TEST_F(RouteDuBinaire, ARunThatEndsInALevelSavesThePlayAsItGoes) {
     EXPECT_EQ(ApplicateurDesReglesDuJeu::instance(), nullptr);
     EXPECT_EQ(Jongleur::instance(), nullptr);
     EXPECT_EQ(partiesDuBusEnregistrees(d / "save"), 1);
+}
+
+// A level launched by a line stops at its end as the level presenter stops it: the bus at normal,
+// its slingshot left out under the driver's eyes, loses its three lives, and the lines after that
+// change nothing of it; the bot's lines tell how it stood at its end. The home screen is gone from
+// under the level, so the back key does not end the run.
+TEST(LigneDeCommande, ALevelLineStopsAtTheLevelsEndAndTakesTheScreensOver) {
+    const fs::path d = dossierTemporaire("fin-de-niveau");
+    const fs::path scenario = ecris(d, "s.txt",
+                                    "level bus survie normal\nwait 40\nbot 1\nwait 10\nbot 1\n"
+                                    "key back\nwait 0.5\nshot apres.png\n");
+    const Resultat r = lance(MOONPEBBLE_BINARY, "--seed 1 --save-dir '" + (d / "save").string() + "' --scenario '" +
+                                                    scenario.string() + "' --out '" + d.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    std::vector<std::string> lignesDuBot;
+    std::istringstream sortie(r.sortie);
+    for (std::string ligne; std::getline(sortie, ligne);)
+        if (ligne.starts_with("bot: ")) lignesDuBot.push_back(ligne);
+    ASSERT_EQ(lignesDuBot.size(), 2u) << r.sortie;
+    EXPECT_NE(lignesDuBot[0].find(", lives 0, lives lost"), std::string::npos) << lignesDuBot[0];
+    EXPECT_EQ(lignesDuBot[1], lignesDuBot[0]) << "10 s later, nothing of the ended level moved";
+    EXPECT_TRUE(fs::exists(d / "apres.png")) << "the back key ended the run:\n" << r.sortie;
+}
+
+// On a debugging runtime the info and debug lines show, the sound extension's traces among them
+// (a desktop has no extension: its one trace is the attempt to make its context); elsewhere not.
+TEST(LigneDeCommande, ADebuggingRuntimeShowsTheSoundExtensionsTraces) {
+    const fs::path d = dossierTemporaire("debogage");
+    const fs::path scenario = ecris(d, "s.txt", "wait 0.5\n");
+    for (const bool debogage : {false, true}) {
+        SCOPED_TRACE(debogage ? "--debug" : "no --debug");
+        const Resultat r =
+            lance(MOONPEBBLE_BINARY, std::string(debogage ? "--debug " : "") + "--save-dir '" + (d / "save").string() +
+                                         "' --scenario '" + scenario.string() + "' --out '" + d.string() + "'");
+        EXPECT_EQ(r.code, 0) << r.sortie;
+        EXPECT_EQ(lignesAvec(r.sortie, "moonpebble: Extension: Extension : initialise appelee"), debogage ? 1 : 0)
+            << r.sortie;
+    }
+}
+
+// Where no window can be seen (no display: SDL falls back on its offscreen driver; or its dummy
+// driver asked for), the game says so in one line and exits instead of playing unseen for ever.
+TEST(LigneDeCommande, WithoutADisplayTheGameSaysSoInOneLineAndExitsWithOne) {
+    const fs::path d = dossierTemporaire("sans-affichage");
+    // A runtime folder keeps the system's display libraries from reporting its absence.
+    for (const std::string& environnement :
+         {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" + d.string(),
+          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" + d.string()}) {
+        SCOPED_TRACE(environnement);
+        const Resultat r = lance(MOONPEBBLE_BINARY, "--save-dir '" + (d / "save").string() + "'", environnement);
+        EXPECT_EQ(r.code, 1) << r.sortie;
+        EXPECT_EQ(r.sortie.find("moonpebble: ExecutionDuJeu: no screen to show the game on"), 0u) << r.sortie;
+        EXPECT_EQ(r.sortie.find('\n'), r.sortie.size() - 1) << "one line:\n" << r.sortie;
+    }
+}
+
+// An X server of its own for a test, on the first free display number; stopped with the test.
+class EcranVirtuel {
+public:
+    EcranVirtuel(int largeur, int hauteur) {
+        int tube[2];
+        if (pipe(tube) != 0) return;
+        const std::string ecran = std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24";
+        const std::string descripteur = std::to_string(tube[1]);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(tube[0]);
+            execlp("Xvfb", "Xvfb", "-displayfd", descripteur.c_str(), "-screen", "0", ecran.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(tube[1]);
+        // The server writes its display number once it takes connections.
+        std::string numero;
+        char c;
+        while (read(tube[0], &c, 1) == 1 && c != '\n') numero += c;
+        close(tube[0]);
+        if (!numero.empty()) affichage_ = ":" + numero;
+    }
+    ~EcranVirtuel() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    EcranVirtuel(const EcranVirtuel&) = delete;
+    EcranVirtuel& operator=(const EcranVirtuel&) = delete;
+    // Empty when no server could start.
+    const std::string& affichage() const { return affichage_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string affichage_;
+};
+
+// The width and height of a PNG file, from its header.
+std::pair<int, int> tailleDuPng(const fs::path& fichier) {
+    const std::string octets = contenu(fichier);
+    if (octets.size() < 24) return {0, 0};
+    const auto mot = [&](std::size_t i) {
+        int v = 0;
+        for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(octets[i + k]);
+        return v;
+    };
+    return {mot(16), mot(20)};
+}
+
+// On a desktop of 1280 x 1400, a window keeps its proportions and fits under a title bar of
+// 48 pixels, whatever screen size it stands for; a shot of the window is the window's size.
+TEST(LigneDeCommande, AWindowIsScaledDownToFitTheDesktopWhateverTheScreenAsked) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb on this machine";
+    const EcranVirtuel ecran(1280, 1400);
+    ASSERT_FALSE(ecran.affichage().empty()) << "Xvfb did not start";
+    const fs::path d = dossierTemporaire("bureau");
+    const fs::path scenario = ecris(d, "s.txt", "wait 0.2\nshot fenetre.png\n");
+    struct Cas {
+        std::string option;
+        int largeur, hauteur;
+    };
+    for (const Cas& c : std::vector<Cas>{{"--screen 1080x2400", 608, 1352},
+                                         {"--screen 2000x1000", 1280, 640},
+                                         {"", 720, 1280},
+                                         {"--screen 600x800", 600, 800}}) {
+        SCOPED_TRACE(c.option);
+        fs::remove(d / "fenetre.png");
+        const Resultat r = lance(MOONPEBBLE_BINARY,
+                                 c.option + " --save-dir '" + (d / "save").string() + "' --scenario '" +
+                                     scenario.string() + "' --out '" + d.string() + "'",
+                                 "DISPLAY=" + ecran.affichage() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
+        EXPECT_EQ(r.code, 0) << r.sortie;
+        EXPECT_EQ(tailleDuPng(d / "fenetre.png"), std::make_pair(c.largeur, c.hauteur));
+    }
 }
 
 }  // namespace

@@ -304,10 +304,10 @@ TEST(ChargeurDeNiveau, MutatedLevelFilesNeverCrashTheLoader) {
         ChargeurDeNiveau& chargeur = ChargeurDeNiveau::instance();
         if (chargeur.peutCharger("bus")) {
             ++lus;
-            JournalSurveille captureDuJournal;
+            JournalSurveille captureDeLaLecture;
             const DescriptionNiveau complete = chargeur.charge("bus");
             const DescriptionNiveau partielle = chargeur.chargePartiellement("bus");
-            captureDuJournal.lis();
+            captureDeLaLecture.lis();
             EXPECT_TRUE(partielle.reglesDuJeu.has_value());
         } else {
             ++refuses;

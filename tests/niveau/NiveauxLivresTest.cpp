@@ -553,6 +553,6 @@ TEST(NiveauxLivres, TheMemoryBoardHoldsSixPairsOfTwinCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, NiveauLivre, testing::ValuesIn(catalogue()),
-                         [](const testing::TestParamInfo<Attendu>& info) { return std::string(info.param.id); });
+                         [](const testing::TestParamInfo<Attendu>& cas) { return std::string(cas.param.id); });
 
 }  // namespace

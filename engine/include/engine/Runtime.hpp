@@ -21,7 +21,8 @@ class Renderer;
 class Stage;
 
 struct RuntimeOptions {
-    // The device's full-screen size in pixels; 0 picks 720 x 1280, scaled down to fit the desktop.
+    // The device's full-screen size in pixels; 0 picks 720 x 1280. Either is scaled down, proportions
+    // kept, to fit the desktop.
     int screenWidth = 0;
     int screenHeight = 0;
     std::string applicationId;
@@ -59,7 +60,10 @@ public:
     const std::string& applicationId() const { return options_.applicationId; }
     const std::string& saveDir() const;
     const std::vector<std::string>& preferredLanguages() const { return languages_; }
+    // True when nothing of the window is seen: asked for, or SDL's dummy or offscreen video driver.
     bool headless() const { return headless_; }
+    // SDL's video driver, such as "x11".
+    const std::string& videoDriver() const { return videoDriver_; }
 
     // The runtime's own display list, in screen pixels, drawn over every display. Its colour, when
     // set, fills the window around the displays' viewports; black otherwise.
@@ -116,6 +120,7 @@ private:
 
     RuntimeOptions options_;
     bool headless_ = false;
+    std::string videoDriver_;
     bool videoStarted_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;

@@ -139,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Partie{"plage", "difficile"}, Partie{"mare", "normal"}, Partie{"oies", "normal"},
                     Partie{"cochons", "normal"}, Partie{"supermarche", "normal"}, Partie{"cinema", "normal"},
                     Partie{"piscine", "normal"}, Partie{"piscine", "difficile"}),
-    [](const testing::TestParamInfo<Partie>& info) {
-        return std::string(info.param.niveau) + "_" + info.param.difficulte;
+    [](const testing::TestParamInfo<Partie>& cas) {
+        return std::string(cas.param.niveau) + "_" + cas.param.difficulte;
     });
 
 class JoueurAutomatiqueEnTimeAttack : public JoueurAutomatiqueTest {};
@@ -156,6 +156,6 @@ TEST_P(JoueurAutomatiqueEnTimeAttack, PlaysUntilTheTimeRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Bus, JoueurAutomatiqueEnTimeAttack,
                          testing::Values(Partie{"bus", "facile"}, Partie{"bus", "normal"}, Partie{"bus", "difficile"}),
-                         [](const testing::TestParamInfo<Partie>& info) { return std::string(info.param.difficulte); });
+                         [](const testing::TestParamInfo<Partie>& cas) { return std::string(cas.param.difficulte); });
 
 }  // namespace

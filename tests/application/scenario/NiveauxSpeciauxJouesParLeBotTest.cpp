@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Niveaux, NiveauxSpeciauxJouesParLeBot,
                                          Partie{"memory", "timeAttack", nullptr, desPairesEtDesCartesCachees},
                                          Partie{"perroquetsMusicaux", "survie", "pingouins", troisNotesJouees},
                                          Partie{"perroquetsMusicaux", "timeAttack", nullptr, troisNotesJouees}),
-                         [](const testing::TestParamInfo<Partie>& info) {
-                             return std::string(info.param.niveau) + "_" + info.param.mode;
+                         [](const testing::TestParamInfo<Partie>& cas) {
+                             return std::string(cas.param.niveau) + "_" + cas.param.mode;
                          });
 
 }  // namespace

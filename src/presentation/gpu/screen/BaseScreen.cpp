@@ -38,7 +38,8 @@ std::unique_ptr<engine::Image> BaseScreen::imageDe(const char* nom) {
         try {
             return images->creeImage(nom);
         } catch (const RessourceAbsente& erreur) {
-            engine::log::error("BaseScreen", erreur.what());
+            // Every screen asks for it: a missing one is told once.
+            if (engine::log::firstReport(erreur.what())) engine::log::error("BaseScreen", erreur.what());
         }
     }
     return std::make_unique<engine::Image>();
@@ -61,7 +62,7 @@ void BaseScreen::initialize() {
             try {
                 texture = images->atlasDeNom("menu")->texture("titre");
             } catch (const RessourceAbsente& erreur) {
-                engine::log::error("BaseScreen", erreur.what());
+                if (engine::log::firstReport(erreur.what())) engine::log::error("BaseScreen", erreur.what());
             }
         }
         _titre = &emplaceChild<engine::Image>(texture);

@@ -42,7 +42,8 @@ void ScreenNiveau::doInitialize() {
         try {
             _commun = images->atlasDeNom("commun");
         } catch (const RessourceAbsente& erreur) {
-            engine::log::error("ScreenNiveau", erreur.what());
+            // Made again at each resume: a missing atlas is told once.
+            if (engine::log::firstReport(erreur.what())) engine::log::error("ScreenNiveau", erreur.what());
         }
     }
     auto bouton = std::make_unique<BoutonTextureGpu>(_commun, "bouton_cacherLancePierre");
