@@ -62,6 +62,8 @@ void MoonPebble::surAjoutALaScene() {
     }
     const Configuration& configuration = Configuration::instance();
     viewport_ = calculeViewport(largeurEcran, hauteurEcran, configuration.largeurDuJeu, configuration.hauteurDuJeu);
+    // Every picture is made at the size the viewport draws it at.
+    Images::definisEchelleDeLEcran(viewport_.width / configuration.largeurDuJeu);
 
     Images::instance()->assureImagesEnCache([this] { surImageDeDemarrageChargee(); }, {"fondChargement"});
 }
@@ -78,8 +80,9 @@ void MoonPebble::surImageDeDemarrageChargee() {
 
 void MoonPebble::montreLImageDeDemarrage() {
     std::shared_ptr<engine::Bitmap> bitmap = Images::instance()->creeBitmap("fondChargement");
-    auto image =
-        std::make_unique<engine::Image>(engine::Texture(engine::TextureLoader::copyOf(runtime_.renderer(), *bitmap)));
+    // Its pixels go to the texture, made at the viewport's size; they are not kept beside it.
+    auto image = std::make_unique<engine::Image>(
+        engine::Texture(engine::TextureLoader::fromBitmap(runtime_.renderer(), *bitmap)));
     image->setPosition(viewport_.x, viewport_.y);
     image->setWidth(viewport_.width);
     image->setHeight(viewport_.height);
@@ -90,8 +93,15 @@ void MoonPebble::montreLImageDeDemarrage() {
 
 void MoonPebble::surNiveauxCharges() {
     Niveaux::instance().initialiseLesNiveauxDisponibles();
-    Images::instance()->assureImagesEnCache([this] { surImagesDesMenusChargees(); },
-                                            {"menu", "fondAccueil", "fondMenu", "fondChoixNiveau"});
+    // The home screen's pictures are made as they arrive; the other menus' backgrounds are
+    // decoded only when a screen first shows them, and take no memory until then.
+    auto restants = std::make_shared<int>(2);
+    const auto unDeMoins = [this, restants] {
+        if (--*restants == 0) surImagesDesMenusChargees();
+    };
+    Images& images = *Images::instance();
+    images.assureImagesEnCache(unDeMoins, {"menu", "fondAccueil"}, Images::Chargement::Envoyees);
+    images.assureImagesEnCache(unDeMoins, {"fondMenu", "fondChoixNiveau"}, Images::Chargement::APremiereDemande);
 }
 
 void MoonPebble::surImagesDesMenusChargees() {

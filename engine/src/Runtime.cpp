@@ -11,6 +11,7 @@
 #include "engine/Audio.hpp"
 #include "engine/Display.hpp"
 #include "engine/Log.hpp"
+#include "engine/PictureDecoder.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Stage.hpp"
 
@@ -113,6 +114,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    pictureDecoder_ = std::make_unique<PictureDecoder>();
     nativeStage_ = std::make_unique<Stage>(screenWidth_, screenHeight_);
     displays_.reserve(4);
     gInstance = this;
@@ -120,8 +122,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
 Runtime::~Runtime() {
     Audio::useFrameClock(false);
-    // Put-off calls may hold objects that hold textures.
+    // Put-off calls may hold objects that hold textures; so may the pictures being decoded.
     nextFrame_.clear();
+    pictureDecoder_.reset();
     for (Display* d : displays_)
         if (d) d->detachRuntime();
     displays_.clear();
@@ -264,23 +267,45 @@ void Runtime::pumpEvents() {
 }
 
 void Runtime::render() {
-    // One full-window clear a frame: in the colour of a display whose stage colour covers the
-    // whole window (which then has nothing to fill), else black, behind the letterbox bands.
+    // Each pixel of the window is cleared once a frame: in the colour of a display whose stage
+    // colour covers the whole window (which then has nothing to fill), else black, and only the
+    // letterbox bands around a display that fills its own viewport.
     int windowW = 0;
     int windowH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &windowW, &windowH);
+    const Rect window{0, 0, double(windowW), double(windowH)};
     const Display* fillsTheWindow = nullptr;
+    const Display* fillsItsViewport = nullptr;
     // Only the first display that draws can stand for the clear: a later one's fill covers what
     // the earlier ones drew.
     for (const Display* d : displays_) {
         if (!d || !d->isStarted() || !d->contextReady()) continue;
-        if (d->drawsItsStageColourOver(Rect{0, 0, double(windowW), double(windowH)})) fillsTheWindow = d;
+        const Rect& v = d->viewport();
+        if (d->drawsItsStageColourOver(window))
+            fillsTheWindow = d;
+        else if (d->stage().color() >= 0 && v.x >= 0 && v.y >= 0 && v.right() <= window.width &&
+                 v.bottom() <= window.height)
+            fillsItsViewport = d;
         break;
     }
     const unsigned long rgb = fillsTheWindow ? static_cast<unsigned long>(fillsTheWindow->stage().color()) : 0;
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdlRenderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
-    SDL_RenderClear(sdlRenderer_);
+    if (fillsItsViewport) {
+        const Rect& v = fillsItsViewport->viewport();
+        const int left = static_cast<int>(v.x);
+        const int top = static_cast<int>(v.y);
+        const int right = static_cast<int>(v.right());
+        const int bottom = static_cast<int>(v.bottom());
+        const SDL_Rect bands[4] = {{0, 0, windowW, top},
+                                   {0, bottom, windowW, windowH - bottom},
+                                   {0, top, left, bottom - top},
+                                   {right, top, windowW - right, bottom - top}};
+        for (const SDL_Rect& band : bands)
+            if (band.w > 0 && band.h > 0) SDL_RenderFillRect(sdlRenderer_, &band);
+    } else {
+        SDL_RenderClear(sdlRenderer_);
+    }
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)
         if (Display* d = displays_[i]) d->render(*renderer_, d == fillsTheWindow);
@@ -293,8 +318,10 @@ void Runtime::step(double dt) {
     const Uint64 begin = SDL_GetPerformanceCounter();
     // Sounds that ended on the mixer's thread are reported here, on the game's, before any game code.
     Audio::pump(dt);
-    // Work put off by the last frame (loads arriving, for one) runs next.
+    // Work put off by the last frame (loads arriving, for one) runs next, then the pictures
+    // decoded since.
     nextFrame_.drain();
+    pictureDecoder_->deliver(options_.loadsOnFrameClock);
     // Contexts asked for since the last frame come first, so this frame's input already finds them.
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)

@@ -51,8 +51,10 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     reglages.title = TITRE;
     reglages.preferredLanguages = options.langues;
     reglages.headless = sansEcran;
-    // Scenarios and the headless game run faster than real time: sounds keep to their frames.
+    // Scenarios and the headless game run faster than real time: sounds and loads keep to their
+    // frames.
     reglages.soundOnFrameClock = sansEcran || !options.scenario.empty();
+    reglages.loadsOnFrameClock = reglages.soundOnFrameClock;
     runtime_ = std::make_unique<engine::Runtime>(std::move(reglages));
     GestionnaireDeSauvegarde::initialise(runtime_->saveDir());
     // Read now, so that a fault in the message files shows at start-up, not at the first text.
