@@ -8,6 +8,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Audio.hpp"
 #include "engine/Display.hpp"
 #include "engine/Log.hpp"
@@ -55,6 +59,14 @@ Runtime* Runtime::instance() { return gInstance; }
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (gInstance) throw std::logic_error("Runtime: only one runtime may exist at a time");
+
+#if defined(__GLIBC__)
+    // Pictures are megabytes that come and go. glibc maps a large block apart, but once one is
+    // freed it raises that threshold to its size and keeps later pictures in its heap, which it
+    // seldom gives back: a fixed threshold keeps every picture mapped apart, its memory returned
+    // to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 
     // Touches come as touches and the mouse as the mouse: no synthetic events either way.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
