@@ -16,6 +16,7 @@
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "reglesDuJeu/difficulte/Difficulte.hpp"
+#include "son/FabriqueDeSon.hpp"
 
 LanceurDeNiveauBase::~LanceurDeNiveauBase() {
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
@@ -23,6 +24,9 @@ LanceurDeNiveauBase::~LanceurDeNiveauBase() {
 
 void LanceurDeNiveauBase::prepareLancement(const DescriptionNiveau& niveau, std::function<void()> pret) {
     niveau_ = niveau;
+    // The music decodes while the pictures load, not in the level's first frame.
+    if (FabriqueDeSon* sons = FabriqueDeSon::instance(); sons && niveau.musique && !niveau.musique->empty())
+        sons->prechargeSon(*niveau.musique);
     chargeLesImages(niveau, std::move(pret));
 }
 

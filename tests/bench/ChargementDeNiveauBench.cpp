@@ -27,7 +27,7 @@ void BM_DuToucherALaPremiereImageDuSupermarche(benchmark::State& etat) {
     double pireImageMs = 0;
     double images = 0;
     for (auto _ : etat) {
-        PartieEnCours partie(720, 1280);
+        PartieEnCours partie(720, 1280, true);
         if (!partie.demarre()) {
             etat.SkipWithError("the game did not start");
             return;

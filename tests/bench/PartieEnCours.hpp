@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,13 +13,15 @@
 #include "engine/Runtime.hpp"
 #include "engine/Scenario.hpp"
 
-// The real game in this process, headless, on a screen of the given size and a fresh save
-// folder, with the game's own scenario commands ("level", "bot") as the shipped binary has them.
+// The real game in this process, on SDL's dummy video driver, on a screen of the given size and a
+// fresh save folder, with the game's own scenario commands ("level", "bot") as the shipped binary
+// has them. Without real time (as scenarios run), a picture asked for arrives at the next frame;
+// in real time (as the shipped game runs), at the first frame after it is decoded.
 struct PartieEnCours {
     std::unique_ptr<ExecutionDuJeu> execution;
     std::unique_ptr<engine::ScenarioRunner> lecteur;
 
-    PartieEnCours(int largeur, int hauteur) {
+    PartieEnCours(int largeur, int hauteur, bool tempsReel = false) {
         const auto dossier = std::filesystem::temp_directory_path() / "moonpebble-bench-partie";
         std::filesystem::remove_all(dossier);
         OptionsDeLancement options;
@@ -27,7 +30,8 @@ struct PartieEnCours {
         options.dossierDeSauvegarde = (dossier / "sauvegarde").string();
         options.graine = 1;
         ExecutionDuJeu::oublieLesServices();
-        execution = std::make_unique<ExecutionDuJeu>(options, MOONPEBBLE_PACKAGE_DIR, true);
+        if (tempsReel) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        execution = std::make_unique<ExecutionDuJeu>(options, MOONPEBBLE_PACKAGE_DIR, !tempsReel);
         lecteur = std::make_unique<engine::ScenarioRunner>(execution->runtime(), dossier);
         CommandesDeScenario::enregistre([this] { return execution ? &execution->moonPebble() : nullptr; });
     }
