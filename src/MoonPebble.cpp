@@ -1,8 +1,11 @@
 #include "MoonPebble.hpp"
 
+#include <cmath>
+
 #include "Jeu.hpp"
 #include "affichage/gpu/assets/FournisseurDUrlDImage.hpp"
 #include "affichage/gpu/assets/Images.hpp"
+#include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "application/AvecStartStop.hpp"
 #include "configuration/Configuration.hpp"
@@ -66,6 +69,12 @@ void MoonPebble::surAjoutALaScene() {
     Images::definisEchelleDeLEcran(viewport_.width / configuration.largeurDuJeu);
 
     Images::instance()->assureImagesEnCache([this] { surImageDeDemarrageChargee(); }, {"fondChargement"});
+    // While the start image and the level files come, the home screen's pictures and fonts
+    // decode beside them; the steps below take them as they are.
+    Images::instance()->prevois({"menu", "fondAccueil"});
+    Polices::prevois({static_cast<int>(std::lround(configuration.taillePoliceNormale)),
+                      static_cast<int>(std::lround(configuration.taillePolicePetite)),
+                      static_cast<int>(std::lround(configuration.taillePoliceGrande))});
 }
 
 void MoonPebble::surImageDeDemarrageChargee() {

@@ -31,6 +31,36 @@ void PictureDecoder::decode(std::filesystem::path file, double drawnScale, Done 
     job->file = std::move(file);
     job->drawnScale = drawnScale;
     job->done = std::move(done);
+    add(std::move(job));
+}
+
+void PictureDecoder::prefetch(std::string key, std::function<std::optional<Bitmap>()> make) {
+    if (prefetched(key)) return;
+    auto job = std::make_unique<Job>();
+    job->key = std::move(key);
+    job->make = std::move(make);
+    add(std::move(job));
+}
+
+bool PictureDecoder::prefetched(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(jobs_.begin(), jobs_.end(), [&key](const auto& j) { return !j->key.empty() && j->key == key; });
+}
+
+std::optional<Bitmap> PictureDecoder::take(const std::string& key) {
+    std::unique_lock lock(mutex_);
+    const auto of = [&key](const auto& j) { return !j->key.empty() && j->key == key; };
+    auto it = std::find_if(jobs_.begin(), jobs_.end(), of);
+    if (it == jobs_.end()) return std::nullopt;
+    Job* job = it->get();
+    jobFinished_.wait(lock, [job] { return job->finished; });
+    it = std::find_if(jobs_.begin(), jobs_.end(), of);
+    std::unique_ptr<Job> taken = std::move(*it);
+    jobs_.erase(it);
+    return std::move(taken->bitmap);
+}
+
+void PictureDecoder::add(std::unique_ptr<Job> job) {
     {
         std::lock_guard lock(mutex_);
         if (workers_.empty()) {
@@ -55,7 +85,8 @@ void PictureDecoder::work() {
         job->started = true;
         lock.unlock();
         std::string error;
-        std::optional<Bitmap> bitmap = Bitmap::loadForDrawing(job->file, job->drawnScale, &error);
+        std::optional<Bitmap> bitmap =
+            job->make ? job->make() : Bitmap::loadForDrawing(job->file, job->drawnScale, &error);
         lock.lock();
         job->bitmap = std::move(bitmap);
         job->error = std::move(error);
@@ -68,14 +99,16 @@ std::size_t PictureDecoder::deliver(bool waitForAll) {
     {
         std::unique_lock lock(mutex_);
         if (jobs_.empty() && handingBack_.empty()) return 0;
+        // Prefetches wait for whoever takes them.
         if (waitForAll) {
             jobFinished_.wait(lock, [this] {
-                return std::all_of(jobs_.begin(), jobs_.end(), [](const auto& j) { return j->finished; });
+                return std::all_of(jobs_.begin(), jobs_.end(),
+                                   [](const auto& j) { return j->finished || !j->key.empty(); });
             });
         }
         // In the order asked for; on the clock, all of them.
         for (auto it = jobs_.begin(); it != jobs_.end();) {
-            if ((*it)->finished) {
+            if ((*it)->finished && (*it)->key.empty()) {
                 handingBack_.push_back(std::move(*it));
                 it = jobs_.erase(it);
             } else {

@@ -127,6 +127,14 @@ void ChargementDeRessource::demarre(const std::vector<std::string>& chemins, Cha
                     moi->arrive(chemin, Ressource::depuisBitmap(std::make_shared<engine::Bitmap>(
                                             engine::Bitmap::notYetDecoded(fichier, echelle))));
                 });
+        } else if (image && runtime && !fileDAttente() && runtime->pictureDecoder().prefetched(chemin)) {
+            // Decoding since start-up: taken at the next frame, as a read of it would be.
+            pourLaProchaineImage(
+                [moi = shared_from_this(), chemin = std::move(chemin), fichier = std::move(fichier), echelle, runtime] {
+                    if (!moi->chargeur_.get()) return;
+                    auto prevue = runtime->pictureDecoder().take(chemin);
+                    moi->arrive(chemin, prevue ? enRessource(std::move(prevue), {}) : lis(chemin, fichier, echelle));
+                });
         } else if (image && runtime && !fileDAttente()) {
             runtime->pictureDecoder().decode(fichier, echelle,
                                              [moi = shared_from_this(), chemin = std::move(chemin)](

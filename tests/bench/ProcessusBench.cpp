@@ -1,7 +1,8 @@
 // Whole processes, timed and weighed from outside as a player's device would feel them:
 // - the cold start of the game to an interactive home screen, exit included, against a bare SDL
 //   window's start (the reference program of the engine's benchmarks), run turn by turn so that
-//   the ratio holds when the machine's speed drifts; budget 5 times the reference;
+//   the ratio holds when the machine's speed drifts; budget 5 times the reference. The time to
+//   the home screen alone is given beside it;
 // - the peak resident memory of the game at home, and in the largest level chosen from the
 //   level list; budgets 40 MB and 80 MB. The bare window's own peak is given beside them.
 #include <benchmark/benchmark.h>
@@ -26,7 +27,8 @@ namespace {
 
 struct Passage {
     double ms = 0;
-    double pointeMo = 0;  // peak resident set, in MB
+    double accueilMs = 0;  // to the line "accueil", when the program writes it
+    double pointeMo = 0;   // peak resident set, in MB
     bool reussi = false;
 };
 
@@ -72,7 +74,12 @@ Passage lance(std::vector<std::string> arguments) {
     close(tube[1]);
     std::string sortie;
     char morceau[4096];
-    for (ssize_t n; lancement == 0 && (n = read(tube[0], morceau, sizeof morceau)) > 0;) sortie.append(morceau, n);
+    for (ssize_t n; lancement == 0 && (n = read(tube[0], morceau, sizeof morceau)) > 0;) {
+        sortie.append(morceau, static_cast<std::size_t>(n));
+        if (passage.accueilMs == 0 && sortie.find("accueil\n") != std::string::npos)
+            passage.accueilMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+    }
     close(tube[0]);
     if (lancement != 0) return passage;
     int statut = 0;
@@ -100,8 +107,10 @@ double mediane(std::vector<double> valeurs) {
 
 void BM_DemarrageAFroidFaceAUneFenetreNue(benchmark::State& etat) {
     std::vector<double> jeu;
+    std::vector<double> accueil;
     std::vector<double> reference;
     std::vector<double> ratios;
+    std::vector<double> ratiosAccueil;
     for (auto _ : etat) {
         const Passage a = partie({"accueil"});
         const Passage b = lance({programme("../engine/bare_sdl_window")});
@@ -110,12 +119,17 @@ void BM_DemarrageAFroidFaceAUneFenetreNue(benchmark::State& etat) {
             return;
         }
         jeu.push_back(a.ms);
+        accueil.push_back(a.accueilMs);
         reference.push_back(b.ms);
         ratios.push_back(a.ms / b.ms);
+        ratiosAccueil.push_back(a.accueilMs / b.ms);
     }
     etat.counters["gameMs"] = mediane(jeu);
+    etat.counters["toHomeMs"] = mediane(accueil);
     etat.counters["bareWindowMs"] = mediane(reference);
     etat.counters["x"] = mediane(ratios);
+    // Without the exit: the start alone against the whole of the reference's run.
+    etat.counters["xToHome"] = mediane(ratiosAccueil);
 }
 BENCHMARK(BM_DemarrageAFroidFaceAUneFenetreNue)->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -39,10 +39,17 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     void decode(std::filesystem::path file, double drawnScale, Done done);
+    // Starts making a picture on a worker ahead of need, kept under the key until taken; a key
+    // already prefetched is left as it is.
+    void prefetch(std::string key, std::function<std::optional<Bitmap>()> make);
+    bool prefetched(const std::string& key) const;
+    // The picture prefetched under the key, waiting for the rest of its work if need be; nothing
+    // when none was (or it could not be made).
+    std::optional<Bitmap> take(const std::string& key);
     // Runs done for the pictures handed back now; gives how many. A done that asks for more
     // pictures sees them handed back at a later call.
     std::size_t deliver(bool waitForAll);
-    // Asked for and not handed back yet.
+    // Asked for and not handed back yet, prefetches not taken included.
     std::size_t pending() const;
 
 private:
@@ -50,12 +57,16 @@ private:
         std::filesystem::path file;
         double drawnScale = 1;
         Done done;
+        // A prefetch: made by make, kept under key until taken, never handed back by deliver.
+        std::string key;
+        std::function<std::optional<Bitmap>()> make;
         bool started = false;
         bool finished = false;
         std::optional<Bitmap> bitmap;
         std::string error;
     };
 
+    void add(std::unique_ptr<Job> job);
     void work();
 
     int workerCount_;

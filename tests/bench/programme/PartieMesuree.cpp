@@ -3,7 +3,8 @@
 //   partie_mesuree accueil [OPTIONS]      exits once the home screen is drawn and takes touches
 //   partie_mesuree niveau ID [OPTIONS]    from the home screen to the level list, then the tap on
 //                                         the level: exits after its first second on screen
-// Frames run back to back, with no real time. The exit goes through the game's own teardown; the
+// Frames run back to back, with no real time. The line "accueil" on the standard output says when
+// the home screen is up. The exit goes through the game's own teardown; the
 // last line on the standard output is then the peak resident memory, as the kernel counts it
 // ("VmHWM: N kB": the peak of this program alone, which a parent's accounting would not give).
 #include <fstream>
@@ -70,7 +71,9 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         ExecutionDuJeu execution(*options, MOONPEBBLE_PACKAGE_DIR, true);
-        if (!accueilAffiche(execution) || (!niveau.empty() && !niveauAffiche(execution, niveau)))
+        const bool accueil = accueilAffiche(execution);
+        if (accueil) std::cout << "accueil" << std::endl;
+        if (!accueil || (!niveau.empty() && !niveauAffiche(execution, niveau)))
             code = 1;
         else
             code = execution.codeDeSortie();

@@ -6,8 +6,11 @@
 #include <utility>
 
 #include "configuration/Configuration.hpp"
+#include "configuration/VerificateurDeResourcesSupportees.hpp"
+#include "engine/FileSystem.hpp"
 #include "engine/Image.hpp"
 #include "engine/Log.hpp"
+#include "engine/PictureDecoder.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/TextureAtlas.hpp"
@@ -144,6 +147,33 @@ void Images::assureImagesEnCache(std::function<void()> chargementTermine, const 
                                                                 : ChargeurDeRessource::Decodage::Immediat);
 }
 
+void Images::prevois(const std::vector<std::string>& noms) {
+    engine::Runtime* runtime = engine::Runtime::instance();
+    if (!runtime) return;
+    const double reechantillonne = reechantillonnage();
+    for (const auto& nom : noms) {
+        if (!FournisseurDUrlDImage::nomAcceptable(nom)) continue;
+        for (const std::string& chemin : {fournisseur_.urlBitmapAtlasPour(nom), fournisseur_.urlBitmapPour(nom)}) {
+            auto fichier = VerificateurDeResourcesSupportees::dansLePaquet(chemin);
+            if (!engine::FileSystem::isFile(fichier)) continue;
+            runtime->pictureDecoder().prefetch(chemin, [fichier = std::move(fichier), reechantillonne] {
+                return engine::Bitmap::loadForDrawing(fichier, reechantillonne);
+            });
+        }
+    }
+}
+
+void Images::prevois(const BitmapEmbarque& embarque) {
+    engine::Runtime* runtime = engine::Runtime::instance();
+    if (!runtime || !embarque.fabrique) return;
+    runtime->pictureDecoder().prefetch(embarque.cle,
+                                       [fabrique = embarque.fabrique, reechantillonne = reechantillonnage()] {
+                                           engine::Bitmap bitmap = fabrique();
+                                           bitmap.prepareForDrawing(reechantillonne);
+                                           return std::optional<engine::Bitmap>(std::move(bitmap));
+                                       });
+}
+
 std::shared_ptr<engine::Bitmap> Images::bitmapChargee(const std::string& chemin) const {
     auto bitmap = chargeur_.bitmap(chemin);
     if (!bitmap) throw RessourceAbsente("Images: no bitmap loaded for \"" + chemin + "\"");
@@ -170,8 +200,14 @@ engine::Texture Images::creeTexture(const BitmapEmbarque& embarque) {
     if (!embarque.fabrique)
         throw std::invalid_argument("Images: the embedded bitmap \"" + embarque.cle + "\" has no maker");
     const double reechantillonne = reechantillonnage();
-    engine::Bitmap bitmap = embarque.fabrique();
-    bitmap.prepareForDrawing(reechantillonne);
+    engine::Bitmap bitmap;
+    engine::Runtime* runtime = engine::Runtime::instance();
+    if (auto prevue = runtime ? runtime->pictureDecoder().take(embarque.cle) : std::nullopt) {
+        bitmap = std::move(*prevue);
+    } else {
+        bitmap = embarque.fabrique();
+        bitmap.prepareForDrawing(reechantillonne);
+    }
     engine::TextureSource::SurfaceMaker refais = [fabrique = embarque.fabrique, reechantillonne] {
         engine::Bitmap encore = fabrique();
         encore.prepareForDrawing(reechantillonne);

@@ -72,6 +72,13 @@ public:
     void assureImagesEnCache(std::function<void()> chargementTermine, const std::vector<std::string>& noms,
                              Chargement chargement = Chargement::Decodees);
 
+    // Starts decoding the names' pictures (or an embedded bitmap) in the background ahead of
+    // need: the batch that loads them later, or the texture made of the bitmap, takes them
+    // decoded, without waiting for their decoding. Start-up calls them while the start image is
+    // up.
+    void prevois(const std::vector<std::string>& noms);
+    static void prevois(const BitmapEmbarque& bitmap);
+
     // The following throw RessourceAbsente when the files they need are not in the file cache.
     std::shared_ptr<const engine::TextureAtlas> atlasDeNom(std::string_view nom);
     // A new image on the shared texture of the name's plain bitmap.
