@@ -106,8 +106,9 @@ std::size_t PictureDecoder::deliver(bool waitForAll) {
                                    [](const auto& j) { return j->finished || !j->key.empty(); });
             });
         }
-        // In the order asked for; on the clock, all of them.
-        for (auto it = jobs_.begin(); it != jobs_.end();) {
+        // In the order asked for; on the clock, all of them. As they come, one a frame: each is
+        // uploaded as it arrives, and two large pictures uploaded in one frame would stall it.
+        for (auto it = jobs_.begin(); it != jobs_.end() && (waitForAll || handingBack_.empty());) {
             if ((*it)->finished && (*it)->key.empty()) {
                 handingBack_.push_back(std::move(*it));
                 it = jobs_.erase(it);

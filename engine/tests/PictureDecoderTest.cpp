@@ -43,13 +43,13 @@ TEST_F(PictureDecoderTest, OnTheFrameClockEveryPictureAskedForComesBackAtTheNext
     EXPECT_EQ(decoder.deliver(true), 0u);
 }
 
-TEST_F(PictureDecoderTest, AsTheyComeNothingWaitsAndEverythingArrivesInTheEnd) {
+TEST_F(PictureDecoderTest, AsTheyComeNothingWaitsAndOneArrivesAFrame) {
     PictureDecoder decoder(2);
     int arrived = 0;
     for (int i = 0; i < 4; ++i)
         decoder.decode(pic(i), 1, [&](std::optional<Bitmap> bitmap, const std::string&) { arrived += bitmap ? 1 : 0; });
     for (int frame = 0; frame < 2000 && arrived < 4; ++frame) {
-        decoder.deliver(false);
+        EXPECT_LE(decoder.deliver(false), 1u) << "one a frame";
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(arrived, 4);

@@ -139,7 +139,7 @@ void ChargementDeRessource::demarre(const std::vector<std::string>& chemins, Cha
             runtime->pictureDecoder().decode(fichier, echelle,
                                              [moi = shared_from_this(), chemin = std::move(chemin)](
                                                  std::optional<engine::Bitmap> bitmap, const std::string& erreur) {
-                                                 moi->arrive(chemin, enRessource(std::move(bitmap), erreur));
+                                                 moi->arrive(chemin, enRessource(std::move(bitmap), erreur), true);
                                              });
         } else {
             pourLaProchaineImage(
@@ -152,11 +152,20 @@ void ChargementDeRessource::demarre(const std::vector<std::string>& chemins, Cha
     }
 }
 
-void ChargementDeRessource::arrive(const std::string& chemin, std::optional<Ressource> ressource) {
+void ChargementDeRessource::arrive(const std::string& chemin, std::optional<Ressource> ressource, bool televersee) {
     // The cache was replaced meanwhile: this batch belongs to nobody any more, and is dropped.
     ChargeurDeRessource* chargeur = chargeur_.get();
     if (!chargeur) return;
     if (ressource) chargeur->chargementFait(std::move(*ressource), chemin);
     ++chargees_;
-    if (chargees_ == total_ && chargementTermine_) chargementTermine_();
+    if (chargees_ != total_ || !chargementTermine_) return;
+    // In real time, what the completion builds (a level on its pictures) comes at the next frame:
+    // no frame both uploads a large picture and builds a level. On the frame clock, at once.
+    const engine::Runtime* runtime = engine::Runtime::instance();
+    if (televersee && runtime && !runtime->loadsOnFrameClock() && !fileDAttente())
+        pourLaProchaineImage([moi = shared_from_this()] {
+            if (moi->chargeur_.get()) moi->chargementTermine_();
+        });
+    else
+        chargementTermine_();
 }

@@ -35,8 +35,9 @@ public:
     std::size_t nombreDeRessourcesChargees() const { return chargees_; }
 
 private:
-    // An unreadable file comes as nothing and still counts, so that the batch completes.
-    void arrive(const std::string& chemin, std::optional<Ressource> ressource);
+    // An unreadable file comes as nothing and still counts, so that the batch completes. A picture
+    // decoded in the background has just been uploaded when it arrives (televersee).
+    void arrive(const std::string& chemin, std::optional<Ressource> ressource, bool televersee = false);
 
     engine::WeakRef<ChargeurDeRessource> chargeur_;
     std::function<void()> chargementTermine_;

@@ -22,7 +22,8 @@ namespace engine {
 // come back ready for upload at the size they are drawn at.
 //
 // Two ways of handing back:
-// - as they come: deliver hands back what is done, in the order asked for, and never waits;
+// - as they come: deliver hands back one picture that is done, the first asked for, and never
+//   waits (what its done uploads stays within a frame);
 // - on the frame clock (runs with no real time): deliver first waits for every picture asked
 //   for before it was called, so that such a run sees them at the same frame on any machine.
 //

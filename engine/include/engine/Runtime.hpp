@@ -71,6 +71,7 @@ public:
     // Decodes picture files off this thread; what it decodes comes back at the start of a frame,
     // after the calls put off to that frame.
     PictureDecoder& pictureDecoder() { return *pictureDecoder_; }
+    bool loadsOnFrameClock() const { return options_.loadsOnFrameClock; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
 
