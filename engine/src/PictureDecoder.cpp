@@ -1,5 +1,6 @@
 #include "engine/PictureDecoder.hpp"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -75,6 +76,10 @@ void PictureDecoder::add(std::unique_ptr<Job> job) {
 }
 
 void PictureDecoder::work() {
+    // SDL keeps its error text per thread; a thread it did not start must free it itself.
+    struct FreesSdlThreadData {
+        ~FreesSdlThreadData() { SDL_TLSCleanup(); }
+    } freesSdlThreadData;
     std::unique_lock lock(mutex_);
     for (;;) {
         jobAdded_.wait(lock, [this] {

@@ -64,7 +64,12 @@ std::shared_ptr<const Sample> Sample::load(const std::string& path) {
 
 void Sample::prefetch(const std::string& path) {
     if (prefetched().contains(path) || !isFile(path) || !Audio::open()) return;
-    prefetched().emplace(path, std::async(std::launch::async, decode, path));
+    prefetched().emplace(path, std::async(std::launch::async, [path] {
+                             Decoded decoded = decode(path);
+                             // SDL keeps its error text per thread; this one is not SDL's own.
+                             SDL_TLSCleanup();
+                             return decoded;
+                         }));
 }
 
 void Sample::dropPrefetched() {
