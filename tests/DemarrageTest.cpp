@@ -184,6 +184,29 @@ TEST(Demarrage, ALostContextComesBackWithoutRedoingStartUp) {
     jeu.fais("shot apres-perte.png");
 }
 
+// On a screen larger than the game, the home screen's pictures are made once at the size drawn;
+// the other menus' backgrounds wait undecoded until a screen shows them; a lost device brings the
+// textures back at that size, read again from their files.
+TEST(Demarrage, OnALargerScreenPicturesAreMadeAtTheSizeDrawnAndComeBackAtItAfterALoss) {
+    JeuSansEcran jeu({"--screen", "1080x1920"});
+    jeu.demarre();
+    Images& images = *Images::instance();
+    const engine::Texture fond = images.creeImage("fondAccueil")->texture();
+    EXPECT_EQ(fond.source()->pixelWidth(), 1080);
+    EXPECT_EQ(fond.width(), 720) << "measured in game units as on any screen";
+    EXPECT_FALSE(images.creeBitmap("fondAccueil")->hasPixels()) << "its pixels went to the texture";
+    EXPECT_FALSE(images.creeBitmap("fondMenu")->hasPixels()) << "not decoded before a screen shows it";
+    EXPECT_EQ(images.atlasDeNom("menu")->baseTexture().source()->pixelWidth(), 3072);
+
+    enginetest::pushDeviceReset();
+    jeu.fais("wait 0.1");
+    EXPECT_TRUE(fond.isLive());
+    EXPECT_EQ(fond.source()->pixelWidth(), 1080);
+    jeu.fais("tap 660 578").fais("wait 0.1");  // play, at 1.5 times the home screen's place
+    EXPECT_EQ(FabriquePresentation::instance()->navigateur().activeScreenId(), "ChoixDifficulte");
+    EXPECT_EQ(images.creeImage("fondMenu")->texture().source()->pixelWidth(), 1080);
+}
+
 // Keys reach the bus through the variant; the back key becomes "retour demandé": away from home
 // it steps back one screen and the game stays open, since the input bridge prevents the
 // platform's own handling; on the home screen it quits.

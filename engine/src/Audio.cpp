@@ -144,6 +144,7 @@ bool Audio::isOpen() { return gState.open; }
 
 void Audio::close() {
     State& s = gState;
+    Sample::dropPrefetched();
     for (Slot& slot : s.slots)
         if (slot.busy) release(slot);
     if (s.open) {

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "SurfacePreparation.hpp"
 #include "engine/FileSystem.hpp"
 
 namespace engine {
@@ -17,12 +18,19 @@ Bitmap::Bitmap(SDL_Surface* surface, std::filesystem::path sourceFile)
     }
 }
 
+Bitmap Bitmap::notYetDecoded(std::filesystem::path file, double drawnScale) {
+    Bitmap bitmap(nullptr, std::move(file));
+    bitmap.drawnScale_ = drawnScale;
+    return bitmap;
+}
+
 Bitmap::~Bitmap() { release(); }
 
 Bitmap::Bitmap(Bitmap&& other) noexcept
     : surface_(std::exchange(other.surface_, nullptr)),
       width_(other.width_),
       height_(other.height_),
+      drawnScale_(other.drawnScale_),
       sourceFile_(std::move(other.sourceFile_)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
@@ -31,6 +39,7 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
         surface_ = std::exchange(other.surface_, nullptr);
         width_ = other.width_;
         height_ = other.height_;
+        drawnScale_ = other.drawnScale_;
         sourceFile_ = std::move(other.sourceFile_);
     }
     return *this;
@@ -53,6 +62,27 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::strin
     SDL_Surface* surface = decodeFile(file, error);
     if (!surface) return std::nullopt;
     return Bitmap(surface, file);
+}
+
+std::optional<Bitmap> Bitmap::loadForDrawing(const std::filesystem::path& file, double drawnScale, std::string* error) {
+    auto bitmap = load(file, error);
+    if (bitmap && !bitmap->prepareForDrawing(drawnScale)) {
+        if (error) *error = "cannot prepare \"" + file.string() + "\" for drawing: " + SDL_GetError();
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+bool Bitmap::prepareForDrawing(double drawnScale) {
+    if (!surface_ || !(drawnScale > 0)) return false;
+    // Relative to what it holds now: a bitmap prepared twice is not stretched twice.
+    const double factor = drawnScale / drawnScale_;
+    surface_ = resampled(inFastFormat(surface_), factor);
+    drawnScale_ = drawnScale;
+    if (!surface_) return false;
+    width_ = surface_->w;
+    height_ = surface_->h;
+    return true;
 }
 
 void Bitmap::release() {

@@ -199,6 +199,12 @@ void Renderer::setClip(const Rect* windowRect) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+int Renderer::maxTextureSide() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 void Renderer::track(const std::shared_ptr<TextureSource>& source) {
     if (!source) return;
     prune();

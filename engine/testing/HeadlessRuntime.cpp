@@ -18,6 +18,8 @@ engine::RuntimeOptions headless(int width, int height) {
     options.saveDir = "/tmp/engine-tests-unused";
     options.preferredLanguages = {"fr-FR", "en"};
     options.headless = true;
+    // Tests step frames with no real time: a picture asked for arrives at the next one.
+    options.loadsOnFrameClock = true;
     return options;
 }
 

@@ -13,7 +13,8 @@ class Texture;
 // The engine's test helpers, shared with the game's tests: they reach SDL so the tests need not.
 namespace enginetest {
 
-// A small hidden window on SDL's dummy driver.
+// A small hidden window on SDL's dummy driver; pictures decoded in the background arrive at the
+// next frame.
 engine::RuntimeOptions headless(int width = 200, int height = 300);
 
 // A scratch folder of the running test's own: tests run side by side in separate processes, and

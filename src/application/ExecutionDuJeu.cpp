@@ -50,7 +50,7 @@ S& enPlace() {
 }  // namespace
 
 ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet,
-                               bool sansEcran) {
+                               bool sansEcran, bool fenetreVisibleExigee) {
     if (options.graine) GestionnaireDAleas::definisGraine(*options.graine);
     // A run tells each missing file or name once, as a fresh process would.
     engine::log::forgetReports();
@@ -69,11 +69,13 @@ ExecutionDuJeu::ExecutionDuJeu(const OptionsDeLancement& options, const std::fil
     reglages.title = TITRE;
     reglages.preferredLanguages = options.langues;
     reglages.headless = sansEcran;
-    // Scenarios and the headless game run faster than real time: sounds keep to their frames.
+    // Scenarios and the headless game run faster than real time: sounds and loads keep to their
+    // frames.
     reglages.soundOnFrameClock = sansEcran || !options.scenario.empty();
+    reglages.loadsOnFrameClock = reglages.soundOnFrameClock;
     engine::Runtime& runtime = PlateformeDeLExecution::initialise(std::move(reglages)).runtime;
     // Unseen, the game would play on with nothing to end it; a scenario ends by itself.
-    if (!sansEcran && options.scenario.empty() && runtime.headless())
+    if (!sansEcran && fenetreVisibleExigee && options.scenario.empty() && runtime.headless())
         throw std::runtime_error("no screen to show the game on (SDL's video driver is \"" + runtime.videoDriver() +
                                  "\"): set DISPLAY, or play a scenario with --scenario FILE --out DIR");
     GestionnaireDeSauvegarde::initialise(runtime.saveDir());

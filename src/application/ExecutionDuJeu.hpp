@@ -22,8 +22,10 @@ class ExecutionDuJeu {
 public:
     // The package folder is the one that holds "assetsLocaux". Throws std::runtime_error when
     // the runtime cannot start (no window, no renderer), and, without a scenario, when its window
-    // cannot be seen (no display).
-    ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet, bool sansEcran);
+    // cannot be seen (no display) unless the caller drives an unseen window itself (a benchmark
+    // in real time).
+    ExecutionDuJeu(const OptionsDeLancement& options, const std::filesystem::path& dossierDuPaquet, bool sansEcran,
+                   bool fenetreVisibleExigee = true);
     // Every service of the process, last set up first.
     ~ExecutionDuJeu();
     ExecutionDuJeu(const ExecutionDuJeu&) = delete;

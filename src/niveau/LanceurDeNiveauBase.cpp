@@ -18,6 +18,7 @@
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "reglesDuJeu/difficulte/Difficulte.hpp"
+#include "son/FabriqueDeSon.hpp"
 
 namespace {
 // The level in play, in the lifecycle of the services: set up last at its launch, so that a run
@@ -56,6 +57,9 @@ LanceurDeNiveauBase::~LanceurDeNiveauBase() {
 
 void LanceurDeNiveauBase::prepareLancement(const DescriptionNiveau& niveau, std::function<void()> pret) {
     niveau_ = niveau;
+    // The music decodes while the pictures load, not in the level's first frame.
+    if (FabriqueDeSon* sons = FabriqueDeSon::instance(); sons && niveau.musique && !niveau.musique->empty())
+        sons->prechargeSon(*niveau.musique);
     chargeLesImages(niveau, std::move(pret));
 }
 

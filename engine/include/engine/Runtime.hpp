@@ -17,6 +17,7 @@ union SDL_Event;
 namespace engine {
 
 class Display;
+class PictureDecoder;
 class Renderer;
 class Stage;
 
@@ -37,6 +38,9 @@ struct RuntimeOptions {
     bool headless = false;
     // Sounds last their length in frame time instead of playing (runs with no real time).
     bool soundOnFrameClock = false;
+    // Pictures decoding in the background are waited for at the next frame, so that a run with
+    // no real time sees them arrive at the same frame on any machine (see PictureDecoder).
+    bool loadsOnFrameClock = false;
     // The window's title on a desktop.
     std::string title;
 };
@@ -69,6 +73,10 @@ public:
     // set, fills the window around the displays' viewports; black otherwise.
     Stage& nativeStage() { return *nativeStage_; }
     Renderer& renderer() { return *renderer_; }
+    // Decodes picture files off this thread; what it decodes comes back at the start of a frame,
+    // after the calls put off to that frame.
+    PictureDecoder& pictureDecoder() { return *pictureDecoder_; }
+    bool loadsOnFrameClock() const { return options_.loadsOnFrameClock; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
 
@@ -129,6 +137,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     bool vsync_ = false;
+    std::unique_ptr<PictureDecoder> pictureDecoder_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Stage> nativeStage_;
     // Slots of destroyed displays are nulled while frames walk the list, then compacted.
