@@ -172,6 +172,8 @@ void Audio::stopAll() {
     s.failed = false;
     s.warnedBusy = false;
     s.warnedFull = false;
+    // A decode started ahead and never loaded would outlive the run.
+    Sample::dropPrefetched();
 }
 
 Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackListener* listener) {

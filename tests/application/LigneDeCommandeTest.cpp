@@ -34,6 +34,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace binaire;
 
+// The system's display libraries (X, D-Bus, the drivers they load) keep allocations to the end that
+// LeakSanitizer reports as leaks; runs on them leave leak checking to the runs on SDL's dummy driver,
+// such as ARunFromHomeToALevelAndBackEndsClean.
+const std::string SANS_FUITES_DU_SYSTEME = "ASAN_OPTIONS=detect_leaks=0";
+
 TEST(LigneDeCommande, AScenarioRunsToItsEndAndReportsItsFrames) {
     const fs::path d = dossierTemporaire("fin");
     const fs::path scenario = ecris(d, "s.txt", "# start\nwait 1\ntap 360 640\n\nshot fin.png\n");
@@ -231,7 +236,8 @@ TEST(LigneDeCommande, WithoutADisplayTheGameSaysSoInOneLineAndExitsWithOne) {
     const fs::path d = dossierTemporaire("sans-affichage");
     // A runtime folder keeps the system's display libraries from reporting its absence.
     for (const std::string& environnement :
-         {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" + d.string(),
+         {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" + d.string() + " " +
+              SANS_FUITES_DU_SYSTEME,
           "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" + d.string()}) {
         SCOPED_TRACE(environnement);
         const Resultat r = lance(MOONPEBBLE_BINARY, "--save-dir '" + (d / "save").string() + "'", environnement);
@@ -309,10 +315,11 @@ TEST(LigneDeCommande, AWindowIsScaledDownToFitTheDesktopWhateverTheScreenAsked) 
                                          {"--screen 600x800", 600, 800}}) {
         SCOPED_TRACE(c.option);
         fs::remove(d / "fenetre.png");
-        const Resultat r = lance(MOONPEBBLE_BINARY,
-                                 c.option + " --save-dir '" + (d / "save").string() + "' --scenario '" +
-                                     scenario.string() + "' --out '" + d.string() + "'",
-                                 "DISPLAY=" + ecran.affichage() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
+        const Resultat r = lance(
+            MOONPEBBLE_BINARY,
+            c.option + " --save-dir '" + (d / "save").string() + "' --scenario '" + scenario.string() + "' --out '" +
+                d.string() + "'",
+            "DISPLAY=" + ecran.affichage() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + SANS_FUITES_DU_SYSTEME);
         EXPECT_EQ(r.code, 0) << r.sortie;
         EXPECT_EQ(tailleDuPng(d / "fenetre.png"), std::make_pair(c.largeur, c.hauteur));
     }

@@ -47,7 +47,8 @@ public:
     static bool isOpen();
     // Drops every play without reporting it and closes the device; the next open() tries again.
     static void close();
-    // Drops every play without reporting it and leaves the device open, for the next run to take as
+    // Drops every play without reporting it, and every sound decoded ahead and not loaded since
+    // (Sample::prefetch), and leaves the device open, for the next run to take as
     // it is or for the process's end to close: closing waits until SDL's audio thread has played out
     // two more buffers, some 70 ms.
     static void stopAll();
