@@ -65,7 +65,7 @@ protected:
         AvecRegles::SetUp();
         // The whole catalogue is available, so that every level has its next one to unlock.
         for (const FicheChapitre& chapitre : Niveaux::instance().tousLesNiveaux())
-            for (const auto& fiche : chapitre.niveaux) paquet_->ecris(fiche->id, R"({"id": ")" + fiche->id + R"("})");
+            for (const auto& fiche : chapitre.niveaux) paquet_->ecrisJouable(fiche->id);
         ASSERT_TRUE(paquet_->charge());
         Configuration::instance().largeurDuJeu = 720;
         Configuration::instance().hauteurDuJeu = 1280;
