@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/FileSystem.hpp"
+#include "engine/ImageCheck.hpp"
+#include "engine/Log.hpp"
 
 namespace engine {
 
@@ -41,6 +43,12 @@ SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* 
     // FIFO for ever.
     const auto bytes = FileSystem::readText(file, error);
     if (!bytes) return nullptr;
+    if (const auto problem = ImageCheck::problem(*bytes)) {
+        if (error) *error = "\"" + file.string() + "\" " + *problem;
+        return nullptr;
+    }
+    if (const auto damage = ImageCheck::damage(*bytes))
+        log::warningLine("Bitmap") << "\"" << file.string() << "\" " << *damage;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     std::string type = file.extension().string();
     if (!type.empty()) type.erase(0, 1);

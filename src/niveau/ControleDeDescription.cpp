@@ -26,7 +26,7 @@ void controleLaTouche(const DescriptionObjet& objet, const std::string& cle, Fau
     const double hauteur = propre ? objet.hitBox->hauteur : objet.hauteur;
     if (largeur > 0 && hauteur > 0) return;
     fautes.push_back({propre ? cle + ".hitBox" : cle, "se touche sur " + nombre(largeur) + " x " + nombre(hauteur) +
-                                                          ", une surface nulle : aucun tir ne peut l'atteindre"});
+                                                          " : sans surface, aucun tir ne peut l'atteindre"});
 }
 
 // Two cards of one face make a pair: a face on an odd number of cards leaves one unpaired.

@@ -1,11 +1,13 @@
 #include "affichage/gpu/assets/Images.hpp"
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "configuration/Configuration.hpp"
 #include "engine/Image.hpp"
+#include "engine/ImageCheck.hpp"
 #include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
@@ -21,6 +23,7 @@ struct TablesPartagees : Service<TablesPartagees, Presence::Toujours> {
     std::map<std::string, engine::Texture, std::less<>> textures;                           // by package path
     std::map<std::string, engine::Texture, std::less<>> texturesEmbarquees;                 // by key
     std::map<std::string, std::shared_ptr<const engine::TextureAtlas>, std::less<>> atlas;  // by XML path
+    std::set<std::string, std::less<>> pagesRefusees;                                       // told once each
 };
 
 TablesPartagees& tables() { return TablesPartagees::instance(); }
@@ -118,7 +121,16 @@ std::shared_ptr<const engine::TextureAtlas> Images::atlasDeNom(std::string_view 
     const pugi::xml_document* description = chargeur_.xml(cheminAtlas);
     if (!description)
         throw RessourceAbsente("Images: no atlas description loaded for \"" + cheminAtlas + "\"" + raisonDuRefus(nom));
-    const engine::Texture texture = creeTexture(fournisseur_.urlBitmapAtlasPour(nom));
+    const std::string cheminPage = fournisseur_.urlBitmapAtlasPour(nom);
+    // A page far larger than its regions is refused before it takes GPU memory.
+    if (const auto page = chargeur_.bitmap(cheminPage))
+        if (const auto probleme = engine::ImageCheck::atlasPageProblem(*description, page->width(), page->height())) {
+            const std::string raison =
+                "the atlas page \"" + cheminPage + "\" " + *probleme + " (\"" + cheminAtlas + "\"): refused";
+            if (tables().pagesRefusees.insert(cheminPage).second) engine::log::warning("Images", raison);
+            throw RessourceAbsente("Images: " + raison);
+        }
+    const engine::Texture texture = creeTexture(cheminPage);
     auto fait =
         std::make_shared<const engine::TextureAtlas>(engine::TextureAtlas::fromXml(texture, *description, cheminAtlas));
     atlas.emplace(cheminAtlas, fait);
