@@ -50,9 +50,10 @@ SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* 
     if (const auto damage = ImageCheck::damage(*bytes))
         log::warningLine("Bitmap") << "\"" << file.string() << "\" " << *damage;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    std::string type = file.extension().string();
-    if (!type.empty()) type.erase(0, 1);
-    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, type.c_str()) : nullptr;
+    // The decoder of the format the bytes say, whatever the file's name.
+    const bool jpeg = ImageCheck::formatOf(*bytes) == ImageCheck::Format::jpeg;
+    SDL_Surface* surface = stream ? (jpeg ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream)) : nullptr;
+    if (stream) SDL_RWclose(stream);
     if (!surface && error) *error = "cannot decode \"" + file.string() + "\": " + IMG_GetError();
     return surface;
 }

@@ -52,6 +52,7 @@ JpegWalk walkJpeg(std::string_view bytes) {
         while (at < end && byteAt(bytes, at) == 0xFF) ++at;
         if (at >= end) break;
         const unsigned marker = byteAt(bytes, at++);
+        if (marker == 0x00) continue;  // a stuffed 0xFF is no marker: the decoder looks on
         if (marker == 0xD9) {
             walk.reachesItsEnd = true;
             break;
@@ -59,7 +60,12 @@ JpegWalk walkJpeg(std::string_view bytes) {
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
         if (at + 2 > end) break;
         const std::size_t length = bigEndian(bytes, at, 2);
-        if (length < 2 || at + length > end) break;
+        if (length < 2) {
+            // The decoder skips nothing more and looks for the next marker from there.
+            at += 2;
+            continue;
+        }
+        if (at + length > end) break;
         if (isFrameHeader(marker) && !walk.size && length >= 7)
             walk.size = ImageCheck::Size{static_cast<int>(bigEndian(bytes, at + 5, 2)),
                                          static_cast<int>(bigEndian(bytes, at + 3, 2))};
@@ -79,6 +85,21 @@ JpegWalk walkJpeg(std::string_view bytes) {
         if (at + 1 >= end) break;
     }
     return walk;
+}
+
+// Whether every chunk lies inside the bytes, up to the end chunk. SDL feeds the PNG decoder from
+// memory without telling it of a short read: for a chunk said to run past the end it checksums
+// bytes that are not there, for minutes, and reads the chunks after it from stale memory.
+bool pngChunksReachTheirEnd(std::string_view bytes) {
+    std::size_t at = kPngSignature.size();
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = bigEndian(bytes, at, 4);
+        if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) return false;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        at += 12 + length;
+        if (type == "IEND") return true;
+    }
+    return false;
 }
 
 std::string sizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
@@ -102,6 +123,12 @@ long long powerOfTwoHolding(double side) {
 
 }  // namespace
 
+ImageCheck::Format ImageCheck::formatOf(std::string_view bytes) {
+    if (isJpeg(bytes)) return Format::jpeg;
+    if (bytes.substr(0, 8) == kPngSignature) return Format::png;
+    return Format::other;
+}
+
 std::optional<ImageCheck::Size> ImageCheck::declaredSize(std::string_view bytes) {
     // Signature, then the header chunk: its length, "IHDR", width and height.
     if (bytes.size() >= 24 && bytes.substr(0, 8) == kPngSignature && bytes.substr(12, 4) == "IHDR") {
@@ -116,6 +143,11 @@ std::optional<ImageCheck::Size> ImageCheck::declaredSize(std::string_view bytes)
 }
 
 std::optional<std::string> ImageCheck::problem(std::string_view bytes) {
+    // The decoder reads a dozen other formats by their first bytes; the package holds two.
+    const Format format = formatOf(bytes);
+    if (format == Format::other) return std::string("is neither a PNG nor a JPEG picture: not decoded");
+    if (format == Format::png && !pngChunksReachTheirEnd(bytes))
+        return std::string("is damaged: its PNG chunks run past the end of the file (a file cut short?): not decoded");
     const auto size = declaredSize(bytes);
     if (!size) return std::nullopt;
     const Size largest = largestSize();

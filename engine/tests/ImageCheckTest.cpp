@@ -114,6 +114,16 @@ TEST_F(ImageCheckTest, APictureLargerThanTheLargestTextureIsNotDecoded) {
     }
 }
 
+// The decoder would read a dozen other formats by their first bytes, whatever the file's name.
+TEST_F(ImageCheckTest, OnlyPngAndJpegPicturesAreDecoded) {
+    for (const char* bytes : {"GIF89a\x01\x00\x01\x00", "BM6\x00\x00\x00", "II*\x00", ""}) {
+        const auto file = write("other.png", bytes);
+        std::string error;
+        EXPECT_FALSE(Bitmap::load(file, &error)) << bytes;
+        EXPECT_NE(error.find("\"" + file.string() + "\" is neither a PNG nor a JPEG"), std::string::npos) << error;
+    }
+}
+
 // SDL's JPEG decoder fills what is missing with grey and says nothing: the picture is still
 // decoded, with one line on the log naming it.
 TEST_F(ImageCheckTest, AJpegCutShortIsDecodedAndToldAsDamaged) {
@@ -149,6 +159,56 @@ TEST_F(ImageCheckTest, AJpegCutShortIsDecodedAndToldAsDamaged) {
             EXPECT_EQ(told, "") << c.name;
         }
     }
+}
+
+// The size is read where the decoder finds it, past what the decoder itself skips, so that no
+// picture over the limit gets by: the cases are the fuzzer's findings.
+TEST_F(ImageCheckTest, TheJpegSizeIsReadPastWhatTheDecoderSkips) {
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(enginetest::writeImage(folder / "whole.jpg", 40, 24));
+    const std::string whole = bytesOf(folder / "whole.jpg");
+    const std::string soi = whole.substr(0, 2);
+    const std::string cases[] = {
+        // An application segment of length 0: the decoder looks for the next marker at once.
+        soi + std::string("\xFF\xE0\x00\x00", 4) + whole.substr(2),
+        // A stuffed 0xFF 0x00 between segments is no marker.
+        soi + std::string("\xFF\x00\xFF\xFF", 4) + whole.substr(2),
+    };
+    for (const std::string& bytes : cases) {
+        const auto file = write("skips.jpg", bytes);
+        std::string error;
+        const auto bitmap = Bitmap::load(file, &error);
+        ASSERT_TRUE(bitmap) << error;
+        const auto declared = ImageCheck::declaredSize(bytes);
+        ASSERT_TRUE(declared);
+        EXPECT_EQ(declared->width, 40);
+        EXPECT_EQ(declared->height, 24);
+        ImageCheck::setLargestSize(32, 32);
+        EXPECT_FALSE(Bitmap::load(file, &error)) << "over the limit";
+        ImageCheck::setLargestSize(0, 0);
+    }
+}
+
+// SDL reads a PNG from memory without telling the decoder of a short read: a chunk said to run
+// past the end would be checksummed over bytes that are not there, for minutes.
+TEST_F(ImageCheckTest, APngWhoseChunksRunPastTheEndIsRefusedBeforeTheDecoder) {
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(enginetest::writeImage(folder / "whole.png", 8, 6));
+    const std::string whole = bytesOf(folder / "whole.png");
+    std::string longChunk = whole;
+    const std::size_t idat = longChunk.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    longChunk.replace(idat - 4, 4, bigEndian(0x7FFFFF00u));
+    const std::string noEnd = whole.substr(0, whole.size() - 12);
+    for (const std::string& bytes : {longChunk, noEnd}) {
+        const auto file = write("cut.png", bytes);
+        std::string error;
+        EXPECT_FALSE(Bitmap::load(file, &error));
+        EXPECT_NE(error.find("\"" + file.string() + "\" is damaged: its PNG chunks run past the end"),
+                  std::string::npos)
+            << error;
+    }
+    EXPECT_TRUE(Bitmap::load(write("whole.png", whole)));
 }
 
 TEST_F(ImageCheckTest, ARuntimeHandsItsRenderersLargestTextureToTheCheck) {

@@ -21,8 +21,9 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    // Decodes a PNG or JPG file. Nothing when it cannot be read or decoded, or when it is too
-    // large for a texture (ImageCheck), with the reason, naming the file, in *error when given. A
+    // Decodes a PNG or JPG file. Nothing when it cannot be read or decoded, is of another format
+    // or too large for a texture (ImageCheck), with the reason, naming the file, in *error when
+    // given. A
     // JPEG cut short is decoded as far as it goes and told on the log.
     static std::optional<Bitmap> load(const std::filesystem::path& file, std::string* error = nullptr);
     // The same as a bare surface owned by the caller; only a regular file is opened.

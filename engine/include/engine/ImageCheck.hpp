@@ -10,9 +10,9 @@ class xml_document;
 
 namespace engine {
 
-// Looks at an image file's bytes before they are decoded: a picture too large to become a
-// texture is refused before its pixels take any memory, and a JPEG cut short, which the decoder
-// fills with grey without a word, is found out so that it can be told.
+// Looks at an image file's bytes before they are decoded: a file that is no PNG or JPEG, and a
+// picture too large to become a texture, are refused before their pixels take any memory; a JPEG
+// cut short, which the decoder fills with grey without a word, is found out so that it is told.
 class ImageCheck {
 public:
     struct Size {
@@ -20,14 +20,21 @@ public:
         int height = 0;
     };
 
+    enum class Format { other, png, jpeg };
+
     // The largest picture a renderer that states no limit is given.
     static constexpr int kDefaultLargest = 16384;
 
+    // What the bytes' signature says they are; the decoder of that format alone should read
+    // them (SDL's own guess tries a dozen decoders on bytes that its JPEG test turns down).
+    static Format formatOf(std::string_view bytes);
     // The size a PNG (its header) or a JPEG (its first frame header) says it has; nothing for
     // other bytes, or when the header is cut.
     static std::optional<Size> declaredSize(std::string_view bytes);
     // Why these bytes must not be decoded, as the end of a sentence naming the file ("is 20000 x
-    // 20000 pixels, ..."); nothing when they may go to the decoder, which then judges them.
+    // 20000 pixels, ..."): neither PNG nor JPEG, a PNG whose chunks run past the end of the file
+    // (which SDL's decoder reads for minutes), or larger than the largest texture. Nothing when
+    // they may go to the decoder, which then judges them.
     static std::optional<std::string> problem(std::string_view bytes);
     // What the decoder will make up for in silence, in the same form: a JPEG whose data stops
     // before its end comes out with the rest grey. Such a picture is still decoded.
