@@ -8,23 +8,10 @@
 
 #include "harness/CopieDuPaquet.hpp"
 #include "presentation/Menus.hpp"
-#include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
 
 namespace {
 
 using namespace menus;
-
-// Home, play, normal, survival, then the first panel of the list.
-void choisisLePremierNiveau(JeuSansEcran& jeu) {
-    jeu.fais(kJouer).fais("wait 0.3").fais(colonne(1)).fais("wait 0.3").fais(colonne(0)).fais("wait 0.5");
-    ASSERT_EQ(ecran(), "ChoixNiveau");
-    for (engine::DisplayObject* c : ecranAffiche<ScreenChoixNiveau>().controles())
-        if (typeid(*c) == typeid(engine::ui::Button)) {
-            jeu.fais(tapSur(*c));
-            return;
-        }
-    FAIL() << "no panel in the list";
-}
 
 TEST(LancementRefuse, AGarbageCommonFileSendsTheChosenLevelBackToTheListWithTheReason) {
     CopieDuPaquet copie;
@@ -39,7 +26,7 @@ TEST(LancementRefuse, AGarbageCommonFileSendsTheChosenLevelBackToTheListWithTheR
     }
 
     Journal presentateur("PresentateurNiveau");
-    choisisLePremierNiveau(*jeu);
+    versLePremierNiveau(*jeu);
     jeu->fais("wait 0.5");
     EXPECT_EQ(ecran(), "ChoixNiveau");
     ASSERT_EQ(presentateur.lignes.size(), 1u);
