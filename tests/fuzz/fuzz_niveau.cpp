@@ -270,7 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Kept small: the fuzz build stops at any unsigned wrap.
     std::uint64_t graine = 0;
-    for (unsigned char c : entree) graine = (graine * 31 + c) % 1000003;
+    for (char c : entree) graine = (graine * 31 + static_cast<unsigned char>(c)) % 1000003;
     static const char* const MODES[] = {Mode::SURVIE, Mode::TIMEATTACK};
     static const char* const DIFFICULTES[] = {"facile", "normal", "difficile"};
     joue(*j.racine(), niveau, MODES[graine % 2], DIFFICULTES[(graine / 2) % 3]);
