@@ -7,7 +7,6 @@
 
 #include "engine/FileSystem.hpp"
 #include "engine/ImageCheck.hpp"
-#include "engine/Log.hpp"
 
 namespace engine {
 
@@ -25,7 +24,8 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
     : surface_(std::exchange(other.surface_, nullptr)),
       width_(other.width_),
       height_(other.height_),
-      sourceFile_(std::move(other.sourceFile_)) {}
+      sourceFile_(std::move(other.sourceFile_)),
+      damage_(std::move(other.damage_)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this != &other) {
@@ -34,11 +34,12 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
         width_ = other.width_;
         height_ = other.height_;
         sourceFile_ = std::move(other.sourceFile_);
+        damage_ = std::move(other.damage_);
     }
     return *this;
 }
 
-SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* error) {
+SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* error, std::string* damage) {
     // Read through FileSystem so that only a regular file is opened: SDL_image would wait on a
     // FIFO for ever.
     const auto bytes = FileSystem::readText(file, error);
@@ -47,8 +48,8 @@ SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* 
         if (error) *error = "\"" + file.string() + "\" " + *problem;
         return nullptr;
     }
-    if (const auto damage = ImageCheck::damage(*bytes))
-        log::warningLine("Bitmap") << "\"" << file.string() << "\" " << *damage;
+    if (damage)
+        if (const auto made = ImageCheck::damage(*bytes)) *damage = "\"" + file.string() + "\" " + *made;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     // The decoder of the format the bytes say, whatever the file's name.
     const bool jpeg = ImageCheck::formatOf(*bytes) == ImageCheck::Format::jpeg;
@@ -59,9 +60,12 @@ SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* 
 }
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::string* error) {
-    SDL_Surface* surface = decodeFile(file, error);
+    std::string damage;
+    SDL_Surface* surface = decodeFile(file, error, &damage);
     if (!surface) return std::nullopt;
-    return Bitmap(surface, file);
+    Bitmap bitmap(surface, file);
+    bitmap.damage_ = std::move(damage);
+    return bitmap;
 }
 
 void Bitmap::release() {

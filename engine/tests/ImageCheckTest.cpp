@@ -12,7 +12,6 @@
 
 #include "HeadlessRuntime.hpp"
 #include "ImageFiles.hpp"
-#include "LogCapture.hpp"
 #include "engine/Bitmap.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
@@ -125,7 +124,7 @@ TEST_F(ImageCheckTest, OnlyPngAndJpegPicturesAreDecoded) {
 }
 
 // SDL's JPEG decoder fills what is missing with grey and says nothing: the picture is still
-// decoded, with one line on the log naming it.
+// decoded, and says what is wrong with it, naming its file.
 TEST_F(ImageCheckTest, AJpegCutShortIsDecodedAndToldAsDamaged) {
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(enginetest::writeImage(folder / "whole.jpg", 64, 48, 0x3366CC));
@@ -147,16 +146,15 @@ TEST_F(ImageCheckTest, AJpegCutShortIsDecodedAndToldAsDamaged) {
     };
     for (const Case& c : cases) {
         const auto file = write(c.name, c.bytes);
-        enginetest::LogCapture log;
         std::string error;
         const auto bitmap = Bitmap::load(file, &error);
-        const std::string told = log.take();
         ASSERT_TRUE(bitmap) << c.name << ": " << error;
         EXPECT_EQ(bitmap->width(), 64) << c.name;
         if (c.damaged) {
-            EXPECT_NE(told.find("\"" + file.string() + "\" is damaged"), std::string::npos) << c.name << ": " << told;
+            EXPECT_EQ(bitmap->damage().find("\"" + file.string() + "\" is damaged"), 0u)
+                << c.name << ": " << bitmap->damage();
         } else {
-            EXPECT_EQ(told, "") << c.name;
+            EXPECT_EQ(bitmap->damage(), "") << c.name;
         }
     }
 }

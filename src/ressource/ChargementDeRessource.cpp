@@ -44,6 +44,8 @@ std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::p
             engine::log::warningLine("ChargementDeRessource") << erreur;
             return std::nullopt;
         }
+        // Decoded all the same: the picture shows, grey where it was cut.
+        if (!bitmap->damage().empty()) engine::log::warningLine("ChargementDeRessource") << bitmap->damage();
         return Ressource::depuisBitmap(std::make_shared<engine::Bitmap>(std::move(*bitmap)));
     }
     const auto texte = engine::FileSystem::readText(fichier, &erreur);

@@ -44,8 +44,8 @@ TEST(ImagesAbimees, ADecorCutShortIsToldAndTheLevelPlaysWithIt) {
     jeu.demarre();
     jeu.fais("level bus survie normal").fais("wait 0.5");
     const std::string lignes = journal.lis();
-    EXPECT_NE(lignes.find("Bitmap: \"" + (copie.racine() / "assetsLocaux" / kImages / "bitmap/bus.jpg").string() +
-                          "\" is damaged"),
+    EXPECT_NE(lignes.find("ChargementDeRessource: \"" +
+                          (copie.racine() / "assetsLocaux" / kImages / "bitmap/bus.jpg").string() + "\" is damaged"),
               std::string::npos)
         << lignes;
 }

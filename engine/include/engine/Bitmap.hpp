@@ -23,11 +23,13 @@ public:
 
     // Decodes a PNG or JPG file. Nothing when it cannot be read or decoded, is of another format
     // or too large for a texture (ImageCheck), with the reason, naming the file, in *error when
-    // given. A
-    // JPEG cut short is decoded as far as it goes and told on the log.
+    // given. A JPEG cut short is decoded as far as it goes, and damage() says so.
     static std::optional<Bitmap> load(const std::filesystem::path& file, std::string* error = nullptr);
-    // The same as a bare surface owned by the caller; only a regular file is opened.
-    static SDL_Surface* decodeFile(const std::filesystem::path& file, std::string* error = nullptr);
+    // The same as a bare surface owned by the caller; only a regular file is opened. What the
+    // decoder made up for goes to *damage when given (nothing is logged: decoding may run on
+    // any thread).
+    static SDL_Surface* decodeFile(const std::filesystem::path& file, std::string* error = nullptr,
+                                   std::string* damage = nullptr);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -35,6 +37,9 @@ public:
     // Null once the pixels are released.
     SDL_Surface* surface() const { return surface_; }
     const std::filesystem::path& sourceFile() const { return sourceFile_; }
+    // What the decoder made up for in silence, naming the file (a JPEG cut short comes out grey
+    // below the cut); empty for a whole picture.
+    const std::string& damage() const { return damage_; }
 
     // Frees the pixels; the size is kept.
     void release();
@@ -46,6 +51,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::filesystem::path sourceFile_;
+    std::string damage_;
 };
 
 }  // namespace engine
