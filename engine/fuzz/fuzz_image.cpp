@@ -5,10 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "FuzzQuiet.hpp"
 #include "engine/Bitmap.hpp"
@@ -45,6 +47,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // first picture that does not decode is not taken for a leak.
     SDL_SetError("%s", "");
     engine::ImageCheck::setLargestSize(kLargest, kLargest);
+    // Its folder is made before the handler is registered, so it outlives the handler.
+    file(false);
+    std::atexit([] {
+        std::error_code error;
+        for (bool jpeg : {false, true}) std::filesystem::remove(file(jpeg), error);
+    });
     return 0;
 }
 
