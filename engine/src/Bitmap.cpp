@@ -7,6 +7,7 @@
 
 #include "SurfacePreparation.hpp"
 #include "engine/FileSystem.hpp"
+#include "engine/ImageCheck.hpp"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
       width_(other.width_),
       height_(other.height_),
       drawnScale_(other.drawnScale_),
-      sourceFile_(std::move(other.sourceFile_)) {}
+      sourceFile_(std::move(other.sourceFile_)),
+      damage_(std::move(other.damage_)) {}
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this != &other) {
@@ -41,27 +43,38 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
         height_ = other.height_;
         drawnScale_ = other.drawnScale_;
         sourceFile_ = std::move(other.sourceFile_);
+        damage_ = std::move(other.damage_);
     }
     return *this;
 }
 
-SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* error) {
+SDL_Surface* Bitmap::decodeFile(const std::filesystem::path& file, std::string* error, std::string* damage) {
     // Read through FileSystem so that only a regular file is opened: SDL_image would wait on a
     // FIFO for ever.
     const auto bytes = FileSystem::readText(file, error);
     if (!bytes) return nullptr;
+    if (const auto problem = ImageCheck::problem(*bytes)) {
+        if (error) *error = "\"" + file.string() + "\" " + *problem;
+        return nullptr;
+    }
+    if (damage)
+        if (const auto made = ImageCheck::damage(*bytes)) *damage = "\"" + file.string() + "\" " + *made;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    std::string type = file.extension().string();
-    if (!type.empty()) type.erase(0, 1);
-    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, type.c_str()) : nullptr;
+    // The decoder of the format the bytes say, whatever the file's name.
+    const bool jpeg = ImageCheck::formatOf(*bytes) == ImageCheck::Format::jpeg;
+    SDL_Surface* surface = stream ? (jpeg ? IMG_LoadJPG_RW(stream) : IMG_LoadPNG_RW(stream)) : nullptr;
+    if (stream) SDL_RWclose(stream);
     if (!surface && error) *error = "cannot decode \"" + file.string() + "\": " + IMG_GetError();
     return surface;
 }
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file, std::string* error) {
-    SDL_Surface* surface = decodeFile(file, error);
+    std::string damage;
+    SDL_Surface* surface = decodeFile(file, error, &damage);
     if (!surface) return std::nullopt;
-    return Bitmap(surface, file);
+    Bitmap bitmap(surface, file);
+    bitmap.damage_ = std::move(damage);
+    return bitmap;
 }
 
 std::optional<Bitmap> Bitmap::loadForDrawing(const std::filesystem::path& file, double drawnScale, std::string* error) {

@@ -57,6 +57,11 @@ std::optional<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::vector<
     font.baseline_ = common.attribute("base").as_double() / scale;
     // BMFont writes a negative size when the face was sized by its cells rather than its em.
     const double size = std::abs(info.attribute("size").as_double());
+    if (!std::isfinite(size)) {
+        // The parser reads "inf..." and "nan..." as numbers: "info10" is infinite.
+        fail(error, "the <info size> is a number that is not finite");
+        return std::nullopt;
+    }
     font.size_ = size > 0 ? size / scale : font.lineHeight_;
 
     for (const pugi::xml_node c : root.child("chars").children("char")) {

@@ -14,6 +14,7 @@
 
 #include "engine/Audio.hpp"
 #include "engine/Display.hpp"
+#include "engine/ImageCheck.hpp"
 #include "engine/Log.hpp"
 #include "engine/PictureDecoder.hpp"
 #include "engine/Renderer.hpp"
@@ -130,8 +131,11 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     }
     SDL_RendererInfo info;
     // The software renderer claims vsync yet presents at once, so only a GPU renderer's counts.
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        // No picture is decoded that this renderer could not take as a texture.
+        ImageCheck::setLargestSize(info.max_texture_width, info.max_texture_height);
+    }
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
     pictureDecoder_ = std::make_unique<PictureDecoder>();

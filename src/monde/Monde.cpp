@@ -44,6 +44,9 @@ void Monde::initialiseToi(const DescriptionNiveau& description) {
                 "Niveau « " + description.id.value_or("") +
                 " » : le point du projectile du lance-pierre n'est pas au-dessus du bas du jeu");
         auto sac = std::make_unique<SacDeMunitions>(description.projectile.value_or(DescriptionObjet()));
+        // Projectiles are made at each shot: one made now lets a picture the template lacks fail
+        // the launch rather than the first shot.
+        (void)sac->creeProjectile();
         auto lancePierre = std::make_unique<LancePierre>(*description.lancePierre, std::move(sac));
         lancePierre_ = lancePierre.get();
         activables_.push_back(std::move(lancePierre));

@@ -35,12 +35,15 @@ void pourLaProchaineImage(std::function<void()> appel) {
 }
 
 // A decoded picture as the cache keeps it; nothing, with a line on the log naming the file, when
-// it could not be read or decoded.
+// it could not be read or decoded. Its damage, if the decoder made up for some, is told here, on
+// the game's thread.
 std::optional<Ressource> enRessource(std::optional<engine::Bitmap> bitmap, const std::string& erreur) {
     if (!bitmap) {
         engine::log::warningLine("ChargementDeRessource") << erreur;
         return std::nullopt;
     }
+    // Decoded all the same: the picture shows, grey where it was cut.
+    if (!bitmap->damage().empty()) engine::log::warningLine("ChargementDeRessource") << bitmap->damage();
     return Ressource::depuisBitmap(std::make_shared<engine::Bitmap>(std::move(*bitmap)));
 }
 

@@ -24,6 +24,7 @@
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
+#include "niveau/ControleDeDescription.hpp"
 #include "niveau/DescriptionNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "ressource/ChargementDeRessource.hpp"
@@ -302,6 +303,16 @@ TEST_P(NiveauLivre, MatchesTheCatalogue) {
     EXPECT_EQ(description.projectile->nom, attendu.projectile);
     EXPECT_EQ(description.projectile->groupe, "commun");
     ASSERT_TRUE(description.lancePierre);
+}
+
+// Every level is offered in both modes at the three difficulties: it must end and be winnable in
+// each of them.
+TEST_P(NiveauLivre, CanEndAndBeWonInEveryModeAtEveryDifficulty) {
+    for (const char* mode : {"survie", "timeAttack"})
+        for (const char* difficulte : {"facile", "normal", "difficile"})
+            for (const FauteDeJeu& faute : ControleDeDescription::fautesDeJeu(description, mode, difficulte))
+                ADD_FAILURE() << GetParam().id << " in " << mode << " at " << difficulte << ": " << faute.cle << ": "
+                              << faute.probleme;
 }
 
 TEST_P(NiveauLivre, KeepsEveryObjectInsideTheGameAndClearOfTheTopBar) {

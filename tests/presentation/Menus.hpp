@@ -1,15 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "FabriquePresentation.hpp"
 #include "engine/DisplayObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/ScreenNavigator.hpp"
 #include "harness/JeuSansEcran.hpp"
 #include "presentation/gpu/controle/BoutonTextureGpu.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
+#include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
 
 // Helpers of the menu tests: the navigator of the running game, taps on display objects, and
 // the log lines of a source.
@@ -53,6 +58,18 @@ inline void jusquAuNiveau(JeuSansEcran& jeu) {
         }
         jeu.fais("wait 0.016");
     }
+}
+
+// Home, play, normal, survival, and the first panel of the list (the bus at first run).
+inline void versLePremierNiveau(JeuSansEcran& jeu) {
+    jeu.fais(kJouer).fais("wait 0.3").fais(colonne(1)).fais("wait 0.3").fais(colonne(0)).fais("wait 0.5");
+    ASSERT_EQ(ecran(), "ChoixNiveau");
+    for (engine::DisplayObject* c : ecranAffiche<ScreenChoixNiveau>().controles())
+        if (typeid(*c) == typeid(engine::ui::Button)) {
+            jeu.fais(tapSur(*c));
+            return;
+        }
+    FAIL() << "no panel in the list";
 }
 
 // Keeps the lines of one source while it lives.

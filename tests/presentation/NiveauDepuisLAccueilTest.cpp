@@ -52,18 +52,6 @@ const PresentateurNiveau& presentateur() {
     return *p;
 }
 
-// Home, play, normal, survival, and the first panel of the list.
-void versLeBus(JeuSansEcran& jeu) {
-    jeu.fais(kJouer).fais("wait 0.3").fais(colonne(1)).fais("wait 0.3").fais(colonne(0)).fais("wait 0.5");
-    ASSERT_EQ(ecran(), "ChoixNiveau");
-    for (engine::DisplayObject* c : ecranAffiche<ScreenChoixNiveau>().controles())
-        if (typeid(*c) == typeid(engine::ui::Button)) {
-            jeu.fais(tapSur(*c));
-            return;
-        }
-    FAIL() << "no panel in the list";
-}
-
 // Frames until the screen is on display, seeing every screen on the way.
 std::vector<std::string> jusquA(JeuSansEcran& jeu, const std::string& identifiant) {
     std::vector<std::string> vus;
@@ -90,7 +78,7 @@ protected:
 TEST_F(NiveauDepuisLAccueil, TapsAndDragsPlayTheBusToItsEndAndEveryWayOnHandsOver) {
     JeuSansEcran jeu({"--seed", "3", "--lang", "fr", "--save-dir", sauvegarde_.string()});
     jeu.demarre().fais("wait 0.3");
-    versLeBus(jeu);
+    versLePremierNiveau(jeu);
     // The first play in the difficulty shows the objective.
     const auto chargement = jusquA(jeu, "Objectif");
     ASSERT_EQ(ecran(), "Objectif");
@@ -173,7 +161,7 @@ TEST_F(NiveauDepuisLAccueil, TheFirstRuleIsAnnouncedWhenTheObjectiveStartsTheLev
         << json{{"Niveaux débloqués", {{"normal", {{"niveauxDebloques", {"ballons"}}}}}}}.dump();
     JeuSansEcran jeu({"--seed", "3", "--lang", "en", "--save-dir", sauvegarde_.string()});
     jeu.demarre().fais("wait 0.3");
-    versLeBus(jeu);
+    versLePremierNiveau(jeu);
     jusquA(jeu, "Objectif");
     ASSERT_EQ(ecran(), "Objectif");
     EXPECT_EQ(presentateur().idNiveau(), "ballons");
@@ -199,7 +187,7 @@ TEST_F(NiveauDepuisLAccueil, TheBotPlaysALevelChosenInTheMenus) {
     {
         JeuSansEcran jeu({"--seed", "11", "--save-dir", sauvegarde_.string()});
         jeu.demarre().fais("wait 0.3");
-        versLeBus(jeu);
+        versLePremierNiveau(jeu);
         jeu.fais("bot 180").fais("wait 1");
         EXPECT_EQ(ecran(), "FinDeNiveau");
         EXPECT_EQ(presentateur().idNiveau(), "bus");

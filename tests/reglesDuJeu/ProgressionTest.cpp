@@ -29,7 +29,7 @@ protected:
     void SetUp() override { paquet_.ecris("commun", "{}"); }
 
     void disponibles(const std::vector<std::string>& ids) {
-        for (const auto& id : ids) paquet_.ecris(id, "{\"id\": \"" + id + "\"}");
+        for (const auto& id : ids) paquet_.ecrisJouable(id);
         ASSERT_TRUE(paquet_.charge());
     }
     // The record as a new run reads it back from the store file.

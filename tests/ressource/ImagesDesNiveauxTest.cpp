@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ImageCheck.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -302,6 +304,30 @@ TEST(PaquetComplet, StaysUnderSixtyMegabytesWithEveryAtlasPageWithinWhatEveryDev
         ASSERT_TRUE(taille) << f.path();
         EXPECT_LE(taille->first, 2048u) << f.path();
         EXPECT_LE(taille->second, 2048u) << f.path();
+    }
+}
+
+// The game would refuse a picture too large for a texture, tell a JPEG cut short, and refuse an
+// atlas page larger than its description: none of the shipped pictures may meet either.
+TEST(PaquetComplet, EveryPictureDecodesWithoutAComplaintAndEveryAtlasPageFitsItsDescription) {
+    const auto octets = [](const fs::path& fichier) {
+        std::ifstream entree(fichier, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(entree), {});
+    };
+    for (const char* dossier : {"bitmap", "bitmapAtlas"})
+        for (const auto& f : fs::directory_iterator(kImages / dossier)) {
+            const std::string image = octets(f.path());
+            EXPECT_FALSE(engine::ImageCheck::problem(image)) << f.path();
+            EXPECT_FALSE(engine::ImageCheck::damage(image)) << f.path();
+        }
+    for (const auto& f : fs::directory_iterator(kImages / "atlas")) {
+        pugi::xml_document description;
+        ASSERT_TRUE(description.load_file(f.path().c_str())) << f.path();
+        const fs::path page = kImages / "bitmapAtlas" / (f.path().stem().string() + ".png");
+        const auto taille = engine::ImageCheck::declaredSize(octets(page));
+        ASSERT_TRUE(taille) << page;
+        const auto probleme = engine::ImageCheck::atlasPageProblem(description, taille->width, taille->height);
+        EXPECT_FALSE(probleme) << page << " " << probleme.value_or("");
     }
 }
 

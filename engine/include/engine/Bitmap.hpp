@@ -24,12 +24,15 @@ public:
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
-    // Decodes a PNG or JPG file. Nothing when it cannot be read or decoded, with the reason,
-    // naming the file, in *error when given.
+    // Decodes a PNG or JPG file. Nothing when it cannot be read or decoded, is of another format
+    // or too large for a texture (ImageCheck), with the reason, naming the file, in *error when
+    // given. A JPEG cut short is decoded as far as it goes, and damage() says so.
     static std::optional<Bitmap> load(const std::filesystem::path& file, std::string* error = nullptr);
     // The same as a bare surface owned by the caller; only a regular file is opened. Every picture
-    // file of the game is decoded here.
-    static SDL_Surface* decodeFile(const std::filesystem::path& file, std::string* error = nullptr);
+    // file of the game is decoded here. What the decoder made up for goes to *damage when given
+    // (nothing is logged: decoding may run on any thread).
+    static SDL_Surface* decodeFile(const std::filesystem::path& file, std::string* error = nullptr,
+                                   std::string* damage = nullptr);
     // Decodes the file and prepares its pixels for drawing at that scale (prepareForDrawing).
     // Safe on any thread.
     static std::optional<Bitmap> loadForDrawing(const std::filesystem::path& file, double drawnScale,
@@ -48,6 +51,9 @@ public:
     // Null once the pixels are released.
     SDL_Surface* surface() const { return surface_; }
     const std::filesystem::path& sourceFile() const { return sourceFile_; }
+    // What the decoder made up for in silence, naming the file (a JPEG cut short comes out grey
+    // below the cut); empty for a whole picture.
+    const std::string& damage() const { return damage_; }
 
     // Frees the pixels; the size is kept.
     void release();
@@ -60,6 +66,7 @@ private:
     int height_ = 0;
     double drawnScale_ = 1;
     std::filesystem::path sourceFile_;
+    std::string damage_;
 };
 
 }  // namespace engine

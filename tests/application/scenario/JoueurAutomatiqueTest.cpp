@@ -6,6 +6,7 @@
 #include "deplacement/FabriqueDeDeplacement.hpp"
 #include "deplacement/gpu/FabriqueDeDeplacementGpu.hpp"
 #include "engine/FrameQueue.hpp"
+#include "harness/DoigtSurLeNiveau.hpp"
 #include "monde/Monde.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/LanceurDeNiveauBase.hpp"
@@ -31,20 +32,6 @@ DescriptionNiveau livre(const std::string& id) {
     return chargeur.charge(id);
 }
 
-// The finger on the level, where the game root puts a touch that began on the projectile.
-class DoigtSurLeNiveau : public JoueurAutomatique::Doigt {
-public:
-    void pose(engine::Point p) override { poste(Evenement::TOUCHE_COMMENCE, p); }
-    void deplace(engine::Point p) override { poste(Evenement::TOUCHE_DEPLACE, p); }
-    void leve(engine::Point p) override { poste(Evenement::TOUCHE_TERMINE, p); }
-    void sortOuCacheLeLancePierre() override {
-        BusDEvenement::instance()->evenementSurvenu(Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE);
-    }
-
-private:
-    static void poste(const Evenement& e, engine::Point p) { BusDEvenement::instance()->evenementSurvenu(e, p); }
-};
-
 class LanceurSansAffichage : public LanceurDeNiveauBase {
 protected:
     void elementActive(AvecApparence&) override {}
@@ -65,7 +52,7 @@ protected:
         AvecRegles::SetUp();
         // The whole catalogue is available, so that every level has its next one to unlock.
         for (const FicheChapitre& chapitre : Niveaux::instance().tousLesNiveaux())
-            for (const auto& fiche : chapitre.niveaux) paquet_->ecris(fiche->id, R"({"id": ")" + fiche->id + R"("})");
+            for (const auto& fiche : chapitre.niveaux) paquet_->ecrisJouable(fiche->id);
         ASSERT_TRUE(paquet_->charge());
         Configuration::instance().largeurDuJeu = 720;
         Configuration::instance().hauteurDuJeu = 1280;

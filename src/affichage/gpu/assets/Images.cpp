@@ -1,7 +1,9 @@
 #include "affichage/gpu/assets/Images.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/FileSystem.hpp"
 #include "engine/Image.hpp"
+#include "engine/ImageCheck.hpp"
 #include "engine/Log.hpp"
 #include "engine/PictureDecoder.hpp"
 #include "engine/Renderer.hpp"
@@ -29,6 +32,7 @@ struct TablesPartagees : Service<TablesPartagees, Presence::Toujours> {
     std::map<std::string, std::weak_ptr<engine::TextureSource>, std::less<>> texturesRelachees;
     std::map<std::string, std::weak_ptr<const engine::TextureAtlas>, std::less<>> atlasRelaches;
     double echelleDeLEcran = 0;
+    std::set<std::string, std::less<>> pagesRefusees;  // told once each
 };
 
 // The package's pictures are at most one atlas page on a side.
@@ -233,7 +237,19 @@ std::shared_ptr<const engine::TextureAtlas> Images::atlasDeNom(std::string_view 
     const pugi::xml_document* description = chargeur_.xml(cheminAtlas);
     if (!description)
         throw RessourceAbsente("Images: no atlas description loaded for \"" + cheminAtlas + "\"" + raisonDuRefus(nom));
-    const engine::Texture texture = creeTexture(fournisseur_.urlBitmapAtlasPour(nom));
+    const std::string cheminPage = fournisseur_.urlBitmapAtlasPour(nom);
+    // A page far larger than its regions is refused before it takes GPU memory.
+    // Its own size, not the size it was resampled to for this screen.
+    if (const auto page = chargeur_.bitmap(cheminPage))
+        if (const auto probleme = engine::ImageCheck::atlasPageProblem(
+                *description, static_cast<int>(std::lround(page->width() / page->drawnScale())),
+                static_cast<int>(std::lround(page->height() / page->drawnScale())))) {
+            const std::string raison =
+                "the atlas page \"" + cheminPage + "\" " + *probleme + " (\"" + cheminAtlas + "\"): refused";
+            if (tables().pagesRefusees.insert(cheminPage).second) engine::log::warning("Images", raison);
+            throw RessourceAbsente("Images: " + raison);
+        }
+    const engine::Texture texture = creeTexture(cheminPage);
     auto fait =
         std::make_shared<const engine::TextureAtlas>(engine::TextureAtlas::fromXml(texture, *description, cheminAtlas));
     atlas.emplace(cheminAtlas, fait);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,31 @@ TEST_F(ImagesTest, AnAtlasIsMadeOnceOverTheSharedTextureOfItsBitmap) {
     const engine::Texture texture = images().creeTexture(images().fournisseurDUrlDImage().urlBitmapAtlasPour("menu"));
     EXPECT_EQ(atlas->texture("bouton_1").source(), texture.source());
     EXPECT_EQ(Images::nombreDAtlas(), 1u);
+}
+
+// A page far larger than the regions its description places is refused before it reaches the
+// GPU, told once.
+TEST_F(ImagesTest, AnAtlasPageLargerThanItsDescriptionIsRefusedAndToldOnce) {
+    writeImage(dossier() / "bitmapAtlas/grand.png", 600, 32, 0x00FF00);
+    writeText(dossier() / "atlas/grand.xml", R"(<TextureAtlas imagePath="grand.png">
+        <SubTexture name="a" x="0" y="0" width="60" height="32"/>
+    </TextureAtlas>)");
+    ASSERT_EQ(charge({"grand", "menu"}), 1);
+    for (int fois = 0; fois < 2; ++fois) {
+        try {
+            images().atlasDeNom("grand");
+            ADD_FAILURE() << "the page was taken";
+        } catch (const RessourceAbsente& erreur) {
+            EXPECT_NE(std::string(erreur.what()).find("600 x 32 pixels, larger than the 64 x 32 page"),
+                      std::string::npos)
+                << erreur.what();
+        }
+    }
+    const std::string journal = journalSurveille_.lis();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 1) << journal;
+    EXPECT_NE(journal.find("bitmapAtlas/grand.png"), std::string::npos) << journal;
+    EXPECT_EQ(Images::nombreDeTextures(), 0u);
+    EXPECT_TRUE(images().atlasDeNom("menu")) << "a page that fits its description is taken";
 }
 
 TEST_F(ImagesTest, ReleasedNamesFailUntilLoadedAgain) {
