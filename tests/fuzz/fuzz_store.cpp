@@ -53,8 +53,14 @@ void catalogue() {
     static engine::FrameQueue file;
     const fs::path niveaux = racine() / "paquet" / NIVEAUX;
     fs::create_directories(niveaux);
-    for (const char* id : {"commun", "bus", "salleDeClasse"})
-        ecris(niveaux / (std::string(id) + ".json"), "{\"id\": \"" + std::string(id) + "\"}");
+    ecris(niveaux / "commun.json", R"({"id": "commun"})");
+    // Levels the loader's checks let through: rules for both modes, one target, a projectile.
+    for (const std::string id : {"bus", "salleDeClasse"})
+        ecris(niveaux / (id + ".json"), R"({"id": ")" + id + R"(", "reglesDuJeu": {"type": "standard",
+            "scoreAAtteindre": 1200, "nombreDeVies": 3, "temps": 120, "objectifTimeAttack": "score"},
+            "cibles": [{"nom": "cible", "groupe": ")" +
+                                            id + R"(", "x": 100, "y": 300, "largeur": 100, "hauteur": 100}],
+            "projectile": {"nom": "projectile", "groupe": "commun", "largeur": 50, "hauteur": 50}})");
     VerificateurDeResourcesSupportees::definisDossierDuPaquet(racine() / "paquet");
     ChargementDeRessource::definisFileDAttente(&file);
     ChargeurDeNiveau::initialise(NIVEAUX);
