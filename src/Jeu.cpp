@@ -24,10 +24,7 @@ Jeu::Jeu() {
     ajout_ = onAddedToStage.connectOnce([this] { installeToi(); });
 }
 
-Jeu::~Jeu() {
-    // The screens go before the theme and the bus they rely on.
-    FabriquePresentation::stoppe();
-}
+Jeu::~Jeu() = default;
 
 void Jeu::installeToi() {
     engine::Stage& scene = *stage();

@@ -1,8 +1,11 @@
 #include "MoonPebble.hpp"
 
+#include <cmath>
+
 #include "Jeu.hpp"
 #include "affichage/gpu/assets/FournisseurDUrlDImage.hpp"
 #include "affichage/gpu/assets/Images.hpp"
+#include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "application/AvecStartStop.hpp"
 #include "configuration/Configuration.hpp"
@@ -20,7 +23,8 @@
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
-// Behind the screens, where nothing is drawn yet; the letterbox bands stay black.
+// Behind the screens, where nothing is drawn yet; the theme gives the stage and the letterbox
+// bands their colour.
 constexpr long kCouleurDeFond = 0x16213E;
 }  // namespace
 
@@ -29,10 +33,7 @@ MoonPebble::MoonPebble(engine::Runtime& runtime) : runtime_(runtime) {
     ajout_ = onAddedToStage.connectOnce([this] { surAjoutALaScene(); });
 }
 
-MoonPebble::~MoonPebble() {
-    // The variant borrows the display to stop and start it.
-    if (affichageGpu_) Application::stoppe();
-}
+MoonPebble::~MoonPebble() = default;
 
 engine::Rect MoonPebble::calculeViewport(unsigned largeurEcran, unsigned hauteurEcran, double largeurDuJeu,
                                          double hauteurDuJeu) {
@@ -62,8 +63,16 @@ void MoonPebble::surAjoutALaScene() {
     }
     const Configuration& configuration = Configuration::instance();
     viewport_ = calculeViewport(largeurEcran, hauteurEcran, configuration.largeurDuJeu, configuration.hauteurDuJeu);
+    // Every picture is made at the size the viewport draws it at.
+    Images::definisEchelleDeLEcran(viewport_.width / configuration.largeurDuJeu);
 
     Images::instance()->assureImagesEnCache([this] { surImageDeDemarrageChargee(); }, {"fondChargement"});
+    // While the start image and the level files come, the home screen's pictures and fonts
+    // decode beside them; the steps below take them as they are.
+    Images::instance()->prevois({"menu", "fondAccueil"});
+    Polices::prevois({static_cast<int>(std::lround(configuration.taillePoliceNormale)),
+                      static_cast<int>(std::lround(configuration.taillePolicePetite)),
+                      static_cast<int>(std::lround(configuration.taillePoliceGrande))});
 }
 
 void MoonPebble::surImageDeDemarrageChargee() {
@@ -78,8 +87,9 @@ void MoonPebble::surImageDeDemarrageChargee() {
 
 void MoonPebble::montreLImageDeDemarrage() {
     std::shared_ptr<engine::Bitmap> bitmap = Images::instance()->creeBitmap("fondChargement");
-    auto image =
-        std::make_unique<engine::Image>(engine::Texture(engine::TextureLoader::copyOf(runtime_.renderer(), *bitmap)));
+    // Its pixels go to the texture, made at the viewport's size; they are not kept beside it.
+    auto image = std::make_unique<engine::Image>(
+        engine::Texture(engine::TextureLoader::fromBitmap(runtime_.renderer(), *bitmap)));
     image->setPosition(viewport_.x, viewport_.y);
     image->setWidth(viewport_.width);
     image->setHeight(viewport_.height);
@@ -90,8 +100,15 @@ void MoonPebble::montreLImageDeDemarrage() {
 
 void MoonPebble::surNiveauxCharges() {
     Niveaux::instance().initialiseLesNiveauxDisponibles();
-    Images::instance()->assureImagesEnCache([this] { surImagesDesMenusChargees(); },
-                                            {"menu", "fondAccueil", "fondMenu", "fondChoixNiveau"});
+    // The home screen's pictures are made as they arrive; the other menus' backgrounds are
+    // decoded only when a screen first shows them, and take no memory until then.
+    auto restants = std::make_shared<int>(2);
+    const auto unDeMoins = [this, restants] {
+        if (--*restants == 0) surImagesDesMenusChargees();
+    };
+    Images& images = *Images::instance();
+    images.assureImagesEnCache(unDeMoins, {"menu", "fondAccueil"}, Images::Chargement::Envoyees);
+    images.assureImagesEnCache(unDeMoins, {"fondMenu", "fondChoixNiveau"}, Images::Chargement::APremiereDemande);
 }
 
 void MoonPebble::surImagesDesMenusChargees() {

@@ -184,6 +184,29 @@ TEST(Demarrage, ALostContextComesBackWithoutRedoingStartUp) {
     jeu.fais("shot apres-perte.png");
 }
 
+// On a screen larger than the game, the home screen's pictures are made once at the size drawn;
+// the other menus' backgrounds wait undecoded until a screen shows them; a lost device brings the
+// textures back at that size, read again from their files.
+TEST(Demarrage, OnALargerScreenPicturesAreMadeAtTheSizeDrawnAndComeBackAtItAfterALoss) {
+    JeuSansEcran jeu({"--screen", "1080x1920"});
+    jeu.demarre();
+    Images& images = *Images::instance();
+    const engine::Texture fond = images.creeImage("fondAccueil")->texture();
+    EXPECT_EQ(fond.source()->pixelWidth(), 1080);
+    EXPECT_EQ(fond.width(), 720) << "measured in game units as on any screen";
+    EXPECT_FALSE(images.creeBitmap("fondAccueil")->hasPixels()) << "its pixels went to the texture";
+    EXPECT_FALSE(images.creeBitmap("fondMenu")->hasPixels()) << "not decoded before a screen shows it";
+    EXPECT_EQ(images.atlasDeNom("menu")->baseTexture().source()->pixelWidth(), 3072);
+
+    enginetest::pushDeviceReset();
+    jeu.fais("wait 0.1");
+    EXPECT_TRUE(fond.isLive());
+    EXPECT_EQ(fond.source()->pixelWidth(), 1080);
+    jeu.fais("tap 660 578").fais("wait 0.1");  // play, at 1.5 times the home screen's place
+    EXPECT_EQ(FabriquePresentation::instance()->navigateur().activeScreenId(), "ChoixDifficulte");
+    EXPECT_EQ(images.creeImage("fondMenu")->texture().source()->pixelWidth(), 1080);
+}
+
 // Keys reach the bus through the variant; the back key becomes "retour demandé": away from home
 // it steps back one screen and the game stays open, since the input bridge prevents the
 // platform's own handling; on the home screen it quits.
@@ -246,15 +269,28 @@ TEST(Demarrage, TheFirstFrameShowsTextInTheBitmapFont) {
     EXPECT_EQ(texte->field().font(), Polices::pourTaille(80).get());
 }
 
+// The bands around the viewport take the theme's stage colour, on the left and right of a
+// wide screen as above and below a tall one.
 TEST(Demarrage, AShotHoldsTheWholeWindowWithItsBands) {
-    JeuSansEcran jeu({"--screen", "768x1024"});
-    jeu.demarre().fais("shot demarrage.png");
-    const auto image = enginetest::readImage(jeu.dossierDeSortie() / "demarrage.png");
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 768);
-    EXPECT_EQ(image->height, 1024);
-    EXPECT_EQ(image->rgb(10, 500), 0x000000u);   // band
-    EXPECT_NE(image->rgb(384, 500), 0x000000u);  // the game's backdrop
+    struct Cas {
+        const char* ecran;
+        int largeur, hauteur;
+        engine::Point bande, jeu;
+    };
+    const Cas cas[] = {{"768x1024", 768, 1024, {10, 500}, {384, 500}},
+                       {"640x960", 640, 960, {630, 480}, {320, 480}},
+                       {"900x1280", 900, 1280, {5, 1275}, {450, 640}},
+                       {"720x1600", 720, 1600, {360, 1590}, {360, 800}}};
+    for (const Cas& c : cas) {
+        JeuSansEcran jeu({"--screen", c.ecran});
+        jeu.demarre().fais("wait 0.1").fais("shot demarrage.png");
+        const auto image = enginetest::readImage(jeu.dossierDeSortie() / "demarrage.png");
+        ASSERT_TRUE(image) << c.ecran;
+        EXPECT_EQ(image->width, c.largeur);
+        EXPECT_EQ(image->height, c.hauteur);
+        EXPECT_EQ(image->rgb(static_cast<int>(c.bande.x), static_cast<int>(c.bande.y)), 0x13171Au) << c.ecran;
+        EXPECT_NE(image->rgb(static_cast<int>(c.jeu.x), static_cast<int>(c.jeu.y)), 0x13171Au) << c.ecran;
+    }
 }
 
 }  // namespace

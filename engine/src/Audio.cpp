@@ -144,6 +144,7 @@ bool Audio::isOpen() { return gState.open; }
 
 void Audio::close() {
     State& s = gState;
+    Sample::dropPrefetched();
     for (Slot& slot : s.slots)
         if (slot.busy) release(slot);
     if (s.open) {
@@ -158,6 +159,21 @@ void Audio::close() {
     s.failed = false;
     s.warnedBusy = false;
     s.warnedFull = false;
+}
+
+void Audio::stopAll() {
+    State& s = gState;
+    // Under the mixer's lock: once it returns no channel plays, and each has lost its effects.
+    if (s.open) Mix_HaltChannel(-1);
+    for (Slot& slot : s.slots) {
+        if (slot.busy) release(slot);
+        slot.finished.store(false);
+    }
+    s.failed = false;
+    s.warnedBusy = false;
+    s.warnedFull = false;
+    // A decode started ahead and never loaded would outlive the run.
+    Sample::dropPrefetched();
 }
 
 Playback Audio::play(const Sample* sample, float volume, int loops, PlaybackListener* listener) {

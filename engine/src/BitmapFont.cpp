@@ -48,14 +48,20 @@ std::optional<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::vector<
 
     BitmapFont font;
     font.pages_ = std::move(pages);
-    // Every page of one font is made at one scale; the first page's stands for all.
-    const double scale = !font.pages_.empty() && font.pages_.front() ? font.pages_.front().scale() : 1.0;
+    // Every page of one font is made at one scale; the first page's stands for all. The
+    // description counts in the pixels of the page's picture, whatever size its texture has.
+    const double scale = !font.pages_.empty() && font.pages_.front() ? font.pages_.front().pictureScale() : 1.0;
     const pugi::xml_node info = root.child("info");
     font.face_ = info.attribute("face").as_string();
     font.lineHeight_ = common.attribute("lineHeight").as_double() / scale;
     font.baseline_ = common.attribute("base").as_double() / scale;
     // BMFont writes a negative size when the face was sized by its cells rather than its em.
     const double size = std::abs(info.attribute("size").as_double());
+    if (!std::isfinite(size)) {
+        // The parser reads "inf..." and "nan..." as numbers: "info10" is infinite.
+        fail(error, "the <info size> is a number that is not finite");
+        return std::nullopt;
+    }
     font.size_ = size > 0 ? size / scale : font.lineHeight_;
 
     for (const pugi::xml_node c : root.child("chars").children("char")) {
@@ -87,8 +93,11 @@ std::optional<BitmapFont> BitmapFont::fromXml(std::string_view xml, std::vector<
             const Texture& page = font.pages_[pageId];
             const double x = c.attribute("x").as_double();
             const double y = c.attribute("y").as_double();
-            if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0 || x + w > page.pixelRegion().width ||
-                y + h > page.pixelRegion().height) {
+            // The page's size in its picture's pixels, within the rounding of a resampled page.
+            const double resampling = page.scale() / page.pictureScale();
+            const double pageWidth = (page.pixelRegion().width + (resampling != 1 ? 0.5 : 0)) / resampling;
+            const double pageHeight = (page.pixelRegion().height + (resampling != 1 ? 0.5 : 0)) / resampling;
+            if (!std::isfinite(x) || !std::isfinite(y) || x < 0 || y < 0 || x + w > pageWidth || y + h > pageHeight) {
                 fail(error, "char " + std::to_string(g.code) + " lies outside its page");
                 return std::nullopt;
             }

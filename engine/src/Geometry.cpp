@@ -43,8 +43,8 @@ Rect Matrix::transformRect(const Rect& r) const {
     const double l = std::min({p0.x, p1.x, p2.x, p3.x});
     const double t = std::min({p0.y, p1.y, p2.y, p3.y});
     const double rr = std::max({p0.x, p1.x, p2.x, p3.x});
-    const double b = std::max({p0.y, p1.y, p2.y, p3.y});
-    return {l, t, rr - l, b - t};
+    const double bb = std::max({p0.y, p1.y, p2.y, p3.y});
+    return {l, t, rr - l, bb - t};
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/Log.hpp"
 
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -15,9 +17,15 @@ void writeToStderr(const Entry& entry) {
     std::fputs(line.c_str(), stderr);
 }
 
+// Never destroyed: a static's destructor may still have a line to write at the program's end.
 Handler& current() {
-    static Handler handler = writeToStderr;
+    static Handler& handler = *new Handler(writeToStderr);
     return handler;
+}
+
+std::set<std::string, std::less<>>& reported() {
+    static std::set<std::string, std::less<>> keys;
+    return keys;
 }
 
 }  // namespace
@@ -25,8 +33,17 @@ Handler& current() {
 Handler setHandler(Handler handler) {
     Handler previous = std::move(current());
     current() = handler ? std::move(handler) : Handler(writeToStderr);
+    forgetReports();
     return previous;
 }
+
+bool firstReport(std::string_view key) {
+    if (reported().contains(key)) return false;
+    reported().emplace(key);
+    return true;
+}
+
+void forgetReports() { reported().clear(); }
 
 void setVerbose(bool on) { verbose = on; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "FrameCache.hpp"
 #include "engine/DisplayObject.hpp"
@@ -33,6 +34,18 @@ SDL_FRect snapped(const Rect& r) {
     const float rr = std::round(static_cast<float>(r.right()));
     const float b = std::round(static_cast<float>(r.bottom()));
     return {l, t, rr - l, b - t};
+}
+
+// SDL queues a frame's draw calls and keeps their commands, and the room for their vertices, for
+// the frames after; both grow to the busiest frame so far, allocating as they grow. Grown once
+// here past any frame of the game, a frame busier than the ones before allocates nothing.
+void growDrawQueue(SDL_Renderer* renderer) {
+    constexpr int kCommands = 4096;
+    constexpr int kPoints = 32768;
+    for (int i = 0; i < kCommands; ++i) SDL_RenderDrawPointF(renderer, -1, -1);
+    const std::vector<SDL_FPoint> points(kPoints, SDL_FPoint{-1, -1});
+    SDL_RenderDrawPointsF(renderer, points.data(), kPoints);
+    SDL_RenderFlush(renderer);
 }
 
 // A turned picture of scale 1 comes out of cos and sin a hair off its size (31.999999 pixels),
@@ -80,6 +93,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::uint32_t pictureFormat)
     : renderer_(renderer), software_(isSoftware(renderer)) {
     pictureFormat_ = pictureFormat ? pictureFormat : windowFormat(renderer, software_);
     if (software_) frames_ = std::make_unique<FrameCache>(renderer);
+    if (renderer) growDrawQueue(renderer);
 }
 
 Renderer::~Renderer() {
@@ -307,6 +321,12 @@ void Renderer::setClip(const Rect* windowRect) {
     const SDL_FRect r = snapped(*windowRect);
     const SDL_Rect clip{int(r.x), int(r.y), std::max(0, int(r.w)), std::max(0, int(r.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+int Renderer::maxTextureSide() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+    return std::min(info.max_texture_width, info.max_texture_height);
 }
 
 void Renderer::track(const std::shared_ptr<TextureSource>& source) {

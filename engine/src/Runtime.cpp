@@ -8,9 +8,15 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Audio.hpp"
 #include "engine/Display.hpp"
+#include "engine/ImageCheck.hpp"
 #include "engine/Log.hpp"
+#include "engine/PictureDecoder.hpp"
 #include "engine/Recycler.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Stage.hpp"
@@ -30,6 +36,12 @@ constexpr double kLongestFrame = 0.1;
 bool dummyDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "dummy") == 0;
+}
+
+// SDL falls back on its offscreen driver where no display answers: a window there is never seen.
+bool windowUnseen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
 std::vector<std::string> systemLanguages() {
@@ -56,6 +68,14 @@ Runtime* Runtime::instance() { return gInstance; }
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (gInstance) throw std::logic_error("Runtime: only one runtime may exist at a time");
 
+#if defined(__GLIBC__)
+    // Pictures are megabytes that come and go. glibc maps a large block apart, but once one is
+    // freed it raises that threshold to its size and keeps later pictures in its heap, which it
+    // seldom gives back: a fixed threshold keeps every picture mapped apart, its memory returned
+    // to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+
     // Touches come as touches and the mouse as the mouse: no synthetic events either way.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -73,22 +93,24 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     if (SDL_InitSubSystem(kSubsystems) != 0)
         throw std::runtime_error(std::string("Runtime: SDL could not start: ") + SDL_GetError());
     videoStarted_ = true;
-    headless_ = options_.headless || dummyDriver();
+    headless_ = options_.headless || windowUnseen();
+    if (const char* driver = SDL_GetCurrentVideoDriver()) videoDriver_ = driver;
     Audio::useFrameClock(options_.soundOnFrameClock);
 
+    // A missing or non-positive size means the default device screen. Whichever it is, a window
+    // is scaled down, proportions kept, until it fits the desktop under its title bar.
     screenWidth_ = options_.screenWidth;
     screenHeight_ = options_.screenHeight;
-    // A missing or non-positive size means the default device screen.
     if (screenWidth_ <= 0 || screenHeight_ <= 0) {
         screenWidth_ = kDefaultWidth;
         screenHeight_ = kDefaultHeight;
-        SDL_Rect usable;
-        if (!headless_ && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-            const double room = std::max(1, usable.h - kTitleBarAllowance);
-            const double f = std::min({1.0, usable.w / double(screenWidth_), room / double(screenHeight_)});
-            screenWidth_ = std::max(1, static_cast<int>(screenWidth_ * f));
-            screenHeight_ = std::max(1, static_cast<int>(screenHeight_ * f));
-        }
+    }
+    SDL_Rect usable;
+    if (!headless_ && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const double room = std::max(1, usable.h - kTitleBarAllowance);
+        const double f = std::min({1.0, usable.w / double(screenWidth_), room / double(screenHeight_)});
+        screenWidth_ = std::max(1, static_cast<int>(screenWidth_ * f));
+        screenHeight_ = std::max(1, static_cast<int>(screenHeight_ * f));
     }
 
     languages_ = options_.preferredLanguages.empty() ? systemLanguages() : options_.preferredLanguages;
@@ -114,10 +136,14 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     }
     SDL_RendererInfo info;
     // The software renderer claims vsync yet presents at once, so only a GPU renderer's counts.
-    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        // No picture is decoded that this renderer could not take as a texture.
+        ImageCheck::setLargestSize(info.max_texture_width, info.max_texture_height);
+    }
 
     renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    pictureDecoder_ = std::make_unique<PictureDecoder>();
     nativeStage_ = std::make_unique<Stage>(screenWidth_, screenHeight_);
     displays_.reserve(4);
     gInstance = this;
@@ -125,8 +151,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
 Runtime::~Runtime() {
     Audio::useFrameClock(false);
-    // Put-off calls may hold objects that hold textures.
+    // Put-off calls may hold objects that hold textures; so may the pictures being decoded.
     nextFrame_.clear();
+    pictureDecoder_.reset();
     for (Display* d : displays_)
         if (d) d->detachRuntime();
     displays_.clear();
@@ -269,24 +296,48 @@ void Runtime::pumpEvents() {
 }
 
 void Runtime::render() {
-    // One full-window clear a frame: in the colour of a display whose stage colour covers the
-    // whole window (which then has nothing to fill), else black, behind the letterbox bands.
+    // Each pixel of the window is cleared once a frame: in the colour of a display whose stage
+    // colour covers the whole window (which then has nothing to fill), else in the runtime's own
+    // stage colour (black when it has none), which shows in the letterbox bands; around a display
+    // that fills its own viewport, only those bands.
     int windowW = 0;
     int windowH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &windowW, &windowH);
+    const Rect window{0, 0, double(windowW), double(windowH)};
     const Display* fillsTheWindow = nullptr;
+    const Display* fillsItsViewport = nullptr;
     // Only the first display that draws can stand for the clear: a later one's fill covers what
     // the earlier ones drew.
     for (const Display* d : displays_) {
         if (!d || !d->isStarted() || !d->contextReady()) continue;
-        if (d->drawsItsStageColourOver(Rect{0, 0, double(windowW), double(windowH)})) fillsTheWindow = d;
+        const Rect& v = d->viewport();
+        if (d->drawsItsStageColourOver(window))
+            fillsTheWindow = d;
+        else if (d->stage().color() >= 0 && v.x >= 0 && v.y >= 0 && v.right() <= window.width &&
+                 v.bottom() <= window.height)
+            fillsItsViewport = d;
         break;
     }
-    const unsigned long rgb = fillsTheWindow ? static_cast<unsigned long>(fillsTheWindow->stage().color()) : 0;
+    const long around = nativeStage_->color() >= 0 ? nativeStage_->color() : 0;
+    const auto rgb = static_cast<unsigned long>(fillsTheWindow ? fillsTheWindow->stage().color() : around);
     renderer_->beginFrame();
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdlRenderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
-    SDL_RenderClear(sdlRenderer_);
+    if (fillsItsViewport) {
+        const Rect& v = fillsItsViewport->viewport();
+        const int left = static_cast<int>(v.x);
+        const int top = static_cast<int>(v.y);
+        const int right = static_cast<int>(v.right());
+        const int bottom = static_cast<int>(v.bottom());
+        const SDL_Rect bands[4] = {{0, 0, windowW, top},
+                                   {0, bottom, windowW, windowH - bottom},
+                                   {0, top, left, bottom - top},
+                                   {right, top, windowW - right, bottom - top}};
+        for (const SDL_Rect& band : bands)
+            if (band.w > 0 && band.h > 0) SDL_RenderFillRect(sdlRenderer_, &band);
+    } else {
+        SDL_RenderClear(sdlRenderer_);
+    }
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)
         if (Display* d = displays_[i]) d->render(*renderer_, d == fillsTheWindow);
@@ -299,8 +350,10 @@ void Runtime::step(double dt) {
     const Uint64 begin = SDL_GetPerformanceCounter();
     // Sounds that ended on the mixer's thread are reported here, on the game's, before any game code.
     Audio::pump(dt);
-    // Work put off by the last frame (loads arriving, for one) runs next.
+    // Work put off by the last frame (loads arriving, for one) runs next, then the pictures
+    // decoded since.
     nextFrame_.drain();
+    pictureDecoder_->deliver(options_.loadsOnFrameClock);
     // Contexts asked for since the last frame come first, so this frame's input already finds them.
     ++walking_;
     for (std::size_t i = 0; i < displays_.size(); ++i)

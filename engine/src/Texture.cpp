@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "SurfacePreparation.hpp"
 #include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 
@@ -30,28 +32,8 @@ void TextureSource::adopt(SDL_Texture* t) {
     SDL_SetTextureColorMod(t, 255, 255, 255);
 }
 
-namespace {
-
-// SDL's software renderer (the headless runs, the bot, desktops without a GPU) blends ARGB8888
-// and ABGR8888 sources on its fast paths; others such as RGBA8888 blend several times slower.
-// A surface in another format is converted first: ARGB8888 when it has transparency, RGB888 when
-// it has none (so it is copied without blending). The conversion is lossless.
-SDL_Surface* inFastFormat(SDL_Surface* surface) {
-    const Uint32 format = surface->format->format;
-    const bool transparent = surface->format->Amask != 0 || SDL_HasColorKey(surface);
-    if (transparent && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888)) return surface;
-    if (!transparent && (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_BGR888)) return surface;
-    SDL_Surface* converted =
-        SDL_ConvertSurfaceFormat(surface, transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888, 0);
-    if (!converted) return surface;  // the slow format still draws
-    SDL_FreeSurface(surface);
-    return converted;
-}
-
-}  // namespace
-
-std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SDL_Surface* surface,
-                                                          SurfaceMaker remake) {
+std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SDL_Surface* surface, SurfaceMaker remake,
+                                                          double resampling) {
     if (!surface) {
         engine::log::warning("TextureSource", "fromSurface: no surface given");
         return nullptr;
@@ -72,6 +54,7 @@ std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SD
         return nullptr;
     }
     auto source = std::make_shared<TextureSource>(Key{}, texture, w, h, std::move(remake));
+    if (resampling > 0) source->resampling_ = resampling;
     renderer.track(source);
     return source;
 }
@@ -147,7 +130,11 @@ Texture Texture::sub(const Rect& region, std::optional<Rect> frame) const {
     const double r = std::clamp(px.right(), l, region_.right());
     const double b = std::clamp(px.bottom(), t, region_.bottom());
     const Rect fitted{l, t, r - l, b - t};
-    if (!(fitted == px))
+    // Within a millionth of a pixel: regions of a resampled texture come out of products of
+    // scales that are a hair off their sum.
+    const auto near = [](double u, double v) { return std::abs(u - v) < 1e-6; };
+    if (!near(fitted.x, px.x) || !near(fitted.y, px.y) || !near(fitted.right(), px.right()) ||
+        !near(fitted.bottom(), px.bottom()))
         engine::log::warningLine("Texture") << "sub: region " << region.x << "," << region.y << " " << region.width
                                             << "x" << region.height << " reaches outside its texture; it is cut to fit";
     Texture result;
@@ -155,6 +142,13 @@ Texture Texture::sub(const Rect& region, std::optional<Rect> frame) const {
     result.scale_ = scale_;
     result.region_ = fitted;
     result.frame_ = frame;
+    if (source_->resampling() != 1) {
+        // Drawn pixel for pixel: a fraction of a pixel would make every copy a stretch.
+        if (!frame) result.frame_ = Rect{0, 0, fitted.width / scale_, fitted.height / scale_};
+        const double left = std::round(fitted.x);
+        const double top = std::round(fitted.y);
+        result.region_ = {left, top, std::round(fitted.right()) - left, std::round(fitted.bottom()) - top};
+    }
     return result;
 }
 

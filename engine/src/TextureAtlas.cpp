@@ -87,7 +87,8 @@ std::optional<TextureAtlas> TextureAtlas::fromXmlText(Texture texture, std::stri
 }
 
 void TextureAtlas::addRegion(const std::string& name, const Rect& pixelRegion, std::optional<Rect> pixelFrame) {
-    const double s = texture_.scale();
+    // In the pixels of the atlas's picture, whatever size its texture was made at.
+    const double s = texture_.pictureScale();
     const Rect region{pixelRegion.x / s, pixelRegion.y / s, pixelRegion.width / s, pixelRegion.height / s};
     std::optional<Rect> frame;
     if (pixelFrame) frame = Rect{pixelFrame->x / s, pixelFrame->y / s, pixelFrame->width / s, pixelFrame->height / s};

@@ -11,12 +11,12 @@
 
 namespace engine {
 
-TextureSource::SurfaceMaker TextureLoader::fileMaker(std::filesystem::path file) {
-    return [file = std::move(file)]() -> SDL_Surface* {
+TextureSource::SurfaceMaker TextureLoader::fileMaker(std::filesystem::path file, double drawnScale) {
+    return [file = std::move(file), drawnScale]() -> SDL_Surface* {
         std::string error;
-        SDL_Surface* surface = Bitmap::decodeFile(file, &error);
-        if (!surface) log::errorLine("TextureLoader") << error << " (again)";
-        return surface;
+        auto bitmap = Bitmap::loadForDrawing(file, drawnScale, &error);
+        if (!bitmap) log::errorLine("TextureLoader") << error << " (again)";
+        return bitmap ? bitmap->takeSurface() : nullptr;
     };
 }
 
@@ -32,7 +32,7 @@ std::shared_ptr<TextureSource> TextureLoader::fromFile(Renderer& renderer, const
 
 std::shared_ptr<TextureSource> TextureLoader::fromBitmap(Renderer& renderer, Bitmap& bitmap,
                                                          TextureSource::SurfaceMaker remake) {
-    if (!remake && !bitmap.sourceFile().empty()) remake = fileMaker(bitmap.sourceFile());
+    if (!remake && !bitmap.sourceFile().empty()) remake = fileMaker(bitmap.sourceFile(), bitmap.drawnScale());
     SDL_Surface* surface = bitmap.takeSurface();
     if (!surface && remake) surface = remake();
     if (!surface) {
@@ -42,7 +42,7 @@ std::shared_ptr<TextureSource> TextureLoader::fromBitmap(Renderer& renderer, Bit
             << " has no pixels left to upload";
         return nullptr;
     }
-    return TextureSource::fromSurface(renderer, surface, std::move(remake));
+    return TextureSource::fromSurface(renderer, surface, std::move(remake), bitmap.drawnScale());
 }
 
 std::shared_ptr<TextureSource> TextureLoader::copyOf(Renderer& renderer, const Bitmap& bitmap) {
@@ -50,7 +50,7 @@ std::shared_ptr<TextureSource> TextureLoader::copyOf(Renderer& renderer, const B
         Bitmap again;  // its pixels were released: the file is the only copy left
         if (!bitmap.sourceFile().empty()) {
             std::string error;
-            if (auto loaded = Bitmap::load(bitmap.sourceFile(), &error))
+            if (auto loaded = Bitmap::loadForDrawing(bitmap.sourceFile(), bitmap.drawnScale(), &error))
                 again = std::move(*loaded);
             else
                 engine::log::warningLine("TextureLoader") << error;
@@ -68,8 +68,8 @@ std::shared_ptr<TextureSource> TextureLoader::copyOf(Renderer& renderer, const B
         return nullptr;
     }
     TextureSource::SurfaceMaker remake;
-    if (!bitmap.sourceFile().empty()) remake = fileMaker(bitmap.sourceFile());
-    return TextureSource::fromSurface(renderer, copy, std::move(remake));
+    if (!bitmap.sourceFile().empty()) remake = fileMaker(bitmap.sourceFile(), bitmap.drawnScale());
+    return TextureSource::fromSurface(renderer, copy, std::move(remake), bitmap.drawnScale());
 }
 
 }  // namespace engine

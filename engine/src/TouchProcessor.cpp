@@ -20,7 +20,12 @@ int TouchProcessor::indexOf(int id) const {
 
 DisplayObject* TouchProcessor::hitTest(Point stagePoint) const { return stage_.hitTest(stagePoint); }
 
+void TouchProcessor::keepOnStage() {
+    for (Touch& touch : touches_) touch.stayOn(stage_);
+}
+
 void TouchProcessor::begin(int id, Point stagePoint) {
+    keepOnStage();
     DisplayObject* target = hitTest(stagePoint);
     WeakRef<DisplayObject> ref = target ? target->weak() : WeakRef<DisplayObject>();
     const int at = indexOf(id);
@@ -33,6 +38,7 @@ void TouchProcessor::begin(int id, Point stagePoint) {
         index = touches_.size();
         touches_.emplace_back(id, TouchPhase::Began, stagePoint, std::move(ref));
     }
+    touches_[index].rememberAncestors();
     if (id == kMouseId) hovering_ = false;
     dispatch(index, target);
 }
@@ -41,6 +47,7 @@ void TouchProcessor::move(int id, Point stagePoint) {
     const int at = indexOf(id);
     if (at < 0) return;
     if (id == kMouseId && hovering_) return;
+    keepOnStage();
     Touch& touch = touches_[static_cast<std::size_t>(at)];
     touch.moveTo(stagePoint);
     touch.setPhase(TouchPhase::Moved);
@@ -51,6 +58,7 @@ void TouchProcessor::end(int id, Point stagePoint) {
     const int at = indexOf(id);
     if (at < 0) return;
     if (id == kMouseId && hovering_) return;
+    keepOnStage();
     Touch& touch = touches_[static_cast<std::size_t>(at)];
     if (touch.global() != stagePoint) touch.moveTo(stagePoint);
     touch.setPhase(TouchPhase::Ended);
@@ -59,6 +67,7 @@ void TouchProcessor::end(int id, Point stagePoint) {
 }
 
 void TouchProcessor::hover(Point stagePoint) {
+    keepOnStage();
     DisplayObject* target = hitTest(stagePoint);
     const int at = indexOf(kMouseId);
     if (at >= 0 && !hovering_) return;  // the button is held: that is a touch, not a hover
@@ -96,6 +105,7 @@ void TouchProcessor::hoverOut() {
 void TouchProcessor::cancelAll() {
     // Listeners see every touch they were given end, even when the display stops mid-gesture.
     while (!touches_.empty()) {
+        keepOnStage();
         Touch& touch = touches_.front();
         const int id = touch.id();
         if (id == kMouseId && hovering_) {

@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 // A zero-length tween still takes one update to land on its end values.
 constexpr double kMinimumTime = 0.0001;
+// Frame times rarely add up to a duration exactly (144 frames of 1/60 s make 2.3999...): a sliver
+// short of the end counts as reached, so a tween ends on the frame where its time is up.
+constexpr double kSlack = 1e-9;
 
 double read(const DisplayObject& o, TweenProperty p) {
     switch (p) {
@@ -41,32 +44,32 @@ void write(DisplayObject& o, TweenProperty p, double v) {
 }
 }  // namespace
 
-Tween::Tween(DisplayObject& target, double seconds, Transition transition) { reset(target, seconds, transition); }
+Tween::Tween(DisplayObject& target, double seconds, Transition curve) { reset(target, seconds, curve); }
 
-Tween::Tween(Setter setter, double from, double to, double seconds, Transition transition) {
-    reset(std::move(setter), from, to, seconds, transition);
+Tween::Tween(Setter setter, double from, double to, double seconds, Transition curve) {
+    reset(std::move(setter), from, to, seconds, curve);
 }
 
 Tween::~Tween() { detail::DestructionWatch::notify(watch_); }
 
-void Tween::reset(DisplayObject& target, double seconds, Transition transition) {
+void Tween::reset(DisplayObject& target, double seconds, Transition curve) {
     target_ = target.weak();
     setter_ = nullptr;
     usesSetter_ = false;
-    start(seconds, transition);
+    start(seconds, curve);
 }
 
-void Tween::reset(Setter setter, double from, double to, double seconds, Transition transition) {
+void Tween::reset(Setter setter, double from, double to, double seconds, Transition curve) {
     target_.reset();
     setter_ = std::move(setter);
     from_ = from;
     to_ = to;
     usesSetter_ = true;
-    start(seconds, transition);
+    start(seconds, curve);
 }
 
-void Tween::start(double seconds, Transition transition) {
-    transition_ = transition ? transition : transitions::linear;
+void Tween::start(double seconds, Transition curve) {
+    transition_ = curve ? curve : transitions::linear;
     totalTime_ = seconds > kMinimumTime && std::isfinite(seconds) ? seconds : kMinimumTime;
     currentTime_ = 0;
     delay_ = 0;
@@ -98,8 +101,8 @@ Tween& Tween::scaleTo(double scale) { return animate(TweenProperty::Scale, scale
 Tween& Tween::fadeTo(double alpha) { return animate(TweenProperty::Alpha, alpha); }
 Tween& Tween::rotateTo(double radians) { return animate(TweenProperty::Rotation, radians); }
 
-Tween& Tween::setTransition(Transition transition) {
-    transition_ = transition ? transition : transitions::linear;
+Tween& Tween::setTransition(Transition curve) {
+    transition_ = curve ? curve : transitions::linear;
     return *this;
 }
 
@@ -145,7 +148,7 @@ double Tween::step(double seconds, const detail::DestructionWatch& watch, unsign
     const double carry = seconds > rest ? seconds - rest : 0;
     currentTime_ += seconds;
     if (currentTime_ <= 0) return -1;  // still in a delay
-    if (currentTime_ > totalTime_) currentTime_ = totalTime_;
+    if (currentTime_ + kSlack >= totalTime_) currentTime_ = totalTime_;
 
     if (!started_) {
         started_ = true;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "engine/Texture.hpp"
 
@@ -15,6 +18,8 @@ engine::RuntimeOptions headless(int width, int height) {
     options.saveDir = "/tmp/engine-tests-unused";
     options.preferredLanguages = {"fr-FR", "en"};
     options.headless = true;
+    // Tests step frames with no real time: a picture asked for arrives at the next one.
+    options.loadsOnFrameClock = true;
     return options;
 }
 
@@ -23,7 +28,8 @@ std::filesystem::path scratchFolder(const std::filesystem::path& under, const st
     std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "outside-a-test";
     for (char& c : name)
         if (c == '/') c = '_';
-    return std::filesystem::temp_directory_path() / under / (prefix + name);
+    // The process id too: two checkouts may run the same test on one machine at the same time.
+    return std::filesystem::temp_directory_path() / under / (prefix + name + "." + std::to_string(getpid()));
 }
 
 namespace {
@@ -48,6 +54,17 @@ void pushBackground() { pushType(SDL_APP_WILLENTERBACKGROUND); }
 void pushForeground() { pushType(SDL_APP_DIDENTERFOREGROUND); }
 void pushDeviceReset() { pushType(SDL_RENDER_DEVICE_RESET); }
 void pushQuit() { pushType(SDL_QUIT); }
+
+void pushFingerAt(Finger phase, int finger, double x, double y) {
+    const engine::Runtime* runtime = engine::Runtime::instance();
+    if (!runtime || runtime->screenWidth() <= 0 || runtime->screenHeight() <= 0) return;
+    SDL_Event e{};
+    e.type = phase == Finger::Down ? SDL_FINGERDOWN : phase == Finger::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = static_cast<float>(x / runtime->screenWidth());
+    e.tfinger.y = static_cast<float>(y / runtime->screenHeight());
+    SDL_PushEvent(&e);
+}
 
 const void* gpuTexture(const engine::Texture& texture) { return texture.source() ? texture.source()->sdl() : nullptr; }
 

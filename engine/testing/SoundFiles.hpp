@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Audio.hpp"
 
@@ -36,6 +37,10 @@ inline void writeTone(const std::filesystem::path& path, int ms) {
     for (std::uint32_t i = 0; i < frames; ++i)
         u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(i * 2 * M_PI * 440 / 44100))));
 }
+
+// The samples of a sound file as the game decodes them (the mixer's format, every channel one
+// after the other), in -1..1; empty when the file cannot be read. The device must be open.
+std::vector<float> decodedSamples(const std::filesystem::path& path);
 
 // Pumps until the condition holds or the time runs out (the dummy device plays in real time).
 template <class Condition>

@@ -27,7 +27,7 @@ struct End {
     std::thread::id thread;
 };
 
-struct Recorder : engine::PlaybackListener {
+struct Recorder final : engine::PlaybackListener {
     std::vector<End> ends;
     std::function<void(Playback, bool)> then;
     void playbackEnded(Playback playback, bool over) override {
@@ -117,6 +117,27 @@ TEST_F(AudioTest, StopReportsNothingAndStaleHandlesAreIgnored) {
     EXPECT_TRUE(Audio::isPlaying(next));
     EXPECT_FALSE(Audio::isPaused(next));
     Audio::stop(Playback{});
+}
+
+// The end of a run: every play goes unreported, the device stays for the next, which plays at once.
+TEST_F(AudioTest, StopAllDropsEveryPlayAndKeepsTheDeviceOpen) {
+    const auto sample = engine::Sample::load(tone("long", 2000));
+    Recorder recorder;
+    const Playback looping = Audio::play(sample.get(), 1.0f, -1, &recorder);
+    const Playback once = Audio::play(sample.get(), 1.0f, 0, &recorder);
+    const Playback silent = Audio::play(nullptr, 1.0f, 0, &recorder);
+    Audio::stopAll();
+    EXPECT_TRUE(Audio::isOpen());
+    EXPECT_EQ(Audio::playsUnderWay(), 0);
+    for (const Playback& p : {looping, once, silent}) EXPECT_FALSE(Audio::isPlaying(p));
+    for (int i = 0; i < 3; ++i) Audio::pump();
+    EXPECT_TRUE(recorder.ends.empty());
+
+    const auto short_ = engine::Sample::load(tone("court", 40));
+    const Playback next = Audio::play(short_.get(), 1.0f, 0, &recorder);
+    EXPECT_TRUE(Audio::isPlaying(next));
+    EXPECT_TRUE(pumpUntil([&] { return recorder.finals() == 1; }));
+    EXPECT_EQ(recorder.ends[0].playback, next);
 }
 
 TEST_F(AudioTest, PauseKeepsThePositionAndResumeGoesOnFromIt) {

@@ -101,18 +101,18 @@ TEST_P(BackdropChangeTest, AnythingBeneathThatChangesIsDrawnAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, BackdropChangeTest,
-    ::testing::Values(Change{"TargetMoved", [](BackdropTest& t) { t.target.setX(21.5); }},
-                      Change{"TargetRecoloured", [](BackdropTest& t) { t.target.setColor(0xFF0000); }},
-                      Change{"TargetHidden", [](BackdropTest& t) { t.target.setVisible(false); }},
-                      Change{"TargetGone", [](BackdropTest& t) { t.level.removeChild(t.target); }},
+    ::testing::Values(Change{"TargetMoved", [](BackdropTest& f) { f.target.setX(21.5); }},
+                      Change{"TargetRecoloured", [](BackdropTest& f) { f.target.setColor(0xFF0000); }},
+                      Change{"TargetHidden", [](BackdropTest& f) { f.target.setVisible(false); }},
+                      Change{"TargetGone", [](BackdropTest& f) { f.level.removeChild(f.target); }},
                       Change{"NewTarget",
-                             [](BackdropTest& t) { t.level.emplaceChild<Quad>(5, 5, 0x00FF00).setPosition(100, 9); }},
-                      Change{"DecorTurned", [](BackdropTest& t) { t.decor.setRotation(0.1); }},
-                      Change{"VeilFaded", [](BackdropTest& t) { t.veil.setAlpha(0.5); }},
-                      Change{"ButtonPressed", [](BackdropTest& t) { t.button.setScale(0.95); }},
-                      Change{"ScreenFadingIn", [](BackdropTest& t) { t.screen.setAlpha(0.8); }},
-                      Change{"StageColour", [](BackdropTest& t) { t.display.stage().setColor(0x400000); }}),
-    [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+                             [](BackdropTest& f) { f.level.emplaceChild<Quad>(5, 5, 0x00FF00).setPosition(100, 9); }},
+                      Change{"DecorTurned", [](BackdropTest& f) { f.decor.setRotation(0.1); }},
+                      Change{"VeilFaded", [](BackdropTest& f) { f.veil.setAlpha(0.5); }},
+                      Change{"ButtonPressed", [](BackdropTest& f) { f.button.setScale(0.95); }},
+                      Change{"ScreenFadingIn", [](BackdropTest& f) { f.screen.setAlpha(0.8); }},
+                      Change{"StageColour", [](BackdropTest& f) { f.display.stage().setColor(0x400000); }}),
+    [](const ::testing::TestParamInfo<Change>& cas) { return std::string(cas.param.name); });
 
 TEST_F(BackdropTest, WhatLiesAboveMovesWithoutANewPicture) {
     (void)frame();

@@ -87,6 +87,10 @@ TEST_F(BitmapFontTest, RefusesDescriptionsItCannotUse) {
         {header + R"(<char id="65" x="0" y="0" width="2" height="2" xadvance="nan"/></chars></font>)", "not finite"},
         {R"(<font><common lineHeight="nan"/></font>)", "lineHeight"},
         {R"(<font><common lineHeight="inf"/></font>)", "lineHeight"},
+        // A size the parser reads from the start of a word.
+        {R"(<font><info size="info10"/><common lineHeight="10"/></font>)",
+         "<info size> is a number that is not finite"},
+        {R"(<font><info size="-nan"/><common lineHeight="10"/></font>)", "<info size> is a number that is not finite"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -58,4 +58,45 @@ TEST_F(BitmapTest, ReleasingKeepsTheSizeAndTakingHandsThePixelsOver) {
     EXPECT_EQ(other.width(), 5);
 }
 
+TEST_F(BitmapTest, PreparedForDrawingItIsInAFastFormatAtTheSizeDrawn) {
+    struct Cas {
+        const char* file;
+        double scale;
+        int width, height;
+        Uint32 format;
+    };
+    // 20 x 10 pixels: a JPEG has no transparency, a PNG from the helper has.
+    const Cas cases[] = {
+        {"pic.jpg", 1, 20, 10, SDL_PIXELFORMAT_RGB888},
+        {"pic.jpg", 1.5, 30, 15, SDL_PIXELFORMAT_RGB888},
+        {"pic.png", 1.6, 32, 16, SDL_PIXELFORMAT_ARGB8888},
+        {"pic.png", 0.75, 15, 8, SDL_PIXELFORMAT_ARGB8888},
+    };
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.scale));
+        ASSERT_TRUE(enginetest::writeImage(folder / c.file, 20, 10, 0x00FF00));
+        std::string error;
+        auto bitmap = Bitmap::loadForDrawing(folder / c.file, c.scale, &error);
+        ASSERT_TRUE(bitmap) << error;
+        EXPECT_EQ(bitmap->width(), c.width);
+        EXPECT_EQ(bitmap->height(), c.height);
+        EXPECT_EQ(bitmap->drawnScale(), c.scale);
+        const Uint32 format = bitmap->surface()->format->format;
+        EXPECT_TRUE(format == c.format || (c.format == SDL_PIXELFORMAT_ARGB8888 && format == SDL_PIXELFORMAT_ABGR8888))
+            << SDL_GetPixelFormatName(format);
+        // Preparing again for the same scale leaves it as it is: it is not stretched twice.
+        EXPECT_TRUE(bitmap->prepareForDrawing(c.scale));
+        EXPECT_EQ(bitmap->width(), c.width);
+    }
+}
+
+TEST_F(BitmapTest, APictureNotYetDecodedKnowsItsFileAndTheScaleItIsForButHasNoPixels) {
+    const Bitmap later = Bitmap::notYetDecoded(folder / "later.png", 1.5);
+    EXPECT_FALSE(later.hasPixels());
+    EXPECT_EQ(later.sourceFile(), folder / "later.png");
+    EXPECT_EQ(later.drawnScale(), 1.5);
+    Bitmap none;
+    EXPECT_FALSE(none.prepareForDrawing(2)) << "no pixels to prepare";
+}
+
 }  // namespace

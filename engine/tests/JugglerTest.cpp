@@ -34,7 +34,7 @@ private:
 
 // Sets a flag when destroyed: tells whether a juggler freed what it owned.
 struct Token {
-    explicit Token(bool& freed) : freed(&freed) {}
+    explicit Token(bool& flag) : freed(&flag) {}
     Token(Token&& o) noexcept : freed(o.freed) { o.freed = nullptr; }
     Token(const Token& o) = delete;
     ~Token() {

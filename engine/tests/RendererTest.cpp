@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                              kWhite, SDL_PIXELFORMAT_ARGB8888, false},
                     CopyCase{"MirroredNearest", Matrix::translation(80, 9) * Matrix::scaling(-1.4, 1.4), 1, kWhite,
                              SDL_PIXELFORMAT_ABGR8888, false}),
-    [](const testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CopyCase>& cas) { return std::string(cas.param.name); });
 
 TEST_F(RendererTest, ACopyWhoseSizeKeepsChangingGetsNoFrame) {
     const Texture picture = quartered();

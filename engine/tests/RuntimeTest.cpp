@@ -190,7 +190,8 @@ unsigned pixelAt(SDL_Surface* s, int x, int y) {
     return (unsigned(r) << 16) | (unsigned(g) << 8) | b;
 }
 
-TEST_F(RuntimeTest, ScreenshotIsTheWholeWindowWithBlackBandsAndTheNativeLayerOnTop) {
+// The bands are black unless the runtime's own stage has a colour.
+TEST_F(RuntimeTest, ScreenshotIsTheWholeWindowWithItsBandsAndTheNativeLayerOnTop) {
     // The display covers y 50..250; its stage colour stays inside it.
     Display display(runtime, nullptr, {0, 50, 200, 200});
     display.stage().setColor(0xFF0000);
@@ -214,6 +215,16 @@ TEST_F(RuntimeTest, ScreenshotIsTheWholeWindowWithBlackBandsAndTheNativeLayerOnT
     EXPECT_EQ(pixelAt(image, 100, 100), 0xFF0000u) << "stage colour";
     EXPECT_EQ(pixelAt(image, 5, 55), 0x0000FFu) << "display content in its viewport";
     EXPECT_EQ(pixelAt(image, 100, 150), 0x00FF00u) << "native layer over the display";
+    SDL_FreeSurface(image);
+
+    runtime.nativeStage().setColor(0x13171A);
+    runtime.step(1 / 60.0);
+    ASSERT_TRUE(runtime.saveScreenshot(path));
+    image = IMG_Load(path.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(pixelAt(image, 100, 10), 0x13171Au) << "top band";
+    EXPECT_EQ(pixelAt(image, 100, 290), 0x13171Au) << "bottom band";
+    EXPECT_EQ(pixelAt(image, 100, 100), 0xFF0000u) << "stage colour";
     SDL_FreeSurface(image);
     std::filesystem::remove_all(dir);
 

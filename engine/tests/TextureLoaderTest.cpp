@@ -71,6 +71,32 @@ TEST_F(TextureLoaderTest, RebuildReadsTheFileAgain) {
     EXPECT_EQ(drawnColour(Texture(fromBitmap)), 0x0000FFu);
 }
 
+// Rebuilt after a device reset, a texture made at the size drawn reads its file again and comes
+// back at that size; its decoded pixels did not stay in memory meanwhile.
+TEST_F(TextureLoaderTest, ATextureAtTheSizeDrawnIsRebuiltFromItsFileAtThatSize) {
+    ASSERT_TRUE(enginetest::writeImage(folder / "pic.png", 8, 4, 0xFF0000));
+    auto bitmap = Bitmap::loadForDrawing(folder / "pic.png", 1.5);
+    ASSERT_TRUE(bitmap);
+    auto source = TextureLoader::fromBitmap(canvas.renderer(), *bitmap);
+    ASSERT_TRUE(source);
+    EXPECT_FALSE(bitmap->hasPixels());
+    EXPECT_EQ(source->pixelWidth(), 12);
+    EXPECT_EQ(source->resampling(), 1.5);
+
+    ASSERT_TRUE(enginetest::writeImage(folder / "pic.png", 8, 4, 0x0000FF));
+    EXPECT_EQ(canvas.renderer().rebuildTextures(), 1);
+    EXPECT_EQ(source->pixelWidth(), 12);
+    EXPECT_EQ(source->pixelHeight(), 6);
+    EXPECT_EQ(drawnColour(Texture(source, 1.5)), 0x0000FFu);
+
+    // A picture not decoded yet is decoded when its texture is made, at the scale it is for.
+    Bitmap later = Bitmap::notYetDecoded(folder / "pic.png", 2);
+    auto made = TextureLoader::fromBitmap(canvas.renderer(), later);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->pixelWidth(), 16);
+    EXPECT_EQ(made->resampling(), 2);
+}
+
 TEST_F(TextureLoaderTest, WhatCannotBeUploadedGivesNullAndALine) {
     enginetest::writeText(folder / "bad.png", "not a picture");
     Bitmap empty;

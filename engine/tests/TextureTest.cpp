@@ -1,9 +1,11 @@
 #include "engine/Texture.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "SoftwareCanvas.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/TextureAtlas.hpp"
 
 namespace {
 
@@ -59,6 +61,55 @@ TEST_F(TextureTest, BadSourcesGiveNothing) {
     EXPECT_EQ(TextureSource::solid(canvas.renderer(), 0, 10), nullptr);
     EXPECT_EQ(TextureSource::fromSurface(canvas.renderer(), nullptr), nullptr);
     EXPECT_EQ(Texture(nullptr, -1).scale(), 1);
+}
+
+// A texture made at 1.5 times its picture's size (the screen draws the game at 1.5): its regions
+// are whole pixels, so that each copy is a plain one, and keep the size in units their picture gave.
+TEST(ResampledTextureTest, RegionsAreWholePixelsAndKeepTheirExactSize) {
+    SoftwareCanvas canvas{64, 64};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto source = TextureSource::fromSurface(canvas.renderer(), surface, {}, 1.5);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->resampling(), 1.5);
+    const Texture page(source, 1.5);  // a picture of 40 x 20 pixels at echelle 1
+    EXPECT_EQ(page.pictureScale(), 1);
+    EXPECT_EQ(page.width(), 40);
+    struct Cas {
+        Rect region;  // in units
+        Rect pixels;  // on the resampled source
+    };
+    const Cas cases[] = {
+        {{0, 0, 10, 10}, {0, 0, 15, 15}},
+        {{3, 1, 5, 7}, {5, 2, 7, 10}},  // 4.5 .. 12 and 1.5 .. 12 in pixels, cut on whole ones
+        {{1, 1, 1, 1}, {2, 2, 1, 1}},
+    };
+    for (const Cas& c : cases) {
+        const Texture part = page.sub(c.region);
+        EXPECT_EQ(part.pixelRegion(), c.pixels) << c.region.x << "," << c.region.y;
+        EXPECT_EQ(part.width(), c.region.width) << "the picture's own size, whatever the rounding";
+        EXPECT_EQ(part.height(), c.region.height);
+        EXPECT_EQ(part.regionOffset(), (Point{0, 0}));
+    }
+    // The same on a texture that is not resampled: nothing is rounded.
+    const Texture plain(TextureSource::solid(canvas.renderer(), 40, 20), 2.0);
+    EXPECT_EQ(plain.sub({0.25, 0, 1, 1}).pixelRegion(), (Rect{0.5, 0, 2, 2}));
+}
+
+TEST(ResampledTextureTest, AtlasRegionsAreGivenInThePicturesPixels) {
+    SoftwareCanvas canvas{64, 64};
+    const Texture page(
+        TextureSource::fromSurface(canvas.renderer(),
+                                   SDL_CreateRGBSurfaceWithFormat(0, 48, 24, 32, SDL_PIXELFORMAT_ARGB8888), {}, 1.5),
+        1.5);
+    const auto atlas = engine::TextureAtlas::fromXmlText(page, R"(<TextureAtlas imagePath="p.png">
+        <SubTexture name="a" x="2" y="0" width="10" height="6"/>
+        <SubTexture name="b" x="13" y="1" width="5" height="5" frameX="-1" frameY="-2" frameWidth="8" frameHeight="9"/>
+    </TextureAtlas>)");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->texture("a").pixelRegion(), (Rect{3, 0, 15, 9}));
+    EXPECT_EQ(atlas->texture("a").width(), 10);
+    EXPECT_EQ(atlas->texture("b").width(), 8) << "its untrimmed frame";
+    EXPECT_EQ(atlas->texture("b").regionOffset(), (Point{1, 2}));
 }
 
 TEST(TextureSourceTest, RendererCountsLiveSourcesAndRebuildsThoseThatCanBeRemade) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,17 +178,86 @@ TEST_F(TouchProcessorTest, TouchBeganOffTheStageReachesNoOneButIsStillListed) {
     EXPECT_EQ(seen.front().targets, (Names{"none", "left"}));
 }
 
-TEST_F(TouchProcessorTest, TargetDestroyedMidTouchIsDispatchedToNoOne) {
-    auto lone = std::make_unique<Quad>(10, 10);
-    lone->setPosition(0, 80);
-    stage.addChild(*lone);
+// A target that leaves the stage mid-touch (a picture withdrawn under the finger) hands the rest
+// of the touch to the nearest of its ancestors still on the stage, so whoever heard it begin
+// hears it move and end.
+TEST(TouchProcessorLeaving, TheRestOfATouchGoesToTheNearestAncestorStillOnTheStage) {
+    struct Cas {
+        const char* gone;  // what leaves the stage after the touch began
+        bool destroyed;
+        Names listeners;  // who hears the move and the end
+    };
+    const Cas cas[] = {
+        {"lone", true, {"inner", "outer", "stage"}},
+        {"lone", false, {"inner", "outer", "stage"}},
+        {"inner", true, {"outer", "stage"}},  // an owned child: removing it destroys it
+        {"outer", true, {"stage"}},
+    };
+    for (const Cas& c : cas) {
+        Stage stage{100, 100};
+        stage.setName("stage");
+        auto outerOwner = std::make_unique<Container>();
+        Container& outer = *outerOwner;
+        outer.setName("outer");
+        Container& inner = outer.emplaceChild<Container>();
+        inner.setName("inner");
+        auto loneOwner = std::make_unique<Quad>(10, 10);
+        Quad& lone = *loneOwner;
+        lone.setName("lone");
+        inner.addChild(lone);
+        stage.addChild(outer);
+        TouchProcessor touches{stage};
+        std::vector<std::string> heard, targets;
+        std::vector<TouchPhase> phases;
+        for (DisplayObject* o : std::initializer_list<DisplayObject*>{&lone, &inner, &outer, &stage})
+            (void)o->onTouch.connect([&, o](TouchEvent& e) {
+                heard.push_back(o->name());
+                phases.push_back(e.touches()[0].phase());
+                targets.push_back(e.touches()[0].target() ? e.touches()[0].target()->name() : "none");
+                EXPECT_EQ(e.touchWithin(stage), &e.touches()[0]) << c.gone << ": the touch is still on the stage";
+            });
+        touches.begin(0, {5, 5});
+        ASSERT_EQ(heard, (Names{"lone", "inner", "outer", "stage"}));
+
+        const std::string gone = c.gone;
+        if (gone == "lone") {
+            if (c.destroyed)
+                loneOwner.reset();
+            else
+                inner.removeChild(lone);
+        } else if (gone == "inner") {
+            outer.removeChild(inner);
+        } else {
+            outerOwner.reset();
+        }
+        heard.clear();
+        phases.clear();
+        targets.clear();
+        touches.move(0, {60, 60});
+        touches.end(0, {70, 70});
+        Names both = c.listeners;
+        both.insert(both.end(), c.listeners.begin(), c.listeners.end());
+        EXPECT_EQ(heard, both) << c.gone;
+        ASSERT_EQ(phases.size(), both.size());
+        EXPECT_EQ(phases.front(), TouchPhase::Moved) << c.gone;
+        EXPECT_EQ(phases.back(), TouchPhase::Ended) << c.gone;
+        for (const std::string& t : targets) EXPECT_EQ(t, c.listeners.front()) << c.gone;
+        EXPECT_TRUE(touches.touches().empty());
+    }
+}
+
+// A second finger's events list the first touch on the ancestor it fell back on.
+TEST_F(TouchProcessorTest, AStationaryTouchWhoseTargetLeftIsListedOnItsAncestor) {
+    Quad lone(10, 10);
+    lone.setName("lone");
+    lone.setPosition(0, 80);
+    group.addChild(lone);
     touches.begin(0, {5, 85});
-    lone.reset();
+    group.removeChild(lone);
     seen.clear();
-    touches.move(0, {6, 86});
-    touches.end(0, {6, 86});
-    EXPECT_TRUE(seen.empty());
-    EXPECT_TRUE(touches.touches().empty());
+    touches.begin(1, {60, 10});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().targets, (Names{"group", "right"}));
 }
 
 TEST_F(TouchProcessorTest, ListenerDestroyingAnAncestorStopsTheWalkSafely) {

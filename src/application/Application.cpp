@@ -69,7 +69,7 @@ std::vector<std::string> Application::codesLanguesPreferees() const { throw Exce
 
 std::string Application::url() const { throw Exceptions::aImplementer(); }
 
-bool Application::debug() const {
+bool Application::runtimeDeDebogageActif() {
 #ifdef MOONPEBBLE_DEBUG_BUILD
     constexpr bool constructionDeDebogage = true;
 #else
@@ -77,5 +77,7 @@ bool Application::debug() const {
 #endif
     return constructionDeDebogage || runtimeDeDebogage();
 }
+
+bool Application::debug() const { return runtimeDeDebogageActif(); }
 
 void Application::initialise() { lite_ = Niveaux::instance().niveauxAPlat().size() <= 2; }

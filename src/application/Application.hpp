@@ -45,6 +45,8 @@ public:
     static void initialise(std::string_view identifiant);
     // A debugging runtime even in a release build (the command line's --debug).
     static void definisRuntimeDeDebogage(bool actif);
+    // A build of the debug preset, or --debug: what debug() answers, before any variant exists.
+    static bool runtimeDeDebogageActif();
 
     // Registers for "jeu quitté"; the real variants also install the platform hooks.
     virtual void demarre();

@@ -1,5 +1,7 @@
 #include "internationalisation/Langue.hpp"
 
+#include <algorithm>
+
 #include "application/Application.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
@@ -41,19 +43,26 @@ const Langue* Langue::pour(std::string_view code) {
     return nullptr;
 }
 
-const Langue& Langue::pourPreferences(const std::vector<std::string>& codes) {
+std::vector<const Langue*> Langue::parPreference(const std::vector<std::string>& codes) {
     // Matching on the language alone: each of ours has one region, so "es-MX" is best served by
     // Spanish and "en-GB" by English.
+    std::vector<const Langue*> ordre;
+    const auto ajoute = [&ordre](const Langue* langue) {
+        if (std::find(ordre.begin(), ordre.end(), langue) == ordre.end()) ordre.push_back(langue);
+    };
     for (const std::string& code : codes) {
         const std::string langage = languageDe(code);
         if (langage.empty()) continue;
         for (const Langue* langue : toutes())
-            if (languageDe(langue->nom()) == langage) return *langue;
+            if (languageDe(langue->nom()) == langage) ajoute(langue);
     }
-    return anglais;
+    for (const Langue* langue : toutes()) ajoute(langue);
+    return ordre;
 }
 
-const Langue& Langue::utilisateur() {
+const Langue& Langue::pourPreferences(const std::vector<std::string>& codes) { return *parPreference(codes).front(); }
+
+std::vector<const Langue*> Langue::parPreferenceDeLUtilisateur() {
     std::vector<std::string> codes;
     if (const Application* application = Application::instance()) {
         try {
@@ -67,5 +76,7 @@ const Langue& Langue::utilisateur() {
         // Before the platform variant exists, the runtime's own list stands for it.
         codes = runtime->preferredLanguages();
     }
-    return pourPreferences(codes);
+    return parPreference(codes);
 }
+
+const Langue& Langue::utilisateur() { return *parPreferenceDeLUtilisateur().front(); }

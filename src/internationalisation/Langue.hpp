@@ -25,6 +25,11 @@ public:
     static const Langue& utilisateur();
     // The first preference that names one of our languages wins; English when none does.
     static const Langue& pourPreferences(const std::vector<std::string>& codes);
+    // Every language: those the codes name first, in the codes' order, then the others in the
+    // order of toutes().
+    static std::vector<const Langue*> parPreference(const std::vector<std::string>& codes);
+    // The same for the device's user.
+    static std::vector<const Langue*> parPreferenceDeLUtilisateur();
 
     const std::string& texte() const { return texte_; }
 

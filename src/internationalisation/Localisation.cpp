@@ -7,6 +7,7 @@
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/FileSystem.hpp"
 #include "engine/Log.hpp"
+#include "internationalisation/Langue.hpp"
 
 Localisation::Localisation() : dossierDuPaquet_(true) {}
 
@@ -22,15 +23,40 @@ const RecueilDeMessages& Localisation::bundle(std::string_view nom) {
     return trouve->second;
 }
 
+const std::string& Localisation::localeServie(std::string_view bundle, std::string_view locale) {
+    auto& servies = localesServies_[std::string(bundle)];
+    if (const auto servie = servies.find(locale); servie != servies.end()) return servie->second;
+    const RecueilDeMessages& recueil = this->bundle(bundle);
+    std::string servie(locale);
+    if (!recueil.contient(locale)) {
+        for (const Langue* langue : Langue::parPreferenceDeLUtilisateur())
+            if (recueil.contient(langue->nom())) {
+                servie = langue->nom();
+                break;
+            }
+        if (servie != locale)
+            engine::log::warningLine("Localisation")
+                << "aucun texte en « " << locale << " » : « "
+                << (dossierDu(bundle) / (std::string(locale) + ".properties")).string()
+                << " » manque, ne se lit pas ou est vide ; les textes sont pris en « " << servie << " »";
+    }
+    return servies.emplace(std::string(locale), std::move(servie)).first->second;
+}
+
 void Localisation::definisBundle(std::string nom, RecueilDeMessages recueil) {
+    localesServies_.erase(nom);
     bundles_.insert_or_assign(std::move(nom), std::move(recueil));
 }
 
-RecueilDeMessages Localisation::lis(std::string_view nom) const {
+std::filesystem::path Localisation::dossierDu(std::string_view bundle) const {
     // The package folder is taken when the bundle is read, not when the catalogue was made.
     const std::filesystem::path racine =
         dossierDuPaquet_ ? VerificateurDeResourcesSupportees::dansLePaquet("assetsLocaux") : dossier_;
-    const std::filesystem::path dossier = racine / std::string(nom);
+    return racine / std::string(bundle);
+}
+
+RecueilDeMessages Localisation::lis(std::string_view nom) const {
+    const std::filesystem::path dossier = dossierDu(nom);
 
     RecueilDeMessages recueil;
     std::vector<std::string> erreurs;

@@ -23,6 +23,10 @@ public:
 
     // Null when the bundle lacks the key in the locale.
     const std::string* texte(std::string_view bundle, std::string_view locale, std::string_view cle);
+    // The locale whose texts stand for that one: itself when the bundle holds texts in it; else,
+    // told once on the log, the first of the user's languages in order of preference that it
+    // holds, then of the others (Langue::parPreferenceDeLUtilisateur); itself when it holds none.
+    const std::string& localeServie(std::string_view bundle, std::string_view locale);
     // The bundle, read now if it was not yet (start-up may ask for it early).
     const RecueilDeMessages& bundle(std::string_view nom);
     // Puts texts in place of a bundle's files.
@@ -31,7 +35,11 @@ public:
 private:
     RecueilDeMessages lis(std::string_view nom) const;
 
+    std::filesystem::path dossierDu(std::string_view bundle) const;
+
     std::filesystem::path dossier_;
     bool dossierDuPaquet_ = false;
     std::map<std::string, RecueilDeMessages, std::less<>> bundles_;
+    // By bundle, then by locale asked for.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> localesServies_;
 };

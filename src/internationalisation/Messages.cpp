@@ -17,8 +17,10 @@ void Messages::pourDansListe(std::string& texte, std::string_view cle, std::span
 }
 
 std::string Messages::pourListe(std::string_view cle, const std::vector<std::string>& arguments) {
-    const std::string& locale = ConfigurationDuJeu::instance().langue->nom();
-    const std::string* texte = Localisation::instance().texte(BUNDLE, locale, cle);
+    Localisation& localisation = Localisation::instance();
+    // A language whose file is missing is served by another the user reads.
+    const std::string& locale = localisation.localeServie(BUNDLE, ConfigurationDuJeu::instance().langue->nom());
+    const std::string* texte = localisation.texte(BUNDLE, locale, cle);
     if (!texte) return std::string(cle);
     if (arguments.empty()) return *texte;
     return Chaine::formateListe(*texte, arguments);

@@ -9,7 +9,8 @@
 #include "outils/Chaine.hpp"
 
 // Every text the game shows, by key, in the language of the player's settings, read anew at
-// each call so that a language just chosen applies to the next text.
+// each call so that a language just chosen applies to the next text. When the package has no
+// texts in that language, they come in the next one the user prefers (Localisation::localeServie).
 class Messages {
 public:
     static constexpr std::string_view BUNDLE = "message";

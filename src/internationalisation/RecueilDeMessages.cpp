@@ -217,7 +217,10 @@ const std::string* RecueilDeMessages::texte(std::string_view locale, std::string
     return entree == textes->second.end() ? nullptr : &entree->second.texte;
 }
 
-bool RecueilDeMessages::contient(std::string_view locale) const { return locales_.find(locale) != locales_.end(); }
+bool RecueilDeMessages::contient(std::string_view locale) const {
+    const auto textes = locales_.find(locale);
+    return textes != locales_.end() && !textes->second.empty();
+}
 
 std::vector<std::string> RecueilDeMessages::cles(std::string_view locale) const {
     std::vector<std::string> resultat;

@@ -31,6 +31,7 @@ public:
 
     // Null when the locale lacks the key.
     const std::string* texte(std::string_view locale, std::string_view cle) const;
+    // Whether the locale has any text: a file without entries gives none.
     bool contient(std::string_view locale) const;
     // In key order.
     std::vector<std::string> cles(std::string_view locale) const;

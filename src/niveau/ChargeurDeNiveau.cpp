@@ -29,15 +29,22 @@ void ChargeurDeNiveau::assureNiveauxEnCache(std::function<void()> termine) {
 
 void ChargeurDeNiveau::verifieLesNiveaux() {
     const std::string cheminCommun = fournisseur_.urlNiveauPourId(COMMUN);
+    fauteDuCommun_.reset();
     if (const nlohmann::json* fichier = document(COMMUN)) {
         try {
             DescriptionNiveau::depuisDocument(*fichier);
         } catch (const ErreurDeFormatDeNiveau& erreur) {
-            engine::log::warningLine("ChargeurDeNiveau")
-                << "« " << cheminCommun << " » : " << erreur.what() << " ; les niveaux sont lus sans lui";
+            fauteDuCommun_ = "« " + cheminCommun + " » : " + erreur.what();
             cache_.decharge({cheminCommun});
         }
+    } else if (engine::FileSystem::isFile(VerificateurDeResourcesSupportees::dansLePaquet(cheminCommun))) {
+        // The cache has already said why.
+        fauteDuCommun_ = "« " + cheminCommun + " » n'a pas pu être lu";
+    } else {
+        fauteDuCommun_ = "« " + cheminCommun + " » manque au paquet";
     }
+    if (fauteDuCommun_)
+        engine::log::warningLine("ChargeurDeNiveau") << *fauteDuCommun_ << " ; sans lui, aucun niveau ne sera lancé";
     for (const auto& niveau : Niveaux::instance().tousLesNiveauxAPlat()) {
         const std::string chemin = fournisseur_.urlNiveauPourId(niveau->id);
         const nlohmann::json* fichier = document(niveau->id);
@@ -55,6 +62,8 @@ void ChargeurDeNiveau::verifieLesNiveaux() {
                 throw ErreurDeFormatDeNiveau(
                     "reglesDuJeu.objectifTimeAttack",
                     "« " + *description.reglesDuJeu->objectifTimeAttack + " » n'est ni « score » ni « temps »");
+            if (const auto faute = ControleDeDescription::premiereFauteDeJeu(description))
+                throw ErreurDeFormatDeNiveau(faute->cle, faute->probleme);
             for (const auto& cle : ControleDeDescription::coordonneesNonNumeriques(description))
                 engine::log::warningLine("ChargeurDeNiveau")
                     << "niveau « " << niveau->id << " », « " << cle << " » n'est pas un nombre";
@@ -76,6 +85,8 @@ DescriptionNiveau ChargeurDeNiveau::commun() const {
 }
 
 DescriptionNiveau ChargeurDeNiveau::charge(std::string_view id) const {
+    // Every level takes its slingshot from it: without it no level can be played.
+    if (fauteDuCommun_) throw ErreurDeFormatDeNiveau("", *fauteDuCommun_);
     // A level outside the cache, or one that no longer reads, gives "commun" alone: never a crash.
     const nlohmann::json* fichier = document(id);
     try {

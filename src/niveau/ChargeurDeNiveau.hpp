@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,12 +25,15 @@ public:
     ChargeurDeNiveau& operator=(const ChargeurDeNiveau&) = delete;
 
     // One batch: "commun", then every catalogue level in order, those in the package only. Once
-    // they have arrived, each level is read once: a file that is not a JSON object, or whose
-    // "morceaux" are of the wrong kind, is told on stderr and left out, so that level is not
-    // available; a point coordinate that is not a number is told too. Then termine runs.
+    // they have arrived, each level is read once over "commun": a file that is not a JSON object,
+    // whose "morceaux" are of the wrong kind, or that could not be played in some mode at some
+    // difficulty (ControleDeDescription::premiereFauteDeJeu) is told on the log, naming the key,
+    // and left out, so that level is not available; a point coordinate that is not a number is
+    // told too. A "commun" that is missing or does not read is told once. Then termine runs.
     void assureNiveauxEnCache(std::function<void()> termine = {});
 
-    // "commun" with the level read over it; a new description at every call.
+    // "commun" with the level read over it; a new description at every call. Throws
+    // ErreurDeFormatDeNiveau, with the reason, when "commun" was found missing or faulty.
     DescriptionNiveau charge(std::string_view id) const;
     // The level's identifier and rules, from its file alone.
     DescriptionNiveau chargePartiellement(std::string_view id) const;
@@ -46,4 +50,6 @@ private:
 
     FournisseurDUrlDeNiveau fournisseur_;
     ChargeurDeRessource cache_;
+    // Why "commun" cannot serve, once the files were checked.
+    std::optional<std::string> fauteDuCommun_;
 };

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// A level text that is not a JSON object, or songs ("morceaux") of the wrong kind. Names the key
-// where it was found, such as "reglesDuJeu.morceaux.facile[0].notes".
+// A level text that is not a JSON object, songs ("morceaux") of the wrong kind, or a level that
+// could never be played. Names the key where it was found, such as "reglesDuJeu.morceaux.facile".
 class ErreurDeFormatDeNiveau : public std::runtime_error {
 public:
     ErreurDeFormatDeNiveau(std::string cle, std::string probleme);

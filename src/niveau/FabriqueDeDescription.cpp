@@ -30,13 +30,6 @@ auto sous(std::string_view cle, Lecture&& lecture) -> decltype(lecture()) {
     }
 }
 
-std::string position(std::size_t indice) {
-    std::string texte(1, '[');
-    texte += std::to_string(indice);
-    texte += ']';
-    return texte;
-}
-
 std::string genre(const Json& valeur) {
     switch (valeur.type()) {
         case Json::value_t::object: return "un objet";
@@ -46,10 +39,6 @@ std::string genre(const Json& valeur) {
         case Json::value_t::null: return "null";
         default: return "un nombre";
     }
-}
-
-void exigeObjet(const Json& valeur) {
-    if (!valeur.is_object()) throw ErreurDeFormatDeNiveau("", "un objet est attendu, pas " + genre(valeur));
 }
 
 void exigeListe(const Json& valeur) {
@@ -128,36 +117,31 @@ std::vector<Regle> litRegles(const Json* valeur) {
     return regles;
 }
 
+// Notes that are not a list read as none, as an absent list does.
 std::vector<std::string> litNotes(const Json* valeur) {
     std::vector<std::string> notes;
-    if (absent(valeur)) return notes;
-    exigeListe(*valeur);
+    if (sansElements(valeur)) return notes;
     notes.reserve(valeur->size());
     // A null note name reads empty: a song's notes are texts, and no target is named so.
     for (const Json& note : *valeur) notes.push_back(texte(&note).value_or(""));
     return notes;
 }
 
-// The one reader that refuses a value of the wrong kind: the level format makes "morceaux" that
-// are not lists of songs a format error, so the level is not made.
+// The one reader that refuses a value of the wrong kind: a difficulty whose songs are not a list
+// is a format error, so the level is not made. Anything else reads by the rules: "morceaux" that
+// are not an object have no difficulty, a song that is not an object is a song without a name or
+// notes.
 std::map<std::string, std::vector<Morceau>, std::less<>> litMorceaux(const Json* valeur) {
     std::map<std::string, std::vector<Morceau>, std::less<>> morceaux;
-    if (absent(valeur)) return morceaux;
-    exigeObjet(*valeur);
+    if (absent(valeur) || !valeur->is_object()) return morceaux;
     for (const auto& element : valeur->items()) {
         // Named copies, not structured bindings: clang 14 cannot capture those in a lambda.
         const std::string& difficulte = element.key();
         const Json& chansons = element.value();
         sous(difficulte, [&] {
             exigeListe(chansons);
-            for (std::size_t i = 0; i < chansons.size(); ++i) {
-                const Json& chanson = chansons[i];
-                sous(position(i), [&] {
-                    exigeObjet(chanson);
-                    auto notes = sous("notes", [&] { return litNotes(cle(chanson, "notes")); });
-                    morceaux[difficulte].emplace_back(texte(cle(chanson, "nom")), std::move(notes));
-                });
-            }
+            for (const Json& chanson : chansons)
+                morceaux[difficulte].emplace_back(texte(cle(chanson, "nom")), litNotes(cle(chanson, "notes")));
         });
     }
     return morceaux;

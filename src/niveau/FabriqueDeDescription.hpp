@@ -19,8 +19,8 @@
 // A missing key never fails, and neither does a value of the wrong kind, which reads by the rule
 // of its key: where an object is expected it reads as an object without keys (each key its
 // default), where a list is expected as the empty list, where a point is expected as a point of
-// not-a-number coordinates. Only "morceaux" fails: a value there that is not an object of lists
-// of song objects, with lists of notes, throws ErreurDeFormatDeNiveau naming the key.
+// not-a-number coordinates. Only "morceaux" fails: a difficulty there whose songs are not a list
+// throws ErreurDeFormatDeNiveau naming the key.
 class FabriqueDeDescription {
 public:
     using Json = nlohmann::json;

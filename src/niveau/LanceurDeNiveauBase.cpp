@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
 #include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
@@ -13,16 +14,52 @@
 #include "outils/AvecApparence.hpp"
 #include "outils/Exceptions.hpp"
 #include "outils/Jongleur.hpp"
+#include "outils/Service.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "reglesDuJeu/difficulte/Difficulte.hpp"
+#include "son/FabriqueDeSon.hpp"
+
+namespace {
+// The level in play, in the lifecycle of the services: set up last at its launch, so that a run
+// that ends in a level quits it (and saves its progress) before anything the level uses goes.
+class NiveauEnCours : public Service<NiveauEnCours> {
+public:
+    explicit NiveauEnCours(LanceurDeNiveauBase& lanceur) : lanceur_(&lanceur) {}
+
+    // A launch over a level still in play: that level's services have just been replaced by
+    // this one's, so the earlier launcher is forgotten, not quit.
+    static void pour(LanceurDeNiveauBase& lanceur) {
+        if (NiveauEnCours* ancien = instance()) ancien->lanceur_ = nullptr;
+        definisInstance(std::make_unique<NiveauEnCours>(lanceur));
+    }
+
+    void quandStoppe() {
+        if (LanceurDeNiveauBase* lanceur = std::exchange(lanceur_, nullptr)) lanceur->quitte();
+    }
+    // The launcher quits, or goes, by itself: the service then only leaves.
+    static void oublie(const LanceurDeNiveauBase& lanceur) {
+        NiveauEnCours* enCours = instance();
+        if (!enCours || enCours->lanceur_ != &lanceur) return;
+        enCours->lanceur_ = nullptr;
+        stoppe();
+    }
+
+private:
+    LanceurDeNiveauBase* lanceur_;
+};
+}  // namespace
 
 LanceurDeNiveauBase::~LanceurDeNiveauBase() {
+    NiveauEnCours::oublie(*this);
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
 }
 
 void LanceurDeNiveauBase::prepareLancement(const DescriptionNiveau& niveau, std::function<void()> pret) {
     niveau_ = niveau;
+    // The music decodes while the pictures load, not in the level's first frame.
+    if (FabriqueDeSon* sons = FabriqueDeSon::instance(); sons && niveau.musique && !niveau.musique->empty())
+        sons->prechargeSon(*niveau.musique);
     chargeLesImages(niveau, std::move(pret));
 }
 
@@ -77,13 +114,17 @@ bool LanceurDeNiveauBase::lance(const DescriptionNiveau& niveau, const Configura
     } catch (const std::exception& erreur) {
         engine::log::errorLine("LanceurDeNiveau")
             << "le niveau « " << id << " » ne peut pas être construit : " << erreur.what();
+        // Not a play: the progression saved when the level is quit does not count it.
+        decompteLaPartie();
         demonte();
         lance_ = false;
         Monde::stoppe();
         apresQuitte();
         return false;
     }
+    partieComptee_.reset();
     apresLancement();
+    NiveauEnCours::pour(*this);
     return true;
 }
 
@@ -91,7 +132,22 @@ void LanceurDeNiveauBase::compteLaPartie(const DescriptionNiveau& niveau, const 
     const std::unique_ptr<Difficulte> difficulte = Difficulte::pour(configuration.difficulte.value_or(""));
     if (!difficulte)
         throw std::invalid_argument("difficulté inconnue « " + configuration.difficulte.value_or("") + " »");
-    difficulte->progression().compteursJoue[niveau.id.value_or("")] += 1;
+    ProgressionDifficulte::TableEntiers& compteurs = difficulte->progression().compteursJoue;
+    const std::string id = niveau.id.value_or("");
+    const auto avant = compteurs.find(id);
+    partieComptee_ =
+        PartieComptee{&compteurs, id, avant == compteurs.end() ? std::nullopt : std::optional(avant->second)};
+    compteurs[id] += 1;
+}
+
+void LanceurDeNiveauBase::decompteLaPartie() {
+    if (!partieComptee_) return;
+    auto& [compteurs, id, avant] = *partieComptee_;
+    if (avant)
+        (*compteurs)[id] = *avant;
+    else
+        compteurs->erase(id);
+    partieComptee_.reset();
 }
 
 void LanceurDeNiveauBase::installeLesRegles(const DescriptionNiveau& niveau, const ConfigurationDuJeu& configuration) {
@@ -127,6 +183,7 @@ void LanceurDeNiveauBase::demonte() {
 void LanceurDeNiveauBase::quitte() {
     if (quitte_) return;
     quitte_ = true;
+    NiveauEnCours::oublie(*this);
     demonte();
     if (lance_)
         if (Monde* monde = Monde::courant()) monde->desactiveToi();

@@ -8,6 +8,7 @@
 #include "evenement/EcouteurDEvenement.hpp"
 #include "niveau/DescriptionNiveau.hpp"
 #include "niveau/LanceurDeNiveau.hpp"
+#include "reglesDuJeu/ProgressionDifficulte.hpp"
 
 class AvecApparence;
 
@@ -20,6 +21,7 @@ class AvecApparence;
 // undone when its world fails; lance then returns false.
 // quitte: the level clock is purged; the rules, the touch commands and the shot impacts stop;
 // the launcher stops listening; the world is deactivated; the progression is saved.
+// A launched level is the last service set up: the end of a run that ends in it quits it first.
 class LanceurDeNiveauBase : public LanceurDeNiveau, public EcouteurDEvenement {
 public:
     ~LanceurDeNiveauBase() override;
@@ -64,6 +66,16 @@ protected:
 private:
     // What lance set up, undone in the quit order, without the save.
     void demonte();
+    // Puts the counter that compteLaPartie raised back as it was.
+    void decompteLaPartie();
+
+    // The counter a launch under way raised, and its value before (none: it had no entry).
+    struct PartieComptee {
+        ProgressionDifficulte::TableEntiers* compteurs;
+        std::string id;
+        std::optional<int> avant;
+    };
+    std::optional<PartieComptee> partieComptee_;
 
     std::optional<DescriptionNiveau> niveau_;
     bool lance_ = false;

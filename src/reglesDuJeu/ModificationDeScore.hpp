@@ -5,8 +5,8 @@ class AvecNotionDEspace;
 // One score change, the payload of "score modifié".
 class ModificationDeScore {
 public:
-    ModificationDeScore(double valeur, double score, const AvecNotionDEspace* source)
-        : valeur(valeur), score(score), source(source) {}
+    ModificationDeScore(double change, double apres, const AvecNotionDEspace* origine)
+        : valeur(change), score(apres), source(origine) {}
 
     // The change asked for, before the score was held at 0.
     double valeur;

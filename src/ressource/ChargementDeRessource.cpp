@@ -11,6 +11,7 @@
 #include "engine/FileSystem.hpp"
 #include "engine/FrameQueue.hpp"
 #include "engine/Log.hpp"
+#include "engine/PictureDecoder.hpp"
 #include "engine/Runtime.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
 
@@ -33,18 +34,27 @@ void pourLaProchaineImage(std::function<void()> appel) {
     }
 }
 
-// The file as the cache keeps it. A file that cannot be read or decoded gives nothing, with a
-// line on the log naming it.
-std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::path& fichier) {
+// A decoded picture as the cache keeps it; nothing, with a line on the log naming the file, when
+// it could not be read or decoded. Its damage, if the decoder made up for some, is told here, on
+// the game's thread.
+std::optional<Ressource> enRessource(std::optional<engine::Bitmap> bitmap, const std::string& erreur) {
+    if (!bitmap) {
+        engine::log::warningLine("ChargementDeRessource") << erreur;
+        return std::nullopt;
+    }
+    // Decoded all the same: the picture shows, grey where it was cut.
+    if (!bitmap->damage().empty()) engine::log::warningLine("ChargementDeRessource") << bitmap->damage();
+    return Ressource::depuisBitmap(std::make_shared<engine::Bitmap>(std::move(*bitmap)));
+}
+
+// The file as the cache keeps it, read here. A file that cannot be read or decoded gives nothing,
+// with a line on the log naming it.
+std::optional<Ressource> lis(const std::string& chemin, const std::filesystem::path& fichier, double echelle) {
     const auto type = ChargeurDeRessource::typePour(chemin);
     std::string erreur;
     if (type == ChargeurDeRessource::TypeDeFichier::Bitmap) {
-        auto bitmap = engine::Bitmap::load(fichier, &erreur);
-        if (!bitmap) {
-            engine::log::warningLine("ChargementDeRessource") << erreur;
-            return std::nullopt;
-        }
-        return Ressource::depuisBitmap(std::make_shared<engine::Bitmap>(std::move(*bitmap)));
+        auto bitmap = engine::Bitmap::loadForDrawing(fichier, echelle, &erreur);
+        return enRessource(std::move(bitmap), erreur);
     }
     const auto texte = engine::FileSystem::readText(fichier, &erreur);
     if (!texte) {
@@ -84,7 +94,7 @@ void ChargementDeRessource::definisFileDAttente(engine::FrameQueue* file) { file
 ChargementDeRessource::ChargementDeRessource(ChargeurDeRessource& chargeur, std::function<void()> chargementTermine)
     : chargeur_(chargeur.reference()), chargementTermine_(std::move(chargementTermine)) {}
 
-void ChargementDeRessource::demarre(const std::vector<std::string>& chemins) {
+void ChargementDeRessource::demarre(const std::vector<std::string>& chemins, ChargeurDeRessource::Decodage decodage) {
     // Every existence test is made before any load starts.
     std::vector<std::pair<std::string, std::filesystem::path>> gardes;
     gardes.reserve(chemins.size());
@@ -109,18 +119,56 @@ void ChargementDeRessource::demarre(const std::vector<std::string>& chemins) {
         if (chargementTermine_) chargementTermine_();
         return;
     }
-    for (auto& [chemin, fichier] : gardes)
-        pourLaProchaineImage([moi = shared_from_this(), chemin = std::move(chemin), fichier = std::move(fichier)] {
-            moi->arrive(chemin, fichier);
-        });
+    ChargeurDeRessource* chargeur = chargeur_.get();
+    const double echelle = chargeur ? chargeur->echelleDesBitmaps() : 1.0;
+    engine::Runtime* runtime = engine::Runtime::instance();
+    for (auto& [chemin, fichier] : gardes) {
+        const bool image = ChargeurDeRessource::typePour(chemin) == ChargeurDeRessource::TypeDeFichier::Bitmap;
+        if (image && decodage == ChargeurDeRessource::Decodage::APremiereDemande) {
+            pourLaProchaineImage(
+                [moi = shared_from_this(), chemin = std::move(chemin), fichier = std::move(fichier), echelle] {
+                    moi->arrive(chemin, Ressource::depuisBitmap(std::make_shared<engine::Bitmap>(
+                                            engine::Bitmap::notYetDecoded(fichier, echelle))));
+                });
+        } else if (image && runtime && !fileDAttente() && runtime->pictureDecoder().prefetched(chemin)) {
+            // Decoding since start-up: taken at the next frame, as a read of it would be.
+            pourLaProchaineImage(
+                [moi = shared_from_this(), chemin = std::move(chemin), fichier = std::move(fichier), echelle, runtime] {
+                    if (!moi->chargeur_.get()) return;
+                    auto prevue = runtime->pictureDecoder().take(chemin);
+                    moi->arrive(chemin, prevue ? enRessource(std::move(prevue), {}) : lis(chemin, fichier, echelle));
+                });
+        } else if (image && runtime && !fileDAttente()) {
+            runtime->pictureDecoder().decode(fichier, echelle,
+                                             [moi = shared_from_this(), chemin = std::move(chemin)](
+                                                 std::optional<engine::Bitmap> bitmap, const std::string& erreur) {
+                                                 moi->arrive(chemin, enRessource(std::move(bitmap), erreur), true);
+                                             });
+        } else {
+            pourLaProchaineImage(
+                [moi = shared_from_this(), chemin = std::move(chemin), fichier = std::move(fichier), echelle] {
+                    // The cache was replaced meanwhile: nothing to read it for.
+                    if (!moi->chargeur_.get()) return;
+                    moi->arrive(chemin, lis(chemin, fichier, echelle));
+                });
+        }
+    }
 }
 
-void ChargementDeRessource::arrive(const std::string& chemin, const std::filesystem::path& fichier) {
+void ChargementDeRessource::arrive(const std::string& chemin, std::optional<Ressource> ressource, bool televersee) {
     // The cache was replaced meanwhile: this batch belongs to nobody any more, and is dropped.
     ChargeurDeRessource* chargeur = chargeur_.get();
     if (!chargeur) return;
-    // An unreadable file still counts as arrived, without an entry, so the batch completes.
-    if (auto ressource = lis(chemin, fichier)) chargeur->chargementFait(std::move(*ressource), chemin);
+    if (ressource) chargeur->chargementFait(std::move(*ressource), chemin);
     ++chargees_;
-    if (chargees_ == total_ && chargementTermine_) chargementTermine_();
+    if (chargees_ != total_ || !chargementTermine_) return;
+    // In real time, what the completion builds (a level on its pictures) comes at the next frame:
+    // no frame both uploads a large picture and builds a level. On the frame clock, at once.
+    const engine::Runtime* runtime = engine::Runtime::instance();
+    if (televersee && runtime && !runtime->loadsOnFrameClock() && !fileDAttente())
+        pourLaProchaineImage([moi = shared_from_this()] {
+            if (moi->chargeur_.get()) moi->chargementTermine_();
+        });
+    else
+        chargementTermine_();
 }

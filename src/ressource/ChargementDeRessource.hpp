@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 namespace engine {
 class FrameQueue;
 }
-class ChargeurDeRessource;
+#include "ressource/ChargeurDeRessource.hpp"
 
 // One batch of files for one cache: counts its files as they arrive and calls its completion
 // once, after the last of them is stored. Made by ChargeurDeRessource::charge.
@@ -25,14 +26,18 @@ public:
     ChargementDeRessource(ChargeurDeRessource& chargeur, std::function<void()> chargementTermine);
 
     // Keeps the existing files, completes at once when there are none, else queues one arrival
-    // per file. The batch keeps itself alive until its last arrival.
-    void demarre(const std::vector<std::string>& chemins);
+    // per file: pictures go to the runtime's decoder (with a queue of the tests' own, they are
+    // decoded when it is drained). The batch keeps itself alive until its last arrival.
+    void demarre(const std::vector<std::string>& chemins,
+                 ChargeurDeRessource::Decodage decodage = ChargeurDeRessource::Decodage::Immediat);
 
     std::size_t nombreDeRessourcesTotal() const { return total_; }
     std::size_t nombreDeRessourcesChargees() const { return chargees_; }
 
 private:
-    void arrive(const std::string& chemin, const std::filesystem::path& fichier);
+    // An unreadable file comes as nothing and still counts, so that the batch completes. A picture
+    // decoded in the background has just been uploaded when it arrives (televersee).
+    void arrive(const std::string& chemin, std::optional<Ressource> ressource, bool televersee = false);
 
     engine::WeakRef<ChargeurDeRessource> chargeur_;
     std::function<void()> chargementTermine_;

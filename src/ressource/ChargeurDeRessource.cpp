@@ -20,9 +20,10 @@ bool ChargeurDeRessource::cheminAcceptable(std::string_view chemin) {
 }
 
 std::shared_ptr<const ChargementDeRessource> ChargeurDeRessource::charge(const std::vector<std::string>& chemins,
-                                                                         std::function<void()> chargementTermine) {
+                                                                         std::function<void()> chargementTermine,
+                                                                         Decodage decodage) {
     auto chargement = std::make_shared<ChargementDeRessource>(*this, std::move(chargementTermine));
-    chargement->demarre(chemins);
+    chargement->demarre(chemins, decodage);
     return chargement;
 }
 
@@ -33,6 +34,7 @@ void ChargeurDeRessource::decharge(const std::vector<std::string>& chemins) {
 
 void ChargeurDeRessource::chargementFait(Ressource ressource, const std::string& chemin) {
     ressources_.insert_or_assign(chemin, std::move(ressource));
+    if (surArrivee_) surArrivee_(chemin);
 }
 
 const Ressource* ChargeurDeRessource::ressourcePour(std::string_view chemin) const {

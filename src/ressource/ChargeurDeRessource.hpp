@@ -17,10 +17,15 @@ class ChargementDeRessource;
 
 // Files of the package, loaded in batches, kept by their package-relative path. Loads arrive at
 // the next frame at the earliest, never from inside charge, except that a batch with no file to
-// load completes at once.
+// load completes at once. Pictures are decoded off the game's thread, prepared for drawing at
+// the cache's scale, and arrive at the first frame after they are done (on a run with no real
+// time, at the next frame).
 class ChargeurDeRessource {
 public:
     enum class TypeDeFichier { Xml, Json, Bitmap };
+    // A picture decoded as it loads, or only once a texture is made from it (it then arrives as
+    // its file alone, and costs no memory until it is drawn).
+    enum class Decodage { Immediat, APremiereDemande };
 
     // ".xml" anywhere in the path, else ".json" anywhere, else an image, whatever the ending.
     static TypeDeFichier typePour(std::string_view chemin);
@@ -34,11 +39,20 @@ public:
     // Starts one batch and returns at once; the batch can be watched but is not needed. Files
     // missing from the package are skipped; refused paths too, with a line on the log.
     std::shared_ptr<const ChargementDeRessource> charge(const std::vector<std::string>& chemins,
-                                                        std::function<void()> chargementTermine = {});
+                                                        std::function<void()> chargementTermine = {},
+                                                        Decodage decodage = Decodage::Immediat);
     // Forgets the entries; a bitmap someone still holds stays alive with them.
     void decharge(const std::vector<std::string>& chemins);
-    // Stores (or replaces) the resource of a path; called by the batches.
+    // Stores (or replaces) the resource of a path, then tells the arrival listener; called by the
+    // batches.
     void chargementFait(Ressource ressource, const std::string& chemin);
+    // Called with the path of every resource stored, just after it is.
+    void definisSurArrivee(std::function<void(const std::string& chemin)> surArrivee) {
+        surArrivee_ = std::move(surArrivee);
+    }
+    // Pixels of a decoded picture per pixel of its file: the size it is drawn at (1 by default).
+    void definisEchelleDesBitmaps(double echelle) { echelleDesBitmaps_ = echelle; }
+    double echelleDesBitmaps() const { return echelleDesBitmaps_; }
 
     // Null until the path's file has arrived, and after decharge.
     const Ressource* ressourcePour(std::string_view chemin) const;
@@ -53,5 +67,7 @@ public:
 
 private:
     std::map<std::string, Ressource, std::less<>> ressources_;
+    std::function<void(const std::string&)> surArrivee_;
+    double echelleDesBitmaps_ = 1;
     engine::LifeToken vie_;
 };

@@ -29,4 +29,7 @@ public:
     virtual std::shared_ptr<Son> sonPour(std::optional<std::string_view> nom);
     // The back-end's sound of a name; the base raises "A implémenter".
     virtual std::shared_ptr<Son> creeSonPour(std::string_view nom);
+    // Starts loading the sound of a name that sonPour will be asked for soon, so that it is
+    // ready then; the base does nothing.
+    virtual void prechargeSon(std::string_view) {}
 };

@@ -189,7 +189,7 @@ TEST_F(ApplicationVariantes, LiteIsAPackageOfTwoAvailableLevelsOrFewer) {
     for (const Cas& c : cas) {
         PaquetDeNiveaux paquet;
         paquet.ecris("commun", "{}");
-        for (const char* id : c.niveaux) paquet.ecris(id, std::string(R"({"id": ")") + id + "\"}");
+        for (const char* id : c.niveaux) paquet.ecrisJouable(id);
         ASSERT_TRUE(paquet.charge());
         ASSERT_EQ(Niveaux::instance().niveauxAPlat().size(), c.niveaux.size());
         for (const Variante& v : VARIANTES) {
@@ -202,8 +202,8 @@ TEST_F(ApplicationVariantes, LiteIsAPackageOfTwoAvailableLevelsOrFewer) {
 TEST_F(ApplicationVariantes, ALevelFileThatCannotBeReadDoesNotCount) {
     PaquetDeNiveaux paquet;
     paquet.ecris("commun", "{}");
-    paquet.ecris("bus", R"({"id": "bus"})");
-    paquet.ecris("cinema", R"({"id": "cinema"})");
+    paquet.ecrisJouable("bus");
+    paquet.ecrisJouable("cinema");
     paquet.ecris("memory", "{ not json");
     JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
@@ -215,7 +215,7 @@ TEST_F(ApplicationVariantes, ALevelFileThatCannotBeReadDoesNotCount) {
 TEST_F(ApplicationVariantes, LiteIsDecidedOnceAtInitialise) {
     PaquetDeNiveaux paquet;
     paquet.ecris("commun", "{}");
-    for (const char* id : {"bus", "cinema", "memory"}) paquet.ecris(id, std::string(R"({"id": ")") + id + "\"}");
+    for (const char* id : {"bus", "cinema", "memory"}) paquet.ecrisJouable(id);
     ASSERT_TRUE(paquet.charge());
     Application::initialise(Application::ID_IPHONE_LITE);
     EXPECT_FALSE(Application::instance()->lite());

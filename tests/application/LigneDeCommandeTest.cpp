@@ -1,47 +1,43 @@
-// The real binary, as a player or a script starts it.
-#include <gtest/gtest.h>
+// The real binary, as a player or a script starts it, and its road taken in-process.
+#include "application/LigneDeCommande.hpp"
 
-#include <cstdio>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "FabriquePresentation.hpp"
+#include "affichage/gpu/assets/Images.hpp"
+#include "application/Application.hpp"
+#include "engine/Audio.hpp"
+#include "engine/Runtime.hpp"
+#include "evenement/BusDEvenement.hpp"
+#include "harness/AvecServices.hpp"
+#include "harness/Binaire.hpp"
+#include "monde/Monde.hpp"
+#include "outils/Jongleur.hpp"
+#include "outils/Services.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
+#include "reglesDuJeu/Progression.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace binaire;
 
-struct Resultat {
-    int code;
-    std::string sortie;
-};
-
-fs::path dossierTemporaire(const std::string& nom) {
-    fs::path d = fs::temp_directory_path() / "moonpebble-cli" / nom;
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
-Resultat lance(const std::string& binaire, const std::string& arguments) {
-    const std::string commande = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy DISPLAY= WAYLAND_DISPLAY= '" +
-                                 binaire + "' " + arguments + " 2>&1 </dev/null";
-    Resultat r{-1, {}};
-    FILE* flux = popen(commande.c_str(), "r");
-    if (!flux) return r;
-    char tampon[512];
-    while (fgets(tampon, sizeof tampon, flux)) r.sortie += tampon;
-    const int statut = pclose(flux);
-    r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-    return r;
-}
-
-fs::path ecris(const fs::path& dossier, const std::string& nom, const std::string& texte) {
-    fs::path f = dossier / nom;
-    std::ofstream(f) << texte;
-    return f;
-}
+// The system's display libraries (X, D-Bus, the drivers they load) keep allocations to the end that
+// LeakSanitizer reports as leaks; runs on them leave leak checking to the runs on SDL's dummy driver,
+// such as ARunFromHomeToALevelAndBackEndsClean.
+const std::string SANS_FUITES_DU_SYSTEME = "ASAN_OPTIONS=detect_leaks=0";
 
 TEST(LigneDeCommande, AScenarioRunsToItsEndAndReportsItsFrames) {
     const fs::path d = dossierTemporaire("fin");
@@ -51,11 +47,6 @@ TEST(LigneDeCommande, AScenarioRunsToItsEndAndReportsItsFrames) {
     EXPECT_NE(r.sortie.find("frames "), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("worst"), std::string::npos) << r.sortie;
     EXPECT_TRUE(fs::exists(d / "fin.png"));
-}
-
-std::string contenu(const fs::path& fichier) {
-    std::ifstream flux(fichier, std::ios::binary);
-    return {std::istreambuf_iterator<char>(flux), {}};
 }
 
 // The menus walked by taps to the level list (play, then the column's second and first buttons,
@@ -121,6 +112,217 @@ TEST(LigneDeCommande, AMissingPackageEndsStartUpWithOne) {
     EXPECT_EQ(r.code, 1) << r.sortie;
     EXPECT_NE(r.sortie.find(d.string()), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("no level folder"), std::string::npos) << r.sortie;
+}
+
+// From home into the bus level by taps (play, normal, survival, the bus, the objective's start),
+// where the run goes on; "quitte" then steps back to home (pause, quit, yes) and quits from there.
+const char* const kVersLeNiveau =
+    "wait 1\ntap 440 390\nwait 1\ntap 360 534\nwait 1\ntap 360 384\nwait 1\ntap 414 434\nwait 1.5\n"
+    "tap 360 774\nwait 1\nshot niveau.png\n";
+const char* const kQuitte =
+    "key back\nwait 0.5\nkey back\nwait 0.5\nkey back\nwait 1\nshot accueil.png\n"
+    "key back\nwait 0.5\nshot jamais.png\n";
+
+// How many plays of the bus at normal the save folder holds.
+int partiesDuBusEnregistrees(const fs::path& sauvegarde) {
+    std::ifstream flux(sauvegarde / "JeuVidéo.json");
+    const nlohmann::json enregistre = nlohmann::json::parse(flux, nullptr, false);
+    const nlohmann::json* compte = nullptr;
+    if (enregistre.is_object()) {
+        const nlohmann::json::json_pointer chemin("/Niveaux débloqués/normal/compteursJoue/bus");
+        if (enregistre.contains(chemin)) compte = &enregistre.at(chemin);
+    }
+    return compte && compte->is_number_integer() ? compte->get<int>() : -1;
+}
+
+// The whole road of a player's run on the shipped binary: start, home, a level, back home, exit.
+// It exits 0 with nothing on the log, under AddressSanitizer with leak checking too (the asan
+// preset), and the play is on the disk.
+TEST(LigneDeCommande, ARunFromHomeToALevelAndBackEndsClean) {
+    const fs::path d = dossierTemporaire("aller-retour");
+    const fs::path scenario = ecris(d, "s.txt", std::string(kVersLeNiveau) + kQuitte);
+    const Resultat r = lance(MOONPEBBLE_BINARY, "--seed 1 --save-dir '" + (d / "save").string() + "' --scenario '" +
+                                                    scenario.string() + "' --out '" + d.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_TRUE(fs::exists(d / "niveau.png"));
+    EXPECT_TRUE(fs::exists(d / "accueil.png"));
+    EXPECT_FALSE(fs::exists(d / "jamais.png"));
+    // The frames line alone: no diagnostic, no sanitizer report.
+    EXPECT_EQ(r.sortie.find("moonpebble:"), std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find("Sanitizer"), std::string::npos) << r.sortie;
+    EXPECT_EQ(partiesDuBusEnregistrees(d / "save"), 1);
+}
+
+// The same road in this process, to see what the run leaves: nothing at all.
+class RouteDuBinaire : public AvecServices {
+protected:
+    int execute(const fs::path& dossier, const std::string& scenario) {
+        const fs::path fichier = ecris(dossier, "s.txt", scenario);
+        return LigneDeCommande::execute({"--seed", "1", "--save-dir", (dossier / "save").string(), "--package",
+                                         MOONPEBBLE_PACKAGE_DIR, "--scenario", fichier.string(), "--out",
+                                         dossier.string()});
+    }
+};
+
+TEST_F(RouteDuBinaire, TheRunTearsDownEveryServiceItSetUp) {
+    const fs::path d = dossierTemporaire("services");
+    EXPECT_EQ(execute(d, std::string(kVersLeNiveau) + kQuitte), 0);
+    ASSERT_TRUE(fs::exists(d / "accueil.png"));
+    EXPECT_EQ(Services::nombre(), 0u);
+    EXPECT_EQ(engine::Runtime::instance(), nullptr);
+    // The sound device is left open for the process's end, with nothing playing on it.
+    EXPECT_EQ(engine::Audio::playsUnderWay(), 0);
+    EXPECT_EQ(BusDEvenement::instance(), nullptr);
+    EXPECT_EQ(FabriquePresentation::instance(), nullptr);
+    EXPECT_EQ(Application::instance(), nullptr);
+    EXPECT_EQ(Images::instance(), nullptr);
+    EXPECT_EQ(Progression::siCreee(), nullptr);
+}
+
+// A run that ends in a level quits the level first: its play is saved while the store and the
+// progress are still in place, and reaches the disk.
+TEST_F(RouteDuBinaire, ARunThatEndsInALevelSavesThePlayAsItGoes) {
+    const fs::path d = dossierTemporaire("fin-dans-un-niveau");
+    EXPECT_EQ(execute(d, kVersLeNiveau), 0);
+    ASSERT_TRUE(fs::exists(d / "niveau.png"));
+    EXPECT_EQ(Services::nombre(), 0u);
+    EXPECT_EQ(Monde::courant(), nullptr);
+    EXPECT_EQ(ApplicateurDesReglesDuJeu::instance(), nullptr);
+    EXPECT_EQ(Jongleur::instance(), nullptr);
+    EXPECT_EQ(partiesDuBusEnregistrees(d / "save"), 1);
+}
+
+// A level launched by a line stops at its end as the level presenter stops it: the bus at normal,
+// its slingshot left out under the driver's eyes, loses its three lives, and the lines after that
+// change nothing of it; the bot's lines tell how it stood at its end. The home screen is gone from
+// under the level, so the back key does not end the run.
+TEST(LigneDeCommande, ALevelLineStopsAtTheLevelsEndAndTakesTheScreensOver) {
+    const fs::path d = dossierTemporaire("fin-de-niveau");
+    const fs::path scenario = ecris(d, "s.txt",
+                                    "level bus survie normal\nwait 40\nbot 1\nwait 10\nbot 1\n"
+                                    "key back\nwait 0.5\nshot apres.png\n");
+    const Resultat r = lance(MOONPEBBLE_BINARY, "--seed 1 --save-dir '" + (d / "save").string() + "' --scenario '" +
+                                                    scenario.string() + "' --out '" + d.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    std::vector<std::string> lignesDuBot;
+    std::istringstream sortie(r.sortie);
+    for (std::string ligne; std::getline(sortie, ligne);)
+        if (ligne.starts_with("bot: ")) lignesDuBot.push_back(ligne);
+    ASSERT_EQ(lignesDuBot.size(), 2u) << r.sortie;
+    EXPECT_NE(lignesDuBot[0].find(", lives 0, lives lost"), std::string::npos) << lignesDuBot[0];
+    EXPECT_EQ(lignesDuBot[1], lignesDuBot[0]) << "10 s later, nothing of the ended level moved";
+    EXPECT_TRUE(fs::exists(d / "apres.png")) << "the back key ended the run:\n" << r.sortie;
+}
+
+// On a debugging runtime the info and debug lines show, the sound extension's traces among them
+// (a desktop has no extension: its one trace is the attempt to make its context); elsewhere not.
+TEST(LigneDeCommande, ADebuggingRuntimeShowsTheSoundExtensionsTraces) {
+    const fs::path d = dossierTemporaire("debogage");
+    const fs::path scenario = ecris(d, "s.txt", "wait 0.5\n");
+    for (const bool debogage : {false, true}) {
+        SCOPED_TRACE(debogage ? "--debug" : "no --debug");
+        const Resultat r =
+            lance(MOONPEBBLE_BINARY, std::string(debogage ? "--debug " : "") + "--save-dir '" + (d / "save").string() +
+                                         "' --scenario '" + scenario.string() + "' --out '" + d.string() + "'");
+        EXPECT_EQ(r.code, 0) << r.sortie;
+        EXPECT_EQ(lignesAvec(r.sortie, "moonpebble: Extension: Extension : initialise appelee"), debogage ? 1 : 0)
+            << r.sortie;
+    }
+}
+
+// Where no window can be seen (no display: SDL falls back on its offscreen driver; or its dummy
+// driver asked for), the game says so in one line and exits instead of playing unseen for ever.
+TEST(LigneDeCommande, WithoutADisplayTheGameSaysSoInOneLineAndExitsWithOne) {
+    const fs::path d = dossierTemporaire("sans-affichage");
+    // A runtime folder keeps the system's display libraries from reporting its absence.
+    for (const std::string& environnement :
+         {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" + d.string() + " " +
+              SANS_FUITES_DU_SYSTEME,
+          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=" + d.string()}) {
+        SCOPED_TRACE(environnement);
+        const Resultat r = lance(MOONPEBBLE_BINARY, "--save-dir '" + (d / "save").string() + "'", environnement);
+        EXPECT_EQ(r.code, 1) << r.sortie;
+        EXPECT_EQ(r.sortie.find("moonpebble: ExecutionDuJeu: no screen to show the game on"), 0u) << r.sortie;
+        EXPECT_EQ(r.sortie.find('\n'), r.sortie.size() - 1) << "one line:\n" << r.sortie;
+    }
+}
+
+// An X server of its own for a test, on the first free display number; stopped with the test.
+class EcranVirtuel {
+public:
+    EcranVirtuel(int largeur, int hauteur) {
+        int tube[2];
+        if (pipe(tube) != 0) return;
+        const std::string ecran = std::to_string(largeur) + "x" + std::to_string(hauteur) + "x24";
+        const std::string descripteur = std::to_string(tube[1]);
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(tube[0]);
+            execlp("Xvfb", "Xvfb", "-displayfd", descripteur.c_str(), "-screen", "0", ecran.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(tube[1]);
+        // The server writes its display number once it takes connections.
+        std::string numero;
+        char c;
+        while (read(tube[0], &c, 1) == 1 && c != '\n') numero += c;
+        close(tube[0]);
+        if (!numero.empty()) affichage_ = ":" + numero;
+    }
+    ~EcranVirtuel() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    EcranVirtuel(const EcranVirtuel&) = delete;
+    EcranVirtuel& operator=(const EcranVirtuel&) = delete;
+    // Empty when no server could start.
+    const std::string& affichage() const { return affichage_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string affichage_;
+};
+
+// The width and height of a PNG file, from its header.
+std::pair<int, int> tailleDuPng(const fs::path& fichier) {
+    const std::string octets = contenu(fichier);
+    if (octets.size() < 24) return {0, 0};
+    const auto mot = [&](std::size_t i) {
+        int v = 0;
+        for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<unsigned char>(octets[i + k]);
+        return v;
+    };
+    return {mot(16), mot(20)};
+}
+
+// On a desktop of 1280 x 1400, a window keeps its proportions and fits under a title bar of
+// 48 pixels, whatever screen size it stands for; a shot of the window is the window's size.
+TEST(LigneDeCommande, AWindowIsScaledDownToFitTheDesktopWhateverTheScreenAsked) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb on this machine";
+    const EcranVirtuel ecran(1280, 1400);
+    ASSERT_FALSE(ecran.affichage().empty()) << "Xvfb did not start";
+    const fs::path d = dossierTemporaire("bureau");
+    const fs::path scenario = ecris(d, "s.txt", "wait 0.2\nshot fenetre.png\n");
+    struct Cas {
+        std::string option;
+        int largeur, hauteur;
+    };
+    for (const Cas& c : std::vector<Cas>{{"--screen 1080x2400", 608, 1352},
+                                         {"--screen 2000x1000", 1280, 640},
+                                         {"", 720, 1280},
+                                         {"--screen 600x800", 600, 800}}) {
+        SCOPED_TRACE(c.option);
+        fs::remove(d / "fenetre.png");
+        const Resultat r = lance(
+            MOONPEBBLE_BINARY,
+            c.option + " --save-dir '" + (d / "save").string() + "' --scenario '" + scenario.string() + "' --out '" +
+                d.string() + "'",
+            "DISPLAY=" + ecran.affichage() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy " + SANS_FUITES_DU_SYSTEME);
+        EXPECT_EQ(r.code, 0) << r.sortie;
+        EXPECT_EQ(tailleDuPng(d / "fenetre.png"), std::make_pair(c.largeur, c.hauteur));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The lite package that the build makes next to the full one.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include "application/Application.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/FrameQueue.hpp"
+#include "harness/Binaire.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "ressource/ChargementDeRessource.hpp"
@@ -92,21 +95,64 @@ TEST_F(PaquetLite, EachLevelFolderHoldsCommunAndTheFirstTwoLevelsOfTheCatalogue)
     }
 }
 
-TEST_F(PaquetLite, EverythingElseIsTheFullPackages) {
-    const auto pareil = [](const fs::path& complet, const fs::path& lite) {
-        ASSERT_TRUE(fs::exists(lite)) << lite;
-        EXPECT_TRUE(fs::equivalent(complet, lite)) << lite;
-    };
-    for (const std::string& nom : noms(COMPLET)) {
-        if (nom == "multiratio") continue;
-        pareil(COMPLET / nom, LITE / nom);
+// Its own copy: no link into the full package, each file as the full package has it, and nothing
+// named after a level it leaves out (the level's pictures, their pages, its music).
+TEST_F(PaquetLite, ACopyWithNothingOfTheLevelsItLeavesOut) {
+    std::uintmax_t octetsLite = 0;
+    std::set<std::string> tailles, sons;
+    for (const auto& entree : fs::recursive_directory_iterator(LITE)) {
+        const fs::path relatif = fs::relative(entree.path(), LITE);
+        ASSERT_FALSE(entree.is_symlink()) << relatif << " links into the full package";
+        if (!entree.is_regular_file()) continue;
+        octetsLite += entree.file_size();
+        EXPECT_EQ(contenu(entree.path()), contenu(COMPLET / relatif)) << relatif;
+        (relatif.begin()->string() == "son" ? sons : tailles).insert(entree.path().stem().string());
     }
-    for (const std::string& nom : noms(COMPLET / "multiratio")) {
-        if (nom.starts_with("niveau")) continue;
-        pareil(COMPLET / "multiratio" / nom, LITE / "multiratio" / nom);
+    std::set<std::string> gardes;
+    for (const fs::path& dossier : dossiersDeNiveaux())
+        for (const std::string& nom : noms(LITE / "multiratio" / dossier)) gardes.insert(fs::path(nom).stem().string());
+    for (const fs::path& dossier : dossiersDeNiveaux())
+        for (const std::string& nom : noms(COMPLET / "multiratio" / dossier)) {
+            const std::string id = fs::path(nom).stem().string();
+            if (gardes.contains(id)) continue;
+            for (const std::string& image : {id, id + "2", id + "3"}) EXPECT_FALSE(tailles.contains(image)) << image;
+            EXPECT_FALSE(sons.contains(id)) << id << ".mp3";
+        }
+    std::uintmax_t octetsComplets = 0;
+    for (const auto& entree : fs::recursive_directory_iterator(COMPLET))
+        if (entree.is_regular_file()) octetsComplets += entree.file_size();
+    std::cout << "lite package: " << octetsLite << " bytes; full package: " << octetsComplets << " bytes\n";
+    RecordProperty("octetsLite", std::to_string(octetsLite));
+    EXPECT_LT(octetsLite, octetsComplets / 2);
+}
+
+// What the lite edition asks for, in its menus and its two levels in both modes, in each of its
+// three languages, is in its package: the real binary on it reports nothing missing (nor anything
+// else).
+TEST_F(PaquetLite, EverythingItsMenusAndLevelsAskForIsInIt) {
+    const fs::path d = binaire::dossierTemporaire("lite");
+    const fs::path scenario = binaire::ecris(d, "s.txt",
+                                             // The level list, the bus from it, its objective and play
+                                             "wait 1\ntap 440 390\nwait 1\ntap 360 534\nwait 1\ntap 360 384\n"
+                                             "wait 1\ntap 414 434\nwait 2\ntap 360 774\nwait 1\nbot 8\n"
+                                             // Pause, quit, home; the options with the language menu; credits
+                                             "key back\nwait 1\nkey back\nwait 1\nkey back\nwait 1\n"
+                                             "tap 636 840\nwait 1\ntap 446 536\nwait 1\nkey back\nwait 1\n"
+                                             "tap 636 1200\nwait 1\nkey back\nwait 1\n"
+                                             // Both levels in both modes
+                                             "level salleDeClasse survie normal\nbot 8\n"
+                                             "level bus timeAttack facile\nbot 4\n"
+                                             "level salleDeClasse timeAttack difficile\nbot 4\n");
+    for (const char* langue : {"fr-FR", "en", "es"}) {
+        SCOPED_TRACE(langue);
+        const binaire::Resultat r = binaire::lance(
+            MOONPEBBLE_BINARY, std::string("--lang ") + langue + " --seed 1 --package '" +
+                                   (LITE.parent_path()).string() + "' --save-dir '" + (d / langue).string() +
+                                   "' --scenario '" + scenario.string() + "' --out '" + d.string() + "'");
+        EXPECT_EQ(r.code, 0) << r.sortie;
+        EXPECT_EQ(binaire::lignesAvec(r.sortie, "moonpebble: "), 0) << r.sortie;
+        EXPECT_EQ(binaire::lignesAvec(r.sortie, "bot: "), 4) << r.sortie;
     }
-    EXPECT_EQ(noms(LITE), noms(COMPLET));
-    EXPECT_EQ(noms(LITE / "multiratio"), noms(COMPLET / "multiratio"));
 }
 
 TEST_F(PaquetLite, TheLitePackageIsLiteUnderEveryIdentifierAndTheFullOneIsNot) {

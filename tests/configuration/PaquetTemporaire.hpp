@@ -18,6 +18,8 @@ public:
         static std::atomic<int> compteur{0};
         racine_ = std::filesystem::temp_directory_path() /
                   ("moonpebble-paquet-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++));
+        // A run killed before its end leaves its folder behind, and process ids come round again.
+        std::filesystem::remove_all(racine_);
         std::filesystem::create_directories(racine_);
         for (const auto& dossier : dossiers) ajoute(dossier);
         precedent_ = VerificateurDeResourcesSupportees::dossierDuPaquet();

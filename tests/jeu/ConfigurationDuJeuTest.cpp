@@ -93,6 +93,8 @@ TEST(ConfigurationDuJeu, EachChangeSavesTheWholeRecordAndNeverTheRunsChoices) {
     c.langue = &Langue::francais;
     c.musiqueActivee = false;
     EXPECT_TRUE(c.sauvegardeToi());
+    // Each write over before the next, so that neither makes way for the other.
+    EXPECT_TRUE(GestionnaireDeSauvegarde::instance().attendsLesEcritures());
     c.musiqueActivee = true;
     EXPECT_TRUE(c.sauvegardeToi());
 
@@ -121,6 +123,7 @@ struct DeuxSauvegardes {
             c.musiqueActivee = r.musique;
             c.langue = r.langue;
             EXPECT_TRUE(c.sauvegardeToi());
+            EXPECT_TRUE(GestionnaireDeSauvegarde::instance().attendsLesEcritures());
         }
         fichier = SauvegardeTemporaire::lis(sauvegarde.fichier());
         secours = SauvegardeTemporaire::lis(sauvegarde.secours());
@@ -203,7 +206,8 @@ TEST(ConfigurationDuJeu, AFailedWriteIsReportedAndTheSettingsStayAsSet) {
     ConfigurationDuJeu& c = ConfigurationDuJeu::instance();
     c.musiqueActivee = false;
     JournalSurveille captureDuJournal;
-    EXPECT_FALSE(c.sauvegardeToi());
+    EXPECT_TRUE(c.sauvegardeToi()) << "the write is under way";
+    EXPECT_FALSE(GestionnaireDeSauvegarde::instance().attendsLesEcritures());
     const std::string erreurs = captureDuJournal.lis();
     EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << erreurs;
     EXPECT_NE(erreurs.find("JeuVidéo.json"), std::string::npos) << erreurs;

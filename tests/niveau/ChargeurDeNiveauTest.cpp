@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -30,7 +31,8 @@ constexpr const char* BUS = R"({
     "reglesDuJeu": {"type": "standard", "scoreAAtteindre": 1200, "nombreDeVies": 3, "temps": 120,
                     "objectifTimeAttack": "score"},
     "surveillant": {"nom": "surveillant", "groupe": "bus", "x": 300, "y": 100},
-    "cibles": [{"nom": "passager1", "groupe": "bus", "x": 40, "y": 500, "largeur": 120, "hauteur": 160}]
+    "cibles": [{"nom": "passager1", "groupe": "bus", "x": 40, "y": 500, "largeur": 120, "hauteur": 160}],
+    "projectile": {"nom": "projectilePapier", "groupe": "commun", "largeur": 148, "hauteur": 148}
 })";
 
 std::string lisLeFichier(const std::string& chemin) {
@@ -79,6 +81,7 @@ TEST(ChargeurDeNiveau, CachesTheFilesAndBuildsDescriptionsFromThem) {
 
 TEST(ChargeurDeNiveau, InitialiseStartsAnEmptyCacheForTheFolder) {
     PaquetDeNiveaux paquet;
+    paquet.ecris("commun", COMMUN);
     paquet.ecris("bus", BUS);
     ASSERT_TRUE(paquet.charge());
     ASSERT_TRUE(ChargeurDeNiveau::instance().peutCharger("bus"));
@@ -92,8 +95,10 @@ TEST(ChargeurDeNiveau, InitialiseStartsAnEmptyCacheForTheFolder) {
 TEST(ChargeurDeNiveau, AnEmptyPackageCompletesAtOnceWithNothingAvailable) {
     PaquetDeNiveaux paquet;
     bool termine = false;
+    JournalSurveille captureDuJournal;
     ChargeurDeNiveau::instance().assureNiveauxEnCache([&] { termine = true; });
     EXPECT_TRUE(termine);
+    EXPECT_NE(captureDuJournal.lis().find("commun.json » manque"), std::string::npos);
     Niveaux::instance().initialiseLesNiveauxDisponibles();
     EXPECT_TRUE(Niveaux::instance().listeNiveaux()->empty());
 }
@@ -107,8 +112,6 @@ TEST(ChargeurDeNiveau, BrokenLevelFilesAreToldAndLeftOutWhileTheOthersLoad) {
     const Cas cas[] = {
         {"salleDeClasse", "{\"id\": \"salleDeClasse\",\n  \"cibles\": [,]}", "line 2"},
         {"cantine", "{\"id\": \"cantine\", \"cibles\": [{\"nom\": \"a\"", "JSON"},
-        {"ballons", R"({"id": "ballons", "reglesDuJeu": {"morceaux": {"normal": [{"notes": 12}]}}})",
-         "reglesDuJeu.morceaux.normal[0].notes"},
         {"pingouins", R"({"reglesDuJeu": {"morceaux": {"facile": "G A B"}}})", "reglesDuJeu.morceaux.facile"},
         {"plage", R"(["plage"])", "objet"},
         {"mare", "", "JSON"},
@@ -145,9 +148,11 @@ TEST(ChargeurDeNiveau, BrokenLevelFilesAreToldAndLeftOutWhileTheOthersLoad) {
 TEST(ChargeurDeNiveau, CoordinatesThatAreNotNumbersAreToldWithTheLevelAndTheKey) {
     PaquetDeNiveaux paquet;
     paquet.ecris("commun", COMMUN);
-    paquet.ecris("pecheAuxCanards", R"({"id": "pecheAuxCanards",
-        "cibles": [{"type": "mouvante", "positions": [{"x": 1, "y": 2}, {"y": 5}]},
-                   {"type": "mouvante", "positions": [{"x": "dix", "y": "20"}]}]})");
+    nlohmann::json peche = nlohmann::json::parse(PaquetDeNiveaux::jouable("pecheAuxCanards"));
+    peche["cibles"] = nlohmann::json::parse(R"([
+        {"type": "mouvante", "largeur": 90, "hauteur": 90, "positions": [{"x": 1, "y": 2}, {"y": 5}]},
+        {"type": "mouvante", "largeur": 90, "hauteur": 90, "positions": [{"x": "dix", "y": "20"}]}])");
+    paquet.ecris("pecheAuxCanards", peche.dump());
 
     JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
@@ -167,36 +172,71 @@ TEST(ChargeurDeNiveau, CoordinatesThatAreNotNumbersAreToldWithTheLevelAndTheKey)
 TEST(ChargeurDeNiveau, ValuesOfTheWrongKindLeaveTheLevelAvailable) {
     PaquetDeNiveaux paquet;
     paquet.ecris("commun", COMMUN);
-    paquet.ecris("ballons", R"({"id": "ballons", "style": "FFFFFF", "cibles": [{"positions": 12}, "cible"],
-        "lancePierre": {"positionProjectile": [345, 158]}, "reglesDuJeu": {"changementsDeRegles": [1]}})");
+    nlohmann::json ballons = nlohmann::json::parse(PaquetDeNiveaux::jouable("ballons"));
+    ballons.update(nlohmann::json::parse(R"({"style": "FFFFFF",
+        "cibles": [{"positions": 12, "largeur": 90, "hauteur": 90}, {"largeur": 90, "hauteur": 90, "hitBox": "x"}],
+        "lancePierre": {"positionProjectile": [345, 158]}})"));
+    ballons["reglesDuJeu"]["changementsDeRegles"] = {1};
+    // Songs that are no songs read as songs without notes; only a difficulty's value that is not
+    // a list is a format error.
+    ballons["reglesDuJeu"]["morceaux"] = nlohmann::json::parse(R"({"facile": [4, {"nom": "a", "notes": "G A"}]})");
+    paquet.ecris("ballons", ballons.dump());
 
     JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
     const std::string journal = captureDuJournal.lis();
 
     ASSERT_TRUE(ChargeurDeNiveau::instance().peutCharger("ballons")) << journal;
-    const DescriptionNiveau ballons = ChargeurDeNiveau::instance().charge("ballons");
-    EXPECT_EQ(ballons.cibles->size(), 2u);
-    EXPECT_EQ(ballons.reglesDuJeu->changementsDeRegles.size(), 1u);
+    const DescriptionNiveau lu = ChargeurDeNiveau::instance().charge("ballons");
+    EXPECT_EQ(lu.cibles->size(), 2u);
+    EXPECT_EQ(lu.reglesDuJeu->changementsDeRegles.size(), 1u);
+    ASSERT_EQ(lu.reglesDuJeu->morceauxParDifficulte.at("facile").size(), 2u);
+    EXPECT_EQ(lu.reglesDuJeu->morceauxParDifficulte.at("facile")[1].nom(), "a");
+    EXPECT_TRUE(lu.reglesDuJeu->morceauxParDifficulte.at("facile")[1].notes().empty());
     // The point that is no point is still told, as any coordinate that is not a number.
     EXPECT_NE(journal.find("« lancePierre.positionProjectile.x »"), std::string::npos) << journal;
 }
 
-TEST(ChargeurDeNiveau, ABrokenCommonFileIsToldAndTheLevelsReadWithoutIt) {
-    PaquetDeNiveaux paquet;
-    paquet.ecris("commun", R"({"lancePierre": {"nom": "l"}, "reglesDuJeu": {"morceaux": 4}})");
-    paquet.ecris("bus", BUS);
+// Every level takes its slingshot from "commun": without it the levels are still listed, but
+// none is launched, and the reason comes with the refusal.
+TEST(ChargeurDeNiveau, ACommonFileMissingOrBrokenIsToldOnceAndRefusesEveryLaunch) {
+    struct Cas {
+        const char* nom;
+        std::optional<std::string> texte;  // none: the package lacks the file
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"not JSON", "garbage{", "n'a pas pu être lu"},
+        {"not an object", "[1, 2]", "n'est pas un objet"},
+        {"a difficulty's songs not a list", R"({"reglesDuJeu": {"morceaux": {"facile": 4}}})",
+         "reglesDuJeu.morceaux.facile"},
+        {"missing", std::nullopt, "manque"},
+    };
+    for (const Cas& c : cas) {
+        PaquetDeNiveaux paquet;
+        if (c.texte) paquet.ecris("commun", *c.texte);
+        paquet.ecris("bus", BUS);
 
-    JournalSurveille captureDuJournal;
-    ASSERT_TRUE(paquet.charge());
-    const std::string journal = captureDuJournal.lis();
+        JournalSurveille captureDuJournal;
+        ASSERT_TRUE(paquet.charge()) << c.nom;
+        const std::string journal = captureDuJournal.lis();
 
-    EXPECT_NE(journal.find("niveau1_77/commun.json"), std::string::npos) << journal;
-    EXPECT_NE(journal.find("reglesDuJeu.morceaux"), std::string::npos) << journal;
-    ASSERT_TRUE(ChargeurDeNiveau::instance().peutCharger("bus"));
-    const DescriptionNiveau bus = ChargeurDeNiveau::instance().charge("bus");
-    EXPECT_EQ(bus.id, "bus");
-    EXPECT_FALSE(bus.lancePierre);
+        std::size_t lignes = 0;
+        for (std::size_t i = journal.find("ChargeurDeNiveau"); i != std::string::npos;
+             i = journal.find("ChargeurDeNiveau", i + 1))
+            ++lignes;
+        EXPECT_EQ(lignes, 1u) << c.nom << ":\n" << journal;
+        EXPECT_NE(journal.find("niveau1_77/commun.json"), std::string::npos) << c.nom << ":\n" << journal;
+        EXPECT_NE(journal.find(c.raison), std::string::npos) << c.nom << ":\n" << journal;
+        EXPECT_TRUE(ChargeurDeNiveau::instance().peutCharger("bus")) << c.nom;
+        EXPECT_EQ(ChargeurDeNiveau::instance().chargePartiellement("bus").reglesDuJeu->scoreAAtteindre, 1200);
+        try {
+            ChargeurDeNiveau::instance().charge("bus");
+            ADD_FAILURE() << c.nom << ": the level was made without its common file";
+        } catch (const ErreurDeFormatDeNiveau& erreur) {
+            EXPECT_NE(std::string(erreur.what()).find("commun.json"), std::string::npos) << erreur.what();
+        }
+    }
 }
 
 TEST(ChargeurDeNiveau, ALevelOutsideTheCacheGivesTheCommonFileAloneWithAMessage) {
@@ -304,10 +344,15 @@ TEST(ChargeurDeNiveau, MutatedLevelFilesNeverCrashTheLoader) {
         ChargeurDeNiveau& chargeur = ChargeurDeNiveau::instance();
         if (chargeur.peutCharger("bus")) {
             ++lus;
-            JournalSurveille captureDuJournal;
-            const DescriptionNiveau complete = chargeur.charge("bus");
+            JournalSurveille captureDeLaLecture;
+            try {
+                chargeur.charge("bus");
+            } catch (const ErreurDeFormatDeNiveau&) {
+                // Only a common file the loader has told about refuses the full description.
+                EXPECT_NE(journal.find("commun.json"), std::string::npos) << journal;
+            }
             const DescriptionNiveau partielle = chargeur.chargePartiellement("bus");
-            captureDuJournal.lis();
+            captureDeLaLecture.lis();
             EXPECT_TRUE(partielle.reglesDuJeu.has_value());
         } else {
             ++refuses;

@@ -23,7 +23,9 @@ TEST(DescriptionObjet, CopiesOwnTheirHitBox) {
     DescriptionObjet sansHitBox;
     copie.hitBoxAlternative = sansHitBox;
     EXPECT_FALSE(copie.hitBoxAlternative.hitBox);
-    copie = copie;  // self-assignment keeps the hit box
+    // Self-assignment keeps the hit box (through a second name, as code meets it).
+    const DescriptionCible& memeCopie = copie;
+    copie = memeCopie;
     ASSERT_TRUE(copie.hitBox);
     EXPECT_EQ(copie.hitBox->largeur, 10);
 }

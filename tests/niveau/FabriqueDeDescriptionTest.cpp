@@ -284,28 +284,43 @@ TEST(FabriqueDeDescription, WrongKindsReadByTheRuleOfTheirKey) {
     }
 }
 
-// The level format makes songs of the wrong kind a format error: the level is not made.
-TEST(FabriqueDeDescription, SongsOfTheWrongKindFailNamingTheirKey) {
-    struct Faute {
-        const char* texte;
-        const char* cle;
-    };
-    const Faute fautes[] = {
-        {R"({"reglesDuJeu": {"morceaux": ["facile"]}})", "reglesDuJeu.morceaux"},
-        {R"({"reglesDuJeu": {"morceaux": "facile"}})", "reglesDuJeu.morceaux"},
-        {R"({"reglesDuJeu": {"morceaux": {"facile": {"nom": "a"}}}})", "reglesDuJeu.morceaux.facile"},
-        {R"({"reglesDuJeu": {"morceaux": {"facile": [{"nom": "a"}, "b"]}}})", "reglesDuJeu.morceaux.facile[1]"},
-        {R"({"reglesDuJeu": {"morceaux": {"facile": [{"notes": "CDE"}]}}})", "reglesDuJeu.morceaux.facile[0].notes"},
-    };
-    for (const Faute& f : fautes) {
+// Only a difficulty whose songs are not a list is a format error: the level is not made.
+// Anything else of the wrong kind under "morceaux" reads by the rules.
+TEST(FabriqueDeDescription, OnlyADifficultysSongsNotAListFailNamingTheirKey) {
+    for (const char* texte : {R"({"reglesDuJeu": {"morceaux": {"facile": {"nom": "a"}}}})",
+                              R"({"reglesDuJeu": {"morceaux": {"normal": [], "facile": "G A B"}}})"}) {
         try {
-            DescriptionNiveau description(f.texte);
-            ADD_FAILURE() << f.texte << " was read";
+            DescriptionNiveau description(texte);
+            ADD_FAILURE() << texte << " was read";
         } catch (const ErreurDeFormatDeNiveau& e) {
-            EXPECT_EQ(e.cle(), f.cle) << f.texte;
-            EXPECT_NE(std::string(e.what()).find(f.cle), std::string::npos) << e.what();
+            EXPECT_EQ(e.cle(), "reglesDuJeu.morceaux.facile") << texte;
+            EXPECT_NE(std::string(e.what()).find("reglesDuJeu.morceaux.facile"), std::string::npos) << e.what();
         }
-        EXPECT_THROW(DescriptionNiveau::partielle(f.texte), ErreurDeFormatDeNiveau) << f.texte;
+        EXPECT_THROW(DescriptionNiveau::partielle(texte), ErreurDeFormatDeNiveau) << texte;
+    }
+
+    struct Lu {
+        const char* morceaux;
+        std::size_t chansons;  // of "facile"
+        std::size_t notesDeLaDerniere;
+    };
+    const Lu lus[] = {
+        {R"(["facile"])", 0, 0},
+        {R"("facile")", 0, 0},
+        {R"({"facile": [{"nom": "a", "notes": ["G"]}, "b"]})", 2, 0},
+        {R"({"facile": [{"nom": "a", "notes": "CDE"}]})", 1, 0},
+        {R"({"facile": [{"notes": ["G", 4, null]}]})", 1, 3},
+    };
+    for (const Lu& l : lus) {
+        const std::string texte = std::string(R"({"reglesDuJeu": {"morceaux": )") + l.morceaux + "}}";
+        const DescriptionNiveau description(texte);
+        const auto& parDifficulte = description.reglesDuJeu->morceauxParDifficulte;
+        const auto facile = parDifficulte.find("facile");
+        EXPECT_EQ(facile == parDifficulte.end() ? 0 : facile->second.size(), l.chansons) << texte;
+        if (l.chansons > 0) {
+            EXPECT_EQ(facile->second.back().notes().size(), l.notesDeLaDerniere) << texte;
+        }
+        EXPECT_EQ(DescriptionNiveau::partielle(texte).reglesDuJeu->morceauxParDifficulte.size(), parDifficulte.size());
     }
 }
 

@@ -110,6 +110,7 @@ TEST_F(LanceurDeNiveauBaseTest, ALevelMissingPicturesIsRefusedWithOneLineAndNoth
     EXPECT_FALSE(lanceur.lance(casse, configuration()));
     engine::log::setHandler(ancien);
     EXPECT_EQ(lignes.size(), 1u);
+    EXPECT_EQ(Progression::instance().normal.compteursJoue.at("bus"), 0) << "a world that fails is not a play";
     EXPECT_EQ(EcouteurDeCommandeUtilisateur::instance(), nullptr);
     EXPECT_EQ(BusDEvenement::instance()->nombreDEcouteurs(Evenement::ELEMENT_ACTIVE), 1u) << "only the test's journal";
 }

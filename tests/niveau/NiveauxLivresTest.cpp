@@ -24,6 +24,7 @@
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
+#include "niveau/ControleDeDescription.hpp"
 #include "niveau/DescriptionNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "ressource/ChargementDeRessource.hpp"
@@ -304,6 +305,16 @@ TEST_P(NiveauLivre, MatchesTheCatalogue) {
     ASSERT_TRUE(description.lancePierre);
 }
 
+// Every level is offered in both modes at the three difficulties: it must end and be winnable in
+// each of them.
+TEST_P(NiveauLivre, CanEndAndBeWonInEveryModeAtEveryDifficulty) {
+    for (const char* mode : {"survie", "timeAttack"})
+        for (const char* difficulte : {"facile", "normal", "difficile"})
+            for (const FauteDeJeu& faute : ControleDeDescription::fautesDeJeu(description, mode, difficulte))
+                ADD_FAILURE() << GetParam().id << " in " << mode << " at " << difficulte << ": " << faute.cle << ": "
+                              << faute.probleme;
+}
+
 TEST_P(NiveauLivre, KeepsEveryObjectInsideTheGameAndClearOfTheTopBar) {
     const double hautDuLancePierre = description.lancePierre->y;
     EXPECT_TRUE(dansLeJeu(boite(*description.lancePierre)));
@@ -553,6 +564,6 @@ TEST(NiveauxLivres, TheMemoryBoardHoldsSixPairsOfTwinCards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, NiveauLivre, testing::ValuesIn(catalogue()),
-                         [](const testing::TestParamInfo<Attendu>& info) { return std::string(info.param.id); });
+                         [](const testing::TestParamInfo<Attendu>& cas) { return std::string(cas.param.id); });
 
 }  // namespace

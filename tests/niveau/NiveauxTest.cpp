@@ -33,7 +33,7 @@ std::string suivant(std::string_view id) {
 TEST(Niveaux, WithEveryFileTheOrderOfPlayCrossesChapters) {
     PaquetDeNiveaux paquet;
     paquet.ecris("commun", "{}");
-    for (const auto& id : CATALOGUE) paquet.ecris(id, "{\"id\": \"" + id + "\"}");
+    for (const auto& id : CATALOGUE) paquet.ecrisJouable(id);
     ASSERT_TRUE(paquet.charge());
 
     const Niveaux& niveaux = Niveaux::instance();
@@ -53,8 +53,8 @@ TEST(Niveaux, WithEveryFileTheOrderOfPlayCrossesChapters) {
 TEST(Niveaux, ALitePackageShowsOnlyItsTwoLevels) {
     PaquetDeNiveaux paquet;
     paquet.ecris("commun", "{}");
-    paquet.ecris("bus", R"({"id": "bus"})");
-    paquet.ecris("cinema", R"({"id": "cinema"})");
+    paquet.ecrisJouable("bus");
+    paquet.ecrisJouable("cinema");
     ASSERT_TRUE(paquet.charge());
 
     const Niveaux& niveaux = Niveaux::instance();
@@ -81,7 +81,7 @@ TEST(Niveaux, NothingIsAvailableBeforeTheCatalogueIsBuilt) {
 
 TEST(Niveaux, CallersFindTheirOwnFieldsOnTheRecordsHandedOutAgain) {
     PaquetDeNiveaux paquet;
-    for (const char* id : {"cantine", "ballons", "pistoletDOr"}) paquet.ecris(id, "{}");
+    for (const char* id : {"cantine", "ballons", "pistoletDOr"}) paquet.ecrisJouable(id);
     ASSERT_TRUE(paquet.charge());
     const Niveaux& niveaux = Niveaux::instance();
 
@@ -115,9 +115,9 @@ public:
 TEST(Niveaux, AReplacedCatalogueDecidesWhatIsLoadedAndOffered) {
     PaquetDeNiveaux paquet;
     Niveaux::definisInstance(std::make_unique<PetitCatalogue>());
-    paquet.ecris("un", "{}");
-    paquet.ecris("deux", "{}");
-    paquet.ecris("bus", "{}");
+    paquet.ecrisJouable("un");
+    paquet.ecrisJouable("deux");
+    paquet.ecrisJouable("bus");
     ASSERT_TRUE(paquet.charge());
 
     EXPECT_TRUE(ChargeurDeNiveau::instance().peutCharger("deux"));

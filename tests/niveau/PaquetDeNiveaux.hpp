@@ -33,6 +33,16 @@ public:
     void ecris(std::string_view id, std::string_view texte) const {
         std::ofstream(paquet_.racine() / DOSSIER / (std::string(id) + ".json"), std::ios::binary) << texte;
     }
+    // A level the loader's checks let through: rules for both modes, one target, a projectile.
+    void ecrisJouable(std::string_view id) const { ecris(id, jouable(id)); }
+    static std::string jouable(std::string_view id) {
+        const std::string nom(id);
+        return R"({"id": ")" + nom + R"(", "reglesDuJeu": {"type": "standard", "scoreAAtteindre": 1200,
+            "nombreDeVies": 3, "temps": 120, "objectifTimeAttack": "score"},
+            "cibles": [{"nom": "cible", "groupe": ")" +
+               nom + R"(", "x": 100, "y": 300, "largeur": 100, "hauteur": 100}],
+            "projectile": {"nom": "projectile", "groupe": "commun", "largeur": 50, "hauteur": 50}})";
+    }
     std::filesystem::path chemin(std::string_view id) const {
         return paquet_.racine() / DOSSIER / (std::string(id) + ".json");
     }

@@ -16,8 +16,8 @@ namespace {
 // Keeps what it was asked to make.
 class ChronometreNote : public Chronometre {
 public:
-    ChronometreNote(double duree, std::function<void()> f, bool repetable)
-        : duree(duree), fonction(std::move(f)), repete(repetable) {}
+    ChronometreNote(double secondes, std::function<void()> f, bool repetable)
+        : duree(secondes), fonction(std::move(f)), repete(repetable) {}
     void demarre() override { demarre_ = true; }
     void stoppe() override {}
     bool repetable() const override { return repete; }

@@ -40,7 +40,7 @@ struct Second : Service<Second, Presence::Toujours> {
 };
 
 struct Troisieme : Service<Troisieme> {
-    explicit Troisieme(int n) : n(n) {}
+    explicit Troisieme(int valeur) : n(valeur) {}
     ~Troisieme() { journal().push_back("Troisieme " + std::to_string(n)); }
     void quandStoppe() { journal().push_back("Troisieme s'arrete"); }
     int n;

@@ -5,12 +5,18 @@
 
 #include <algorithm>
 
+#include "HeadlessRuntime.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "engine/Image.hpp"
+#include "evenement/BusDEvenement.hpp"
 #include "internationalisation/Messages.hpp"
+#include "monde/Monde.hpp"
+#include "objet/lancePierre/LancePierre.hpp"
+#include "objet/projectile/Projectile.hpp"
 #include "outils/AvecNotionDEspace.hpp"
 #include "outils/Jongleur.hpp"
 #include "presentation/Menus.hpp"
+#include "presentation/gpu/controle/PlaqueDeLibelle.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
 #include "presentation/gpu/screen/ScreenNiveau.hpp"
@@ -46,6 +52,8 @@ bool estLaTexture(const engine::Image& image, const char* nom) {
 
 class AffichageNiveau : public testing::Test {
 protected:
+    explicit AffichageNiveau(const std::vector<std::string>& arguments = {}) : jeu_(arguments) {}
+
     void SetUp() override {
         jeu_.demarre().fais("wait 0.1");
         jeu_.fais(kJouer).fais("wait 0.05").fais(colonne(1)).fais("wait 0.05").fais(colonne(0)).fais("wait 0.1");
@@ -55,14 +63,7 @@ protected:
                 jeu_.fais(tapSur(*c));
                 break;
             }
-        for (int i = 0; i < 240 && ecran() != "NiveauEnCours"; ++i) {
-            if (ecran() == "Objectif") {
-                jeu_.fais("wait 0.05");
-                for (engine::DisplayObject* c : ecranAffiche<BaseScreen>().controles())
-                    if (dynamic_cast<BoutonTextureGpu*>(c)) jeu_.fais(tapSur(*c));
-            }
-            jeu_.fais("wait 0.016");
-        }
+        jusquAuNiveau(jeu_);
         ASSERT_EQ(ecran(), "NiveauEnCours");
         presentateur_ = dynamic_cast<PresentateurNiveau*>(FabriquePresentation::instance()->presentateurAffiche());
         ASSERT_NE(presentateur_, nullptr);
@@ -78,12 +79,14 @@ protected:
             if (auto* image = dynamic_cast<engine::Image*>(&affichage().childAt(k))) i.push_back(image);
         return i;
     }
+    // Each on its plate.
     std::vector<engine::ui::Label*> libelles() {
         std::vector<engine::ui::Label*> l;
         for (std::size_t k = 0; k < affichage().numChildren(); ++k)
-            if (auto* libelle = dynamic_cast<engine::ui::Label*>(&affichage().childAt(k)))
-                if (libelle != affichage().libelleScore() && libelle != affichage().libelleTemps())
-                    l.push_back(libelle);
+            if (auto* plaque = dynamic_cast<PlaqueDeLibelle*>(&affichage().childAt(k)))
+                if (&plaque->libelle() != affichage().libelleScore() &&
+                    &plaque->libelle() != affichage().libelleTemps())
+                    l.push_back(&plaque->libelle());
         return l;
     }
 
@@ -123,8 +126,8 @@ TEST_F(AffichageNiveau, ScoreChangesFloatAtTheHitAndHeavyLossesFlash) {
         if (c.flottant) {
             ASSERT_EQ(flottants.size(), 1u) << c.valeur;
             EXPECT_EQ(flottants[0]->text(), c.flottant);
-            EXPECT_EQ(flottants[0]->x(), 200);
-            EXPECT_EQ(flottants[0]->y(), 600);
+            EXPECT_EQ(flottants[0]->parent()->x(), 200);
+            EXPECT_EQ(flottants[0]->parent()->y(), 600);
         } else {
             EXPECT_TRUE(flottants.empty()) << c.valeur;
         }
@@ -138,8 +141,8 @@ TEST_F(AffichageNiveau, ScoreChangesFloatAtTheHitAndHeavyLossesFlash) {
         if (c.flottant) {
             // It rises 20 and fades on the level clock, then goes.
             jeu_.fais("wait 0.5");
-            EXPECT_NEAR(flottants[0]->y(), 590, 1.5);
-            EXPECT_NEAR(flottants[0]->alpha(), 0.5, 0.05);
+            EXPECT_NEAR(flottants[0]->parent()->y(), 590, 1.5);
+            EXPECT_NEAR(flottants[0]->parent()->alpha(), 0.5, 0.05);
         }
     }
 }
@@ -216,5 +219,95 @@ TEST_F(AffichageNiveau, AReplacedDisplayIsNeverReachedAgain) {
     jeu_.fais("wait 2.5");
     EXPECT_EQ(ecran(), "NiveauEnCours");
 }
+
+// What reaches the bus of the touches.
+class Gestes : public EcouteurDEvenement {
+public:
+    Gestes() {
+        for (const Evenement* e : {&Evenement::TOUCHE_COMMENCE, &Evenement::TOUCHE_DEPLACE, &Evenement::TOUCHE_TERMINE})
+            BusDEvenement::instance()->ajouteEcouteur(*this, *e);
+    }
+    ~Gestes() override {
+        if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
+    }
+    void evenementSurvenu(const Evenement& evenement, const Charge&) override { vus.push_back(evenement.nom()); }
+    std::vector<std::string> vus;
+};
+
+// One finger drags the projectile, another presses the hide button: the projectile's picture
+// leaves the display under the first finger, and the rest of its gesture still reaches the bus;
+// its moves change nothing, and its release hides the sight and fires nothing.
+TEST_F(AffichageNiveau, ADragGoesOnToItsEndWhenTheSlingshotHidesUnderIt) {
+    using enginetest::Finger;
+    LancePierre& lancePierre = *Monde::courant()->lancePierre();
+    for (int i = 0; i < 120 && !lancePierre.projectile(); ++i) jeu_.fais("wait 0.016");
+    ASSERT_NE(lancePierre.projectile(), nullptr);
+    const Projectile& projectile = *lancePierre.projectile();
+    const double x = projectile.x() + projectile.largeur() / 2;
+    const double y = projectile.y() + projectile.hauteur() / 2;
+    Gestes gestes;
+
+    enginetest::pushFingerAt(Finger::Down, 1, x, y);
+    jeu_.fais("wait 0.016");
+    enginetest::pushFingerAt(Finger::Move, 1, x - 20, y + 60);
+    jeu_.fais("wait 0.016");
+    EXPECT_TRUE(lancePierre.viseur().visible());
+    EXPECT_EQ(gestes.vus, (std::vector<std::string>{"touche commencé", "touche deplacé"}));
+
+    const engine::Rect bouton = affichage().boutonSortirCacherLancePierre()->boundsIn(nullptr);
+    enginetest::pushFingerAt(Finger::Down, 2, bouton.x + bouton.width / 2, bouton.y + bouton.height / 2);
+    jeu_.fais("wait 0.016");
+    enginetest::pushFingerAt(Finger::Up, 2, bouton.x + bouton.width / 2, bouton.y + bouton.height / 2);
+    jeu_.fais("wait 0.016");
+    ASSERT_EQ(lancePierre.projectile(), nullptr) << "the slingshot hides and withdraws its projectile";
+
+    enginetest::pushFingerAt(Finger::Move, 1, x + 30, y + 80);
+    jeu_.fais("wait 0.016");
+    enginetest::pushFingerAt(Finger::Up, 1, x + 30, y + 90);
+    jeu_.fais("wait 0.016");
+    EXPECT_EQ(gestes.vus,
+              (std::vector<std::string>{"touche commencé", "touche deplacé", "touche deplacé", "touche terminé"}));
+    EXPECT_FALSE(lancePierre.viseur().visible()) << "the release hides the sight";
+    EXPECT_EQ(lancePierre.projectile(), nullptr) << "and fires nothing";
+}
+
+class AffichageNiveauParLangue : public AffichageNiveau, public testing::WithParamInterface<const char*> {
+protected:
+    AffichageNiveauParLangue() : AffichageNiveau({"--lang", GetParam()}) {}
+};
+
+// The widest texts of the display in each language keep a margin to the screen's edges: the
+// whole time, a large score, every rule's announcement, and a change at each corner, all the way
+// up its rise.
+TEST_P(AffichageNiveauParLangue, EveryLabelKeepsItsMarginToTheEdges) {
+    vue().afficheTempsRestant();
+    vue().metsAJourTempsRestant(120);
+    vue().metsAJourScore(ModificationDeScore(100, 99900, nullptr));
+    for (const char* cle : {"regle.vert.texte", "regle.rouge.texte", "regle.droite.texte", "regle.gauche.texte"})
+        vue().afficheAnnonce(Messages::pour(cle));
+    for (const Boite& coin : {Boite(0, 0), Boite(700, 0), Boite(0, 1270), Boite(700, 1270)})
+        vue().metsAJourScore(ModificationDeScore(-100, 99800, &coin));
+    const auto verifie = [&](const char* quand) {
+        std::size_t plaques = 0;
+        for (std::size_t k = 0; k < affichage().numChildren(); ++k) {
+            const auto* plaque = dynamic_cast<const PlaqueDeLibelle*>(&affichage().childAt(k));
+            if (!plaque) continue;
+            ++plaques;
+            const engine::Rect b = plaque->boundsIn(nullptr);
+            const std::string texte = plaque->libelle().text();
+            EXPECT_GE(b.x, ScreenNiveau::MARGE) << texte << " " << quand;
+            EXPECT_GE(b.y, ScreenNiveau::MARGE) << texte << " " << quand;
+            EXPECT_LE(b.right(), 720 - ScreenNiveau::MARGE) << texte << " " << quand;
+            EXPECT_LE(b.bottom(), 1280 - ScreenNiveau::MARGE) << texte << " " << quand;
+        }
+        EXPECT_EQ(plaques, 10u) << quand;  // score, time, four announcements, four changes
+    };
+    jeu_.fais("wait 0.016");
+    verifie("at first");
+    jeu_.fais("wait 0.9");
+    verifie("risen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Langues, AffichageNiveauParLangue, testing::Values("fr", "en", "es"));
 
 }  // namespace

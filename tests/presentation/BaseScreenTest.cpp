@@ -13,6 +13,7 @@
 #include "presentation/gpu/controle/Marge.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "presentation/gpu/screen/BaseScreenParDessusNiveau.hpp"
+#include "presentation/gpu/screen/ContratDEcran.hpp"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST(BaseScreen, OnPretComesOnceOnTheFirstFrame) {
     int prets = 0;
     engine::ui::ScreenItem element;
     element.make = [] { return std::make_unique<EcranDEssai>([](EcranDEssai&) {}); };
-    element.event<>("onPret", [&] { ++prets; });
+    element.event<>(ContratDEcran::onPret.nom, [&] { ++prets; });
     navigateur().addScreen("Pret", element);
     navigateur().showScreen("Pret");
     EXPECT_EQ(prets, 0);
@@ -148,7 +149,7 @@ TEST(BaseScreenParDessusNiveau, TheVeilOrTheOpaqueBackground) {
         engine::Signal<const nlohmann::json&> donnees;
         engine::ui::ScreenItem element;
         element.make = [] { return std::make_unique<VoileDEssai>(); };
-        element.field<engine::Signal<const nlohmann::json&>*>("notificateurDonneesDefinies", &donnees);
+        element.field<engine::Signal<const nlohmann::json&>*>(ContratDEcran::notificateurDonneesDefinies.nom, &donnees);
         const std::string id = "Voile" + std::to_string(++numero);
         navigateur().addScreen(id, element);
         auto& ecran = static_cast<VoileDEssai&>(*navigateur().showScreen(id));

@@ -1,6 +1,8 @@
 // The level list: which levels it shows, their record lines, and tap against drag.
 #include <gtest/gtest.h>
 
+#include "HeadlessRuntime.hpp"
+#include "application/scenario/PartiesDuBot.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ScrollContainer.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
@@ -8,7 +10,10 @@
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
 #include "presentation/presentateur/PresentateurChoixNiveau.hpp"
+#include "presentation/presentateur/PresentateurNiveau.hpp"
+#include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/Progression.hpp"
+#include "reglesDuJeu/modeDeJeu/Mode.hpp"
 
 namespace {
 
@@ -144,6 +149,35 @@ TEST(ChoixNiveau, RecordLinesFollowTheModeAndTheObjective) {
         EXPECT_EQ(entree->contains("progression"), c.partage) << c.mode << " " << c.id;
         EXPECT_EQ(ScreenChoixNiveau::ligneDeRecord((*entree)["informations"]), c.ligne) << c.mode << " " << c.id;
     }
+}
+
+// The musical level has no score target: the bot plays its whole song in survival, and that
+// end unlocks the next level of the catalogue, stored at once. The game opened again on that
+// save lists it, and its panel starts it.
+TEST(ChoixNiveau, ALevelEndedByItsOwnRuleUnlocksTheNextOneInTheList) {
+    const std::filesystem::path dossier = enginetest::scratchFolder("moonpebble-perroquets", "");
+    std::filesystem::remove_all(dossier);
+    {
+        JeuSansEcran jeu({"--seed", "3", "--save-dir", dossier.string()});
+        jeu.demarre().fais("level perroquetsMusicaux survie normal").fais("bot 120");
+        const Mode& mode = ApplicateurDesReglesDuJeu::instance()->mode();
+        ASSERT_TRUE(mode.termine());
+        ASSERT_GT(mode.pointsDeVie(), 0) << "the whole song was played";
+        // On the device before the level is left: a game closed now keeps it.
+        EXPECT_EQ(progres(dossier).at("normal").at("niveauxDebloques"), nlohmann::json({"bus", "pingouins"}));
+    }
+    JeuSansEcran jeu({"--save-dir", dossier.string()});
+    jeu.demarre().fais("wait 0.05");
+    versLaListe(jeu);
+    const Liste liste = listeAffichee();
+    ASSERT_EQ(liste.panneaux.size(), 2u) << "bus, then pingouins";
+    Journal choix("PresentateurChoixNiveau");
+    jeu.fais(tapSur(*liste.panneaux[1]));
+    EXPECT_EQ(choix.lignes, std::vector<std::string>{"level chosen: pingouins"});
+    auto* niveau = dynamic_cast<PresentateurNiveau*>(FabriquePresentation::instance()->presentateurAffiche());
+    ASSERT_NE(niveau, nullptr);
+    EXPECT_EQ(niveau->idNiveau(), "pingouins");
+    std::filesystem::remove_all(dossier);
 }
 
 }  // namespace

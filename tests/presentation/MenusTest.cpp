@@ -19,7 +19,9 @@ namespace {
 
 using namespace menus;
 
+// The save file once the store's writes are over.
 std::string contenu(const std::filesystem::path& fichier) {
+    if (GestionnaireDeSauvegarde* magasin = GestionnaireDeSauvegarde::siPresente()) magasin->attendsLesEcritures();
     std::ifstream flux(fichier, std::ios::binary);
     return {std::istreambuf_iterator<char>(flux), {}};
 }
@@ -209,7 +211,7 @@ TEST(Menus, OptionsStoreOnlyWhatThePlayerChanges) {
     auto& encore = ecranAffiche<ScreenOptions>();
     jeu.fais(tapSur(*encore.interrupteurBruitages()));
     EXPECT_TRUE(ConfigurationDuJeu::instance().bruitagesActives);
-    EXPECT_NE(contenu(fichier), avant);  // written at once
+    EXPECT_NE(contenu(fichier), avant);  // asked for at once
     jeu.fais(tapSur(*encore.interrupteurMusique()));
     EXPECT_FALSE(ConfigurationDuJeu::instance().musiqueActivee);
     jeu.fais(tapSur(*encore.comboLangues())).fais("wait 0.05");

@@ -9,6 +9,7 @@
 
 #include "HeadlessRuntime.hpp"
 #include "internationalisation/Messages.hpp"
+#include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
@@ -51,18 +52,6 @@ const PresentateurNiveau& presentateur() {
     return *p;
 }
 
-// Home, play, normal, survival, and the first panel of the list.
-void versLeBus(JeuSansEcran& jeu) {
-    jeu.fais(kJouer).fais("wait 0.3").fais(colonne(1)).fais("wait 0.3").fais(colonne(0)).fais("wait 0.5");
-    ASSERT_EQ(ecran(), "ChoixNiveau");
-    for (engine::DisplayObject* c : ecranAffiche<ScreenChoixNiveau>().controles())
-        if (typeid(*c) == typeid(engine::ui::Button)) {
-            jeu.fais(tapSur(*c));
-            return;
-        }
-    FAIL() << "no panel in the list";
-}
-
 // Frames until the screen is on display, seeing every screen on the way.
 std::vector<std::string> jusquA(JeuSansEcran& jeu, const std::string& identifiant) {
     std::vector<std::string> vus;
@@ -75,6 +64,7 @@ std::vector<std::string> jusquA(JeuSansEcran& jeu, const std::string& identifian
 }
 
 json progres(const std::filesystem::path& dossier) {
+    if (GestionnaireDeSauvegarde* magasin = GestionnaireDeSauvegarde::siPresente()) magasin->attendsLesEcritures();
     std::ifstream entree(dossier / "JeuVidéo.json");
     return json::parse(entree).at("Niveaux débloqués");
 }
@@ -88,7 +78,7 @@ protected:
 TEST_F(NiveauDepuisLAccueil, TapsAndDragsPlayTheBusToItsEndAndEveryWayOnHandsOver) {
     JeuSansEcran jeu({"--seed", "3", "--lang", "fr", "--save-dir", sauvegarde_.string()});
     jeu.demarre().fais("wait 0.3");
-    versLeBus(jeu);
+    versLePremierNiveau(jeu);
     // The first play in the difficulty shows the objective.
     const auto chargement = jusquA(jeu, "Objectif");
     ASSERT_EQ(ecran(), "Objectif");
@@ -163,13 +153,41 @@ TEST_F(NiveauDepuisLAccueil, TapsAndDragsPlayTheBusToItsEndAndEveryWayOnHandsOve
     EXPECT_EQ(Progression::instance().normal.compteursJoue.at("salleDeClasse"), 1);
 }
 
+// The first play of a level with announcements: its first rule is announced as the start button
+// of the objective starts it, and stays readable while it fades.
+TEST_F(NiveauDepuisLAccueil, TheFirstRuleIsAnnouncedWhenTheObjectiveStartsTheLevel) {
+    std::filesystem::create_directories(sauvegarde_);
+    std::ofstream(sauvegarde_ / "JeuVidéo.json")
+        << json{{"Niveaux débloqués", {{"normal", {{"niveauxDebloques", {"ballons"}}}}}}}.dump();
+    JeuSansEcran jeu({"--seed", "3", "--lang", "en", "--save-dir", sauvegarde_.string()});
+    jeu.demarre().fais("wait 0.3");
+    versLePremierNiveau(jeu);
+    jusquA(jeu, "Objectif");
+    ASSERT_EQ(ecran(), "Objectif");
+    EXPECT_EQ(presentateur().idNiveau(), "ballons");
+    jeu.fais("wait 0.3").fais(tapSur(bouton(0))).fais("wait 0.1");
+    ASSERT_EQ(ecran(), "NiveauEnCours");
+    const ScreenNiveau& affichage = ecranAffiche<ScreenNiveau>();
+    const engine::ui::Label* annonce = affichage.annonce();
+    ASSERT_NE(annonce, nullptr);
+    EXPECT_TRUE(annonce->text() == Messages::pour("regle.rouge.texte") ||
+                annonce->text() == Messages::pour("regle.vert.texte"))
+        << annonce->text();
+    // What fades is the label with what lies under it.
+    const engine::DisplayObject* affiche = annonce->parent() != &affichage ? annonce->parent() : annonce;
+    EXPECT_GT(affiche->alpha(), 0.5);
+    const engine::Rect boite = affiche->boundsIn(&affichage);
+    EXPECT_GE(boite.x, 0);
+    EXPECT_LE(boite.x + boite.width, affichage.actualWidth());
+}
+
 // Chosen in the menus, the bus is played by the bot: it presses the objective's start button,
 // plays to the survival target and leaves the end-of-level screen alone.
 TEST_F(NiveauDepuisLAccueil, TheBotPlaysALevelChosenInTheMenus) {
     {
         JeuSansEcran jeu({"--seed", "11", "--save-dir", sauvegarde_.string()});
         jeu.demarre().fais("wait 0.3");
-        versLeBus(jeu);
+        versLePremierNiveau(jeu);
         jeu.fais("bot 180").fais("wait 1");
         EXPECT_EQ(ecran(), "FinDeNiveau");
         EXPECT_EQ(presentateur().idNiveau(), "bus");

@@ -92,8 +92,8 @@ protected:
         Progression::stoppe();
         paquet_ = std::make_unique<PaquetDeNiveaux>();
         paquet_->ecris("commun", "{}");
-        paquet_->ecris("bus", R"({"id": "bus"})");
-        paquet_->ecris("salleDeClasse", R"({"id": "salleDeClasse"})");
+        paquet_->ecrisJouable("bus");
+        paquet_->ecrisJouable("salleDeClasse");
         ASSERT_TRUE(paquet_->charge());
         journal_ = std::make_unique<JournalDuBus>(*BusDEvenement::instance());
     }

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "evenement/BusDEvenement.hpp"
 #include "harness/AvecServices.hpp"
 #include "jeu/sauvegarde/SauvegardeTemporaire.hpp"
+#include "niveau/DescriptionNiveau.hpp"
 #include "niveau/PaquetDeNiveaux.hpp"
 #include "reglesDuJeu/SauvegardeDeLaProgression.hpp"
+#include "reglesDuJeu/modeDeJeu/ModeSurvie.hpp"
 
 using nlohmann::json;
 
@@ -25,7 +29,7 @@ protected:
     void SetUp() override { paquet_.ecris("commun", "{}"); }
 
     void disponibles(const std::vector<std::string>& ids) {
-        for (const auto& id : ids) paquet_.ecris(id, "{\"id\": \"" + id + "\"}");
+        for (const auto& id : ids) paquet_.ecrisJouable(id);
         ASSERT_TRUE(paquet_.charge());
     }
     // The record as a new run reads it back from the store file.
@@ -33,6 +37,18 @@ protected:
         Progression::stoppe();
         sauvegarde_.nouvelleExecution();
         return Progression::instance();
+    }
+    // Nothing logged when ligne is null; otherwise one line that names the save file and says it.
+    bool verifieLaLigne(const char* ligne) {
+        const std::string lignes = journalSurveille_.lis();
+        if (!ligne) {
+            EXPECT_TRUE(lignes.empty()) << lignes;
+            return false;
+        }
+        EXPECT_EQ(std::count(lignes.begin(), lignes.end(), '\n'), 1) << lignes;
+        EXPECT_NE(lignes.find(ligne), std::string::npos) << lignes;
+        EXPECT_NE(lignes.find("'" + sauvegarde_.fichier().string() + "'"), std::string::npos) << lignes;
+        return true;
     }
     void stocke(const json& objet) {
         EXPECT_TRUE(GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, objet));
@@ -70,7 +86,7 @@ TEST_F(ProgressionTest, NoLevelAvailableMeansNothingUnlocked) {
 TEST_F(ProgressionTest, LoadingKeepsWhatIsStoredAndDefaultsTheRest) {
     disponibles({"bus", "salleDeClasse"});
     stocke({{"facile",
-             {{"niveauxDebloques", json::array()},
+             {{"niveauxDebloques", {"salleDeClasse"}},
               {"compteursJoue", {{"bus", 3}, {"plage", 2}}},
               {"tempsMinEnTimeAttack", {{"bus", 41.5}}}}},
             {"difficile",
@@ -79,8 +95,9 @@ TEST_F(ProgressionTest, LoadingKeepsWhatIsStoredAndDefaultsTheRest) {
               {"scoresAAtteindreEnSurvie", {{"bus", 1200}}}}}});
     Progression& progression = Progression::instance();
 
-    // An empty list stays empty; a level no longer available keeps its counter.
-    EXPECT_TRUE(progression.facile.niveauxDebloques.empty());
+    // A stored list is taken whole, never merged with the default; a level no longer available
+    // keeps its counter.
+    EXPECT_EQ(progression.facile.niveauxDebloques, std::vector<std::string>{"salleDeClasse"});
     EXPECT_EQ(progression.facile.compteursJoue,
               (ProgressionDifficulte::TableEntiers{{"bus", 3}, {"plage", 2}, {"salleDeClasse", 0}}));
     EXPECT_EQ(progression.facile.tempsMinEnTimeAttack.at("bus"), 41.5);
@@ -99,6 +116,90 @@ TEST_F(ProgressionTest, LoadingKeepsWhatIsStoredAndDefaultsTheRest) {
     // The counter of the missing level is saved again.
     EXPECT_TRUE(progression.sauvegardeToi());
     EXPECT_EQ(relis().facile.compteursJoue.at("plage"), 2);
+}
+
+// A stored unlock list that unlocks no level would lock the player out of the difficulty: the
+// first level is unlocked, with one line naming the file, the difficulty and what was stored.
+TEST_F(ProgressionTest, AnUnlockListThatUnlocksNothingGivesTheFirstLevelWithALine) {
+    disponibles({"bus", "salleDeClasse"});
+    struct Cas {
+        json normal;
+        std::vector<std::string> debloques;
+        const char* ligne;  // null: nothing to say
+    };
+    const Cas cas[] = {
+        {{{"niveauxDebloques", json::array()}},
+         {"bus"},
+         "« niveauxDebloques » de « normal » ne débloque aucun niveau ([])"},
+        {{{"niveauxDebloques", {1, 2}}}, {"bus"}, "ne débloque aucun niveau ([1,2]) ; « bus » est débloqué"},
+        {{{"niveauxDebloques", "bus"}}, {"bus"}, "« niveauxDebloques » de « normal » n'est pas une liste (\"bus\")"},
+        {json::array(), {"bus"}, "« normal » de « Niveaux débloqués » est array et non un objet"},
+        {7, {"bus"}, "« normal » de « Niveaux débloqués » est number et non un objet"},
+        {{{"niveauxDebloques", {"zoo"}}},
+         {"bus", "zoo"},
+         "ne débloque aucun niveau de ce jeu ([\"zoo\"]) ; « bus » est débloqué en plus"},
+        {{{"niveauxDebloques", {"salleDeClasse", 3}}},
+         {"salleDeClasse"},
+         "a des entrées qui ne sont pas des identifiants"},
+        {{{"niveauxDebloques", {"salleDeClasse", "zoo"}}}, {"salleDeClasse", "zoo"}, nullptr},
+        {{{"niveauxDebloques", nullptr}}, {"bus"}, nullptr},
+        {nullptr, {"bus"}, nullptr},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.normal.dump());
+        stocke({{"facile", {{"niveauxDebloques", {"bus", "salleDeClasse"}}}}, {"normal", c.normal}});
+        Progression& progression = relis();
+        EXPECT_EQ(progression.normal.niveauxDebloques, c.debloques);
+        EXPECT_EQ(progression.facile.niveauxDebloques, (std::vector<std::string>{"bus", "salleDeClasse"}));
+        if (!verifieLaLigne(c.ligne)) continue;
+        // What the player gets is what is saved next.
+        ASSERT_TRUE(progression.sauvegardeToi());
+        EXPECT_EQ(relis().normal.niveauxDebloques, c.debloques);
+        EXPECT_TRUE(journalSurveille_.lis().empty());
+    }
+}
+
+// Counts, scores and times no play makes (negative, or past what the integers hold and the play's
+// own arithmetic needs) read as absent, with a line; whatever a play may make is kept.
+TEST_F(ProgressionTest, ValuesNoPlayMakesReadAsAbsentWithALine) {
+    disponibles({"bus", "salleDeClasse"});
+    struct Cas {
+        const char* table;
+        json valeur;
+        json lue;  // null: absent
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"scoresAAtteindreEnSurvie", 1e300, nullptr,
+         "pour « bus » vaut 1e+300, hors de 0 à 1073741823 ; lu comme absent"},
+        {"scoresAAtteindreEnSurvie", -100, nullptr, "vaut -100, hors de 0 à 1073741823"},
+        {"scoresAAtteindreEnSurvie", 2147483647, nullptr, "vaut 2147483647, hors de"},
+        {"scoresAAtteindreEnSurvie", 1073741823, 1073741823, nullptr},
+        {"scoresAAtteindreEnSurvie", 1200.0, 1200, nullptr},
+        {"compteursJoue", -3, 0, "« compteursJoue » de « normal » pour « bus » vaut -3"},
+        {"compteursJoue", 18446744073709551615u, 0, "vaut 18446744073709551615, hors de"},
+        {"compteursJoue", 12.7, 12, nullptr},
+        {"compteursJoue", "3", 0, "pour « bus » n'est pas un nombre (\"3\") ; ignoré"},
+        {"compteursJoue", true, 0, "n'est pas un nombre (true)"},
+        {"scoresMaxEnTimeAttack", -1e300, 0, "vaut -1e+300"},
+        {"tempsMinEnTimeAttack", -1.5, nullptr,
+         "« tempsMinEnTimeAttack » de « normal » pour « bus » vaut -1.5, moins que 0"},
+        {"tempsMinEnTimeAttack", 0.0, 0.0, nullptr},
+        {"tempsMinEnTimeAttack", 1e300, 1e300, nullptr},
+    };
+    DescriptionNiveau bus(R"({"id": "bus", "reglesDuJeu": {"scoreAAtteindre": 800}})");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.valeur.dump());
+        stocke({{"normal", {{c.table, {{"bus", c.valeur}, {"salleDeClasse", 5}}}}}});
+        const json lue = relis().sauvegarde()["normal"][c.table];
+        EXPECT_EQ(lue.value("bus", json()), c.lue);
+        EXPECT_EQ(lue["salleDeClasse"], 5) << "the other entries are kept";
+        verifieLaLigne(c.ligne);
+    }
+    // The play then needs the level's own target, not one reached at the first hit.
+    stocke({{"normal", {{"scoresAAtteindreEnSurvie", {{"bus", 1e300}}}}}});
+    EXPECT_EQ(ModeSurvie::scoreAAtteindre(relis().normal.scoresAAtteindreEnSurvie, bus), 800);
+    journalSurveille_.lis();
 }
 
 TEST_F(ProgressionTest, ProgressSurvivesARestart) {
@@ -122,6 +223,7 @@ TEST_F(ProgressionTest, AStoreCutAnywhereKeepsTheLastGoodProgress) {
     Progression& premiere = Progression::instance();
     premiere.normal.compteursJoue["bus"] = 1;
     ASSERT_TRUE(premiere.sauvegardeToi());
+    ASSERT_TRUE(GestionnaireDeSauvegarde::instance().attendsLesEcritures()) << "so that it becomes the backup";
     const json ancienne = premiere.sauvegarde();
     premiere.normal.niveauxDebloques.push_back("salleDeClasse");
     premiere.normal.scoresAAtteindreEnSurvie["bus"] = 900;
@@ -159,6 +261,10 @@ TEST_F(ProgressionTest, GoingToTheBackgroundOrQuittingSavesIt) {
         Progression::instance().normal.compteursJoue["bus"] += 1;
         const int attendu = Progression::instance().normal.compteursJoue["bus"];
         BusDEvenement::instance()->evenementSurvenu(*evenement);
+        // On the device when the event is over: the file as it stands, no write waited for here.
+        std::ifstream fichier(sauvegarde_.fichier(), std::ios::binary);
+        EXPECT_EQ(json::parse(fichier)["Niveaux débloqués"]["normal"]["compteursJoue"]["bus"], attendu)
+            << evenement->nom();
         EXPECT_EQ(relis().normal.compteursJoue.at("bus"), attendu) << evenement->nom();
     }
     // Nothing is made, and so nothing written, when no one has used the record.

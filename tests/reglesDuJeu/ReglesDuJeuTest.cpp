@@ -131,6 +131,45 @@ TEST_F(ReglesDuJeu, ReachingTheSurvivalTargetUnlocksRaisesAndEndsBeforeLaterList
     EXPECT_EQ(Progression::instance().normal.niveauxDebloques, (Lignes{"bus", "salleDeClasse"}));
 }
 
+// A level without a target that ends by its own rule (the type's "niveau terminé") unlocks the
+// next level in survival, before the presenter hears of the end, and stores it at once; not
+// when the player died first, and never in time attack.
+TEST_F(ReglesDuJeu, AnEndByTheLevelsOwnRuleUnlocksTheNextLevelInSurvivalOnly) {
+    struct Cas {
+        const char* mode;
+        bool mortAvant;
+        Lignes debloques;
+    };
+    const Cas cas[] = {
+        {"survie", false, {"bus", "salleDeClasse"}},
+        {"survie", true, {"bus"}},
+        {"timeAttack", false, {"bus"}},
+    };
+    for (const Cas& c : cas) {
+        Progression::instance().normal.niveauxDebloques = {"bus"};
+        (void)Progression::instance().sauvegardeToi();
+        lance(niveau("memory", 0, 1), c.mode);
+        struct Presentateur : EcouteurDEvenement {
+            Lignes vu;
+            void evenementSurvenu(const Evenement&, const Charge&) override {
+                vu = Progression::instance().normal.niveauxDebloques;
+            }
+        } presentateur;
+        BusDEvenement::instance()->ajouteEcouteur(presentateur, Evenement::NIVEAU_TERMINE);
+        if (c.mortAvant) poste(Evenement::CIBLES_MEMORY_DIFFERENTES_DEVOILEES);
+        poste(Evenement::NIVEAU_TERMINE);
+        EXPECT_EQ(presentateur.vu, c.debloques) << c.mode << " " << c.mortAvant;
+        poste(Evenement::NIVEAU_TERMINE);
+        ApplicateurDesReglesDuJeu::stoppe();
+        BusDEvenement::instance()->supprimeEcouteur(presentateur);
+
+        Progression::stoppe();
+        sauvegarde_.nouvelleExecution();
+        EXPECT_EQ(Progression::instance().normal.niveauxDebloques, c.debloques) << c.mode << " " << c.mortAvant;
+        EXPECT_TRUE(Progression::instance().normal.scoresAAtteindreEnSurvie.empty()) << "no target to raise";
+    }
+}
+
 TEST_F(ReglesDuJeu, ARaisedTargetIsTheNextPlaysAndRoundsUpToTheHundred) {
     const struct {
         int cible;

@@ -115,8 +115,9 @@ TEST_F(ChargementDeRessourceTest, FilesThatCannotBeReadCountAsArrivedWithoutAnEn
         const char* attendu;  // in the stderr line, after the path
     };
     const Cas cas[] = {
-        {"casse.png", "\x89PNG\r\n\x1a\nrien", "cannot decode"},
-        {"vide.jpg", "", "cannot decode"},
+        {"casse.png", "\x89PNG\r\n\x1a\nrien", "is damaged"},
+        {"vide.jpg", "", "is neither a PNG nor a JPEG"},
+        {"tronque.jpg", "\xFF\xD8\xFF", "cannot decode"},
         {"mauvais.json", "{\"a\": 1,\n \"b\": }", "line 2"},
         // The parser reports a number too large for a double as another kind of error.
         {"enorme.json", "{\"a\": 1e999}", "number overflow"},

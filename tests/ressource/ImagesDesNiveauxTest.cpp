@@ -1,8 +1,9 @@
 // Every picture that a level of the package needs is in the package: its decor, and for each of
 // its objects the texture of every state the object's kind can enter, "<nom>_<state word>", in the
 // first atlas of its group that the game would pick (the group, then the group followed by 2 and
-// 3). A missing picture fails here rather than in a player's game. Also: every sound a level
-// names is in the package, and the package keeps to its size.
+// 3). A missing picture fails here rather than in a player's game. Also: the pictures mark bonus
+// and malus only where the rule never changes, every sound a level names is in the package, and
+// the package keeps to its size.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,6 +19,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/ImageCheck.hpp"
 
 namespace {
 
@@ -26,6 +30,8 @@ using nlohmann::json;
 const fs::path kPaquet = fs::path(MOONPEBBLE_PACKAGE_DIR) / "assetsLocaux";
 const fs::path kImages = kPaquet / "multiratio/taille720x1280";
 const fs::path kNiveaux = kPaquet / "multiratio/niveau1_77";
+// What the picture scripts drew, before rendering: <atlas>/<sprite>.svg.
+const fs::path kDessins = fs::path(MOONPEBBLE_PACKAGE_DIR) / "assets/images/dessins/atlas";
 
 // Levels whose pictures are still being drawn: their pictures are not checked yet. Whoever
 // lands a level's pictures takes it out of this table in the same change.
@@ -220,6 +226,56 @@ TEST_F(ImagesDesNiveaux, EveryLevelHasItsDecorAndEveryPictureOfItsObjects) {
     }
 }
 
+// The drawings of an object that the scripts wrote, "<nom>_<word>..." in its group's folder, by
+// file name.
+std::map<std::string, std::string> dessinsDe(const std::string& groupe, const std::string& nom) {
+    std::map<std::string, std::string> dessins;
+    std::error_code erreur;
+    for (const auto& f : fs::directory_iterator(kDessins / groupe, erreur)) {
+        const std::string fichier = f.path().filename().string();
+        if (!commencePar(fichier, nom + "_") || f.path().extension() != ".svg") continue;
+        std::ifstream flux(f.path());
+        dessins[fichier].assign(std::istreambuf_iterator<char>(flux), {});
+    }
+    return dessins;
+}
+
+bool porteUneMarque(const std::string& dessin) { return dessin.find("class=\"marque\"") != std::string::npos; }
+
+// Where the rule is announced ("Red ones!", "Left!"), the announcement alone says what is good:
+// a star or a green glow on a target that the rule makes bad, or a cross on one it makes good,
+// would contradict it, so no picture of such a level marks bonus or malus. Where the rule never
+// changes, the bonus and malus pictures do carry the marks that read at a glance.
+TEST(MarquesDesCibles, OnlyLevelsWhoseRuleNeverChangesMarkBonusAndMalus) {
+    int annonces = 0;
+    for (const std::string& id : niveauxDuPaquet()) {
+        SCOPED_TRACE(id);
+        const json niveau = litJson(kNiveaux / (id + ".json"));
+        ASSERT_FALSE(niveau.is_discarded());
+        const std::string type = niveau.value("reglesDuJeu", json::object()).value("type", "");
+        if (type != "avecAnnonce" && type != "standard" && type != "sansSurveillant") continue;
+        annonces += type == "avecAnnonce";
+        std::set<std::string> vues;
+        for (const json& cible : niveau.value("cibles", json::array())) {
+            const std::string nom = cible.value("nom", "");
+            if (!vues.insert(nom).second) continue;
+            const auto dessins = dessinsDe(cible.value("groupe", ""), nom);
+            ASSERT_FALSE(dessins.empty()) << "no drawing of " << nom;
+            if (type == "avecAnnonce") {
+                for (const auto& [fichier, dessin] : dessins)
+                    EXPECT_FALSE(porteUneMarque(dessin)) << fichier << " marks bonus or malus by itself";
+            } else {
+                for (const char* etat : {"bonus", "malus"}) {
+                    const auto it = dessins.find(nom + "_" + etat + ".svg");
+                    ASSERT_NE(it, dessins.end()) << nom << "_" << etat;
+                    EXPECT_TRUE(porteUneMarque(it->second)) << it->first << " does not read as " << etat;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(annonces, 3) << "ballons, pecheAuxCanards and pingouins announce their rules";
+}
+
 TEST_F(ImagesDesNiveaux, TheTableOfLevelsStillBeingDrawnNamesOnlyLevels) {
     const std::vector<std::string> ids = niveauxDuPaquet();
     for (const std::string& id : kNiveauxAuxImagesAVenir)
@@ -248,6 +304,30 @@ TEST(PaquetComplet, StaysUnderSixtyMegabytesWithEveryAtlasPageWithinWhatEveryDev
         ASSERT_TRUE(taille) << f.path();
         EXPECT_LE(taille->first, 2048u) << f.path();
         EXPECT_LE(taille->second, 2048u) << f.path();
+    }
+}
+
+// The game would refuse a picture too large for a texture, tell a JPEG cut short, and refuse an
+// atlas page larger than its description: none of the shipped pictures may meet either.
+TEST(PaquetComplet, EveryPictureDecodesWithoutAComplaintAndEveryAtlasPageFitsItsDescription) {
+    const auto octets = [](const fs::path& fichier) {
+        std::ifstream entree(fichier, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(entree), {});
+    };
+    for (const char* dossier : {"bitmap", "bitmapAtlas"})
+        for (const auto& f : fs::directory_iterator(kImages / dossier)) {
+            const std::string image = octets(f.path());
+            EXPECT_FALSE(engine::ImageCheck::problem(image)) << f.path();
+            EXPECT_FALSE(engine::ImageCheck::damage(image)) << f.path();
+        }
+    for (const auto& f : fs::directory_iterator(kImages / "atlas")) {
+        pugi::xml_document description;
+        ASSERT_TRUE(description.load_file(f.path().c_str())) << f.path();
+        const fs::path page = kImages / "bitmapAtlas" / (f.path().stem().string() + ".png");
+        const auto taille = engine::ImageCheck::declaredSize(octets(page));
+        ASSERT_TRUE(taille) << page;
+        const auto probleme = engine::ImageCheck::atlasPageProblem(description, taille->width, taille->height);
+        EXPECT_FALSE(probleme) << page << " " << probleme.value_or("");
     }
 }
 

@@ -12,15 +12,17 @@
 // For the life of a test: the player's settings from a store in memory, both switches on, and a
 // console emptied at the end.
 class ReglagesDuSon {
-    // Holds French settings and writes nothing anywhere.
+    // Reads French settings; writes go to the folder of the store it replaces, if it had one (a
+    // level ended in survival stores its progress at once).
     struct MagasinFixe : GestionnaireDeSauvegarde {
-        MagasinFixe() : GestionnaireDeSauvegarde(std::filesystem::path{}) {}
+        explicit MagasinFixe(std::filesystem::path dossier) : GestionnaireDeSauvegarde(std::move(dossier)) {}
         nlohmann::json faisChargement(std::string_view) override { return {{"langue", "fr_FR"}}; }
     };
 
 public:
     ReglagesDuSon() {
-        GestionnaireDeSauvegarde::definisInstance(std::make_unique<MagasinFixe>());
+        GestionnaireDeSauvegarde::definisInstance(
+            std::make_unique<MagasinFixe>(GestionnaireDeSauvegarde::instance().dossier()));
         ConfigurationDuJeu::stoppe();
         definis(true, true);
     }

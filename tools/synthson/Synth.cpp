@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <fstream>
 #include <limits>
 #include <numbers>
@@ -177,6 +178,9 @@ struct Parser {
                 score.loop = true;
             } else if (k == "gain") {
                 score.gain = one("gain");
+            } else if (k == "loudness") {
+                score.loudness = one("loudness");
+                if (*score.loudness >= 0) fail(file, line, "the loudness is in dB below full scale, under 0");
             } else if (k == "transpose") {
                 transpose = baseTranspose + one("transpose");
             } else if (k == "shift") {
@@ -324,6 +328,93 @@ void renderNote(const Score& score, const Note& note, std::size_t index, std::ve
     }
 }
 
+double rmsOf(const std::vector<double>& samples) {
+    double sum = 0;
+    for (double s : samples) sum += s * s;
+    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+// out[i] = the minimum of in[i - reach .. i + reach], for i from reach to in.size() - reach.
+std::vector<double> slidingMinimum(const std::vector<double>& in, std::size_t reach) {
+    std::vector<double> out(in.size(), 1.0);
+    std::deque<std::size_t> candidates;  // indices of increasing values
+    for (std::size_t j = 0; j < in.size(); ++j) {
+        while (!candidates.empty() && in[candidates.back()] >= in[j]) candidates.pop_back();
+        candidates.push_back(j);
+        if (j < 2 * reach) continue;
+        const std::size_t i = j - reach;
+        while (candidates.front() < i - reach) candidates.pop_front();
+        out[i] = in[candidates.front()];
+    }
+    return out;
+}
+
+// out[i] = the mean of in[i - reach .. i + reach], for i from reach to in.size() - reach.
+std::vector<double> slidingMean(const std::vector<double>& in, std::size_t reach) {
+    std::vector<double> out(in.size(), 1.0);
+    double sum = 0;
+    const double width = static_cast<double>(2 * reach + 1);
+    for (std::size_t j = 0; j < in.size(); ++j) {
+        sum += in[j];
+        if (j > 2 * reach) sum -= in[j - 2 * reach - 1];
+        if (j >= 2 * reach) out[j - reach] = sum / width;
+    }
+    return out;
+}
+
+// The gain, sample by sample, that holds |x| under the ceiling. Each sample needs at most
+// ceiling / |x|; the minimum of that over 5 ms either side, averaged over the same 5 ms, still
+// meets every sample's need and ramps down before a peak instead of biting at it; the gain then
+// comes back up over about 80 ms, so that it does not pump. A looping file wraps: its start is
+// limited as what comes after its end.
+std::vector<double> limiterGain(const std::vector<double>& x, double ceiling, bool loop) {
+    const std::size_t n = x.size();
+    const std::size_t reach = kRate / 200;
+    std::vector<double> need(n + 4 * reach, 1.0);  // 2 * reach either side of the samples
+    for (std::size_t k = 0; k < need.size(); ++k) {
+        const long long i = static_cast<long long>(k) - static_cast<long long>(2 * reach);
+        const long long ln = static_cast<long long>(n);
+        if (!loop && (i < 0 || i >= ln)) continue;
+        const double a = std::abs(x[static_cast<std::size_t>(((i % ln) + ln) % ln)]);
+        if (a > ceiling) need[k] = ceiling / a;
+    }
+    const std::vector<double> smooth = slidingMean(slidingMinimum(need, reach), reach);
+    const double rise = 1.0 - std::exp(-1.0 / (0.08 * kRate));
+    std::vector<double> gain(n);
+    double g = 1.0;
+    for (int pass = 0; pass < (loop ? 2 : 1); ++pass)
+        for (std::size_t i = 0; i < n; ++i) {
+            g = std::min(smooth[i + 2 * reach], g + (1.0 - g) * rise);
+            gain[i] = g;
+        }
+    return gain;
+}
+
+// Scales the mix to the score's loudness under the ceiling; limiting lowers the level a little,
+// so the gain is found again until the level is right. Returns the deepest cut of the limiter.
+double bringToLoudness(std::vector<double>& mix, double loudness, bool loop) {
+    const double target = std::pow(10.0, loudness / 20.0);
+    const double level = rmsOf(mix);
+    if (level <= 0) return 1.0;
+    double gain = target / level;
+    std::vector<double> out(mix.size());
+    double deepest = 1.0;
+    for (int round = 0; round < 8; ++round) {
+        for (std::size_t i = 0; i < mix.size(); ++i) out[i] = mix[i] * gain;
+        const std::vector<double> limiter = limiterGain(out, kCeiling, loop);
+        deepest = 1.0;
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            out[i] *= limiter[i];
+            deepest = std::min(deepest, limiter[i]);
+        }
+        const double reached = rmsOf(out);
+        if (std::abs(20.0 * std::log10(reached / target)) < 0.01) break;
+        gain *= target / reached;
+    }
+    mix = std::move(out);
+    return deepest;
+}
+
 }  // namespace
 
 double pitch(const std::string& text, double transpose) {
@@ -377,11 +468,24 @@ std::vector<float> render(const Score& score, double* scaled) {
         s *= score.gain;
         peak = std::max(peak, std::abs(s));
     }
-    const double factor = peak > 0.98 ? 0.98 / peak : 1.0;
-    if (scaled) *scaled = factor;
+    double factor = peak > 0.98 ? 0.98 / peak : 1.0;
+    if (score.loudness) {
+        const double cut = bringToLoudness(mix, *score.loudness, score.loop);
+        if (scaled) *scaled = cut;
+        factor = 1.0;
+    } else if (scaled) {
+        *scaled = factor;
+    }
     std::vector<float> out(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i) out[i] = static_cast<float>(mix[i] * factor);
     return out;
+}
+
+double rmsDb(const std::vector<float>& samples) {
+    double sum = 0;
+    for (float s : samples) sum += double(s) * s;
+    if (sum <= 0) return -std::numeric_limits<double>::infinity();
+    return 10.0 * std::log10(sum / static_cast<double>(samples.size()));
 }
 
 bool writeWav(const std::filesystem::path& file, const std::vector<float>& samples) {

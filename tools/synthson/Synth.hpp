@@ -8,6 +8,9 @@
 //   length BEATS            the file's length; without it, the end of the last sound
 //   loop                    what rings past the end wraps to the start: the file loops without a seam
 //   gain G                  overall volume
+//   loudness DB             the whole file's RMS level, in dB below full scale (a negative number):
+//                           the mix is scaled to it, and a limiter that sees each peak coming
+//                           holds the peaks under kCeiling; so scores of one use sound as loud
 //   transpose SEMITONES     for the pitches of the lines after it (and of included files, whose
 //                           own transpose and shift add to those of the line including them)
 //   include FILE [TIMES EVERY]  reads another score (relative to this one) as if it were written
@@ -25,6 +28,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,6 +36,9 @@
 namespace synthson {
 
 constexpr int kRate = 44100;
+// The highest peak of a score with a loudness (-1 dB): room for the encoder's overshoot, so the
+// decoded file never reaches full scale.
+constexpr double kCeiling = 0.891;
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise, Pluck, Drum };
 
@@ -66,6 +73,7 @@ struct Score {
     double length = -1;  // beats; < 0: up to the last sound
     bool loop = false;
     double gain = 1;
+    std::optional<double> loudness;  // dB RMS; none: the mix as it is, peaks scaled under 0.98
     std::map<std::string, Instrument> instruments;
     std::vector<Note> notes;
     // Every file read, the score's own first: what a rebuild depends on.
@@ -83,8 +91,12 @@ double pitch(const std::string& text, double transpose = 0);
 Score parseFile(const std::filesystem::path& file);
 Score parseText(const std::string& text, const std::filesystem::path& name = "score");
 
-// Samples in -1..1. Peaks above 0.98 are scaled down, with the factor reported in `scaled`.
+// Samples in -1..1. Without a loudness, peaks above 0.98 are scaled down, with the factor reported
+// in `scaled`; with one, `scaled` is the deepest cut of the limiter (1: none).
 std::vector<float> render(const Score& score, double* scaled = nullptr);
+
+// The RMS level of samples in dB below full scale; -infinity for silence.
+double rmsDb(const std::vector<float>& samples);
 
 bool writeWav(const std::filesystem::path& file, const std::vector<float>& samples);
 

@@ -1,6 +1,7 @@
 // synthson SCORE OUT.wav [--depfile FILE --target OUTPUT]
 // Renders a score (see Synth.hpp) to a mono 16-bit WAV. With --depfile, writes the files the score
 // read as a make-style dependency list of OUTPUT, so an edited included file rebuilds it.
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -47,7 +48,11 @@ int main(int argc, char** argv) {
             std::cerr << score << ": the score gives no sound\n";
             return 1;
         }
-        if (scaled < 0.9) std::cerr << score << ": too loud, scaled by " << scaled << "\n";
+        if (!parsed.loudness && scaled < 0.9) std::cerr << score << ": too loud, scaled by " << scaled << "\n";
+        // A few dB of limiting go unheard on a tune's attacks; more flattens it.
+        if (parsed.loudness && scaled < 0.5)
+            std::cerr << score << ": its loudness cuts the peaks by " << -20 * std::log10(scaled)
+                      << " dB; balance the score\n";
         if (!synthson::writeWav(wav, samples)) {
             std::cerr << "synthson: cannot write \"" << wav << "\"\n";
             return 1;

@@ -1,6 +1,8 @@
 """Level "ballons": the balloon stall of the fair. Nine balloons of three kinds (round, heart,
 star) hang on the stall's board; a balloon turns green (bonus) or red (malus) for a moment, and
-the announcements say which colour to burst. A hit balloon bursts, then a new one is tied on."""
+the announcements say which colour to burst. The colour is all a balloon shows: under "red ones"
+the red balloons are the good ones, so no star or cross says otherwise, and a hit balloon bursts
+in its own colour whichever way the hit counts. Then a new one is tied on."""
 
 import math
 
@@ -144,7 +146,7 @@ def ballon(nom):
         d += svg.reflet(f"M {cx - 38} {cy - 20} Q {cx - 34} {cy - 48} {cx - 12} {cy - 54}", largeur=9, opacite=0.75)
         return d
 
-    etats.cible_standard(planche, ATLAS, nom, 150, 200, dessine, impact=(cx, cy, 40))
+    etats.cible_standard(planche, ATLAS, nom, 150, 200, dessine, impact=(cx, cy, 40), annonce=True)
 
 
 for nom in KINDS:

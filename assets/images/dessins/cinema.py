@@ -1,5 +1,5 @@
 """Level "cinema": the picture house, its screen and two rows of spectators in their seats."""
-from dessin import Planche, etats, svg
+from dessin import Planche, decors, etats, svg
 from dessin.gens import *
 
 planche = Planche()
@@ -48,11 +48,13 @@ def decor():
     # the aisle lights and a dropped popcorn box near the slingshot
     c.append('<g fill="#ffd23f">' + "".join(f'<circle cx="{x}" cy="{y}" r="5"/>' for x, y in
                                               [(20, 560), (700, 560), (20, 870), (700, 870), (20, 1100), (700, 1100)]) + '</g>')
-    c.append(f'<g {trait(4)}><path d="M 600 1150 h 60 l -8 70 h -44 Z" fill="#ffffff"/>'
-             '<path d="M 614 1150 l 4 70 M 634 1150 v 70" stroke="#ff4b4b" stroke-width="8"/>'
-             '<path d="M 600 1150 h 60 l -8 70 h -44 Z" fill="none"/>'
-             '<path d="M 602 1150 q -4 -14 10 -14 q 4 -12 16 -6 q 10 -8 18 4 q 14 0 10 16 Z" fill="#fff6d0"/>'
-             '<circle cx="580" cy="1224" r="6" fill="#fff6d0"/><circle cx="680" cy="1210" r="6" fill="#fff6d0"/></g>')
+    c.append(decors.accessoire(
+        "the popcorn box", 440, 1150, 116, 98,
+        f'<g {trait(4)}><path d="M 28 16 h 60 l -8 70 h -44 Z" fill="#ffffff"/>'
+        '<path d="M 42 16 l 4 70 M 62 16 v 70" stroke="#ff4b4b" stroke-width="8"/>'
+        '<path d="M 28 16 h 60 l -8 70 h -44 Z" fill="none"/>'
+        '<path d="M 30 16 q -4 -14 10 -14 q 4 -12 16 -6 q 10 -8 18 4 q 14 0 10 16 Z" fill="#fff6d0"/>'
+        '<circle cx="8" cy="90" r="6" fill="#fff6d0"/><circle cx="108" cy="76" r="6" fill="#fff6d0"/></g>'))
     return svg.document(720, 1280, "\n".join(c), defs)
 
 

@@ -2,7 +2,7 @@
 back with a question mark; the faces are the four aces, the king of hearts and the joker.
 Cards are 160 × 220 and turn over by narrowing to their edge."""
 
-from dessin import Planche, svg
+from dessin import Planche, decors, svg
 from dessin.speciales import cible_memory
 
 LARGEUR, HAUTEUR = 160, 220
@@ -192,14 +192,17 @@ def decor():
     # The wooden edge in front, where the slingshot stands, with chips and the deck's box.
     corps += svg.rect(-10, 890, 740, 30, svg.assombrit(bois, 0.12), stroke_width=5)
     corps += svg.reflet("M 10 898 H 710", largeur=4, opacite=0.35)
+    # Both beside the slingshot's foot, clear of the buttons in the corners.
+    jetons = ""
     for k, teinte in enumerate(("#ff9ec7", "#7fd6ff", OR, "#fff4e0")):
-        corps += svg.ellipse(52, 1220 - k * 12, 30, 11, teinte, stroke_width=3.5)
-    corps += svg.ellipse(52, 1172, 30, 11, "#ff9ec7", stroke_width=3.5)
-    corps += svg.chemin("M 34 1172 h 10 M 60 1172 h 10", stroke=svg.BLANC, stroke_width=3)
+        jetons += svg.ellipse(32, 61 - k * 12, 30, 11, teinte, stroke_width=3.5)
+    jetons += svg.ellipse(32, 13, 30, 11, "#ff9ec7", stroke_width=3.5)
+    jetons += svg.chemin("M 14 13 h 10 M 40 13 h 10", stroke=svg.BLANC, stroke_width=3)
+    corps += decors.accessoire("the chips", 150, 1150, 64, 74, jetons)
     boite = (svg.rect(0, 0, 76, 104, VIOLET, rx=8, stroke_width=4.5)
              + svg.rect(8, 8, 60, 88, "none", rx=5, stroke=PAPIER, stroke_width=3)
              + svg.texte(38, 66, "?", 40, fill=OR, stroke=svg.TRAIT, stroke_width=2.5, paint_order="stroke"))
-    corps += svg.translate(636, 1130, boite, rotation=12)
+    corps += decors.accessoire("the deck's box", 456, 1130, 100, 124, svg.translate(24, 3, boite, rotation=12))
     return svg.document(720, 1280, corps, commentaire="memory: a felt mat on a wooden table")
 
 

@@ -4,7 +4,7 @@ each with a ring on its head for the hook. Ducks are 110 × 110 and float with t
 
 import math
 
-from dessin import Planche, svg
+from dessin import Planche, decors, svg
 from dessin.speciales import cible_mouvante
 
 LARGEUR, HAUTEUR = 110, 110
@@ -239,9 +239,11 @@ def _comptoir():
         x = -6 + k * 50
         y = 916 + 52 * (1 - ((x + 16 - 360) / 376) ** 2) - 2
         corps += _fanion(x, y, ["#ffd23f", "#ff9ec7", "#7fd6ff", "#ffb52e", "#fff4e0"][k % 5])
-    for x, sens in ((40, 1), (680, -1)):
+    # up on the counter's front, above the buttons in the corners
+    for x, sens in ((0, 1), (640, -1)):
         canard = svg.translate(-55, -60, _profil("#ffd23f", "#7a5cff"))
-        corps += svg.translate(x, 1180, canard, echelle=(0.7 * sens, 0.7))
+        corps += decors.accessoire("a painted duck", x, 1040, 80, 80,
+                                   svg.translate(40, 44, canard, echelle=(0.7 * sens, 0.7)))
     corps += svg.rect(-10, 1236, 740, 60, "#4a2160", stroke_width=5)
     corps += svg.rect(-10, 842, 740, 40, "#e2a35c", stroke_width=6)
     corps += svg.reflet("M 12 852 H 700", largeur=4, opacite=0.5)

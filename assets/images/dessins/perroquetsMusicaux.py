@@ -5,7 +5,7 @@ grip their branch 190 units below their top; the note's name, which the game wri
 
 import math
 
-from dessin import Planche, svg
+from dessin import Planche, decors, svg
 from dessin.speciales import cible_musicale, note_de_musique
 
 LARGEUR, HAUTEUR = 160, 206
@@ -187,11 +187,21 @@ def _etiquette(x, y):
 def _sous_bois():
     """The jungle floor in front, where the player stands with the slingshot."""
     corps = svg.chemin("M -10 900 Q 180 870 360 890 T 730 880 V 1290 H -10 Z", fill="#1f5f52", stroke_width=5)
-    for x, y, s in ((30, 1000, 1), (690, 960, -1), (40, 1200, 1), (700, 1180, -1)):
-        for k in range(4):
-            corps += _feuille(x, y, 90 - k * 10, (-60 + k * 28) * s + (0 if s > 0 else 180), "#2f9e83")
-    corps += _fleur(110, 1240, 16, "#ffb52e") + _fleur(620, 1250, 16, "#ff9ec7")
+    for x, y, s in ((30, 1000, 1), (690, 960, -1)):
+        corps += _touffe(x, y, s)
+    # At the slingshot's foot, clear of the buttons in the corners: a tuft growing either side of
+    # it, and a flower each.
+    corps += decors.accessoire("a tuft", 196, 1160, 100, 130, _touffe(94, 90, -1))
+    corps += decors.accessoire("a tuft", 424, 1160, 100, 130, _touffe(6, 90, 1))
+    corps += decors.accessoire("a flower", 172, 1222, 36, 36, _fleur(18, 18, 16, "#ffb52e"))
+    corps += decors.accessoire("a flower", 522, 1232, 36, 36, _fleur(18, 18, 16, "#ff9ec7"))
     return corps
+
+
+def _touffe(x, y, s):
+    """Four leaves from one point, fanning right (s = 1) or left (s = -1)."""
+    return "".join(_feuille(x, y, 90 - k * 10, (-60 + k * 28) * s + (0 if s > 0 else 180), "#2f9e83")
+                   for k in range(4))
 
 
 def decor():

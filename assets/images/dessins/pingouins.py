@@ -4,7 +4,7 @@ on the snow of the shelves."""
 
 import math
 
-from dessin import Planche, svg
+from dessin import Planche, decors, svg
 from dessin.speciales import cible_mouvante
 
 LARGEUR, HAUTEUR = 120, 150
@@ -283,15 +283,18 @@ def _banquise():
     for x, y in ((300, 930), (420, 1060), (90, 1100), (250, 1180), (520, 1200)):
         corps += svg.chemin(f"M {x} {y} q 6 -4 12 0 M {x + 20} {y + 6} q 6 -4 12 0", stroke=NEIGE_OMBRE,
                             stroke_width=3)
-    # A fishing hole on the left, an igloo on the right, in the corners the slingshot leaves free.
-    corps += svg.ellipse(70, 1230, 56, 20, "#3f8fe0", stroke_width=4)
-    corps += svg.chemin("M 34 1230 q 10 -5 20 0 M 70 1238 q 10 -5 20 0", stroke=svg.BLANC, stroke_width=3)
-    corps += svg.chemin("M 600 1250 Q 602 1160 660 1156 Q 720 1160 722 1250 Z", fill=NEIGE, stroke_width=4.5)
-    for y in (1184, 1212):
-        corps += svg.chemin(f"M 612 {y} H 716", stroke=NEIGE_OMBRE, stroke_width=3)
-    for x, y in ((630, 1170), (668, 1198), (640, 1226), (700, 1226)):
-        corps += svg.chemin(f"M {x} {y} v 14", stroke=NEIGE_OMBRE, stroke_width=3)
-    corps += svg.chemin("M 640 1250 V 1222 Q 660 1202 680 1222 V 1250 Z", fill="#5a6796", stroke_width=4)
+    # A fishing hole and an igloo either side of the slingshot's foot, clear of the buttons in the
+    # corners.
+    trou = svg.ellipse(58, 22, 56, 20, "#3f8fe0", stroke_width=4)
+    trou += svg.chemin("M 22 22 q 10 -5 20 0 M 58 30 q 10 -5 20 0", stroke=svg.BLANC, stroke_width=3)
+    corps += decors.accessoire("the fishing hole", 160, 1206, 116, 44, trou)
+    igloo = svg.chemin("M 2 96 Q 4 6 62 2 Q 122 6 124 96 Z", fill=NEIGE, stroke_width=4.5)
+    for y in (30, 58):
+        igloo += svg.chemin(f"M 14 {y} H 118", stroke=NEIGE_OMBRE, stroke_width=3)
+    for x, y in ((32, 16), (70, 44), (42, 72), (102, 72)):
+        igloo += svg.chemin(f"M {x} {y} v 14", stroke=NEIGE_OMBRE, stroke_width=3)
+    igloo += svg.chemin("M 42 96 V 68 Q 62 48 82 68 V 96 Z", fill="#5a6796", stroke_width=4)
+    corps += decors.accessoire("the igloo", 456, 1164, 114, 88, svg.g(igloo, transform="scale(0.9)"))
     corps += svg.chemin("M -10 1252 H 730", stroke=NEIGE_OMBRE, stroke_width=5)
     return corps
 

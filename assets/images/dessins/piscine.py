@@ -1,5 +1,5 @@
 """Level "piscine": the swimming pool, six swimmers in the lanes and the pool lifeguard on his high chair."""
-from dessin import Planche, etats, svg
+from dessin import Planche, decors, etats, svg
 from dessin.gens import *
 
 planche = Planche()
@@ -68,10 +68,15 @@ def decor():
              '<path d="M 290 300 L 270 392 M 430 300 L 450 392" fill="none" stroke="#ffffff" stroke-width="7"/>'
              '<path d="M 282 340 H 438" stroke-width="10"/><path d="M 282 340 H 438" stroke="#ffffff" stroke-width="4"/>'
              '</g>')
-    # towels and flip-flops on the near deck
-    c.append(f'<g {trait(4)}><rect x="560" y="1000" width="120" height="70" rx="8" fill="#ff8fb0" transform="rotate(-8 620 1035)"/>'
-             '<path d="M 566 1016 H 676 M 566 1054 H 676" stroke="#ffffff" stroke-width="6" transform="rotate(-8 620 1035)"/>'
-             '<ellipse cx="230" cy="1210" rx="14" ry="24" fill="#3fa3ff"/><ellipse cx="262" cy="1214" rx="14" ry="24" fill="#3fa3ff"/></g>')
+    # a towel and flip-flops on the near deck, clear of the buttons in the corners
+    c.append(decors.accessoire(
+        "the towel", 552, 984, 136, 104,
+        f'<g {trait(4)}><rect x="8" y="16" width="120" height="70" rx="8" fill="#ff8fb0" transform="rotate(-8 68 51)"/>'
+        '<path d="M 14 32 H 124 M 14 70 H 124" stroke="#ffffff" stroke-width="6" transform="rotate(-8 68 51)"/></g>'))
+    c.append(decors.accessoire(
+        "the flip-flops", 214, 1184, 64, 56,
+        f'<g {trait(4)}><ellipse cx="16" cy="26" rx="14" ry="24" fill="#3fa3ff"/>'
+        '<ellipse cx="48" cy="30" rx="14" ry="24" fill="#3fa3ff"/></g>'))
     return svg.document(720, 1280, "\n".join(c), defs)
 
 

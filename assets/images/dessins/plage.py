@@ -1,7 +1,7 @@
 """Level "plage": the beach, five bathers on their towels and the lifeguard on his tower."""
 import sys
 
-from dessin import Planche, etats, svg
+from dessin import Planche, decors, etats, svg
 from dessin.gens import *
 
 planche = Planche()
@@ -61,12 +61,14 @@ def decor():
              '<path d="M 528 760 Q 560 740 592 760 M 560 728 Q 540 760 560 792" fill="none" stroke="#ff4b4b" stroke-width="6"/>'
              '<path d="M 532 746 Q 560 760 588 774" fill="none" stroke="#3fa3ff" stroke-width="6"/>'
              '<circle cx="560" cy="760" r="32" fill="none"/></g>')
-    # a sandcastle under the slingshot's arms
-    c.append(f'<g {trait(4)}>'
-             '<path d="M 560 1150 V 1090 h 14 v -12 h 12 v 12 h 12 v -12 h 12 v 12 h 14 v 60 Z" fill="#f2c66a"/>'
-             '<path d="M 620 1150 V 1110 h 12 v -10 h 10 v 10 h 12 v 40 Z" fill="#f2c66a"/>'
-             '<path d="M 580 1150 v -22 a 8 8 0 0 1 16 0 v 22" fill="#c99a48"/>'
-             '<path d="M 588 1078 V 1050 L 606 1058 L 588 1066" fill="#ff4b6e"/></g>')
+    # a sandcastle beside the slingshot's foot, clear of the buttons in the corners
+    c.append(decors.accessoire(
+        "the sandcastle", 464, 1150, 98, 104,
+        f'<g {trait(4)}>'
+        '<path d="M 2 102 V 42 h 14 v -12 h 12 v 12 h 12 v -12 h 12 v 12 h 14 v 60 Z" fill="#f2c66a"/>'
+        '<path d="M 62 102 V 62 h 12 v -10 h 10 v 10 h 12 v 40 Z" fill="#f2c66a"/>'
+        '<path d="M 22 102 v -22 a 8 8 0 0 1 16 0 v 22" fill="#c99a48"/>'
+        '<path d="M 30 30 V 2 L 48 10 L 30 18" fill="#ff4b6e"/></g>'))
     # ripples and footprints in the sand
     c.append('<g fill="none" stroke="#e3b55a" stroke-width="4" stroke-linecap="round">'
              + "".join(f'<path d="M {x} {y} q 20 -8 40 0"/>' for x, y in

@@ -47,6 +47,11 @@ public:
     static bool isOpen();
     // Drops every play without reporting it and closes the device; the next open() tries again.
     static void close();
+    // Drops every play without reporting it, and every sound decoded ahead and not loaded since
+    // (Sample::prefetch), and leaves the device open, for the next run to take as
+    // it is or for the process's end to close: closing waits until SDL's audio thread has played out
+    // two more buffers, some 70 ms.
+    static void stopAll();
 
     // Starts a play of the sample at the volume (0 to 1), passing `loops` more times over it (-1
     // forever). A null sample, no device or every channel busy gives a silent play: it ends at the

@@ -34,8 +34,9 @@ struct Glyph {
 class BitmapFont {
 public:
     // Nothing when the document cannot be read or does not match its pages, with the reason in
-    // *error when given: not XML, no <font> root, no positive lineHeight, a char without an id,
-    // a char on a page without a texture or lying outside its page.
+    // *error when given: not XML, no <font> root, no positive lineHeight, a size or a char's
+    // number that is not finite, a char without an id, a char on a page without a texture or
+    // lying outside its page.
     static std::optional<BitmapFont> fromXml(std::string_view xml, std::vector<Texture> pages,
                                              std::string* error = nullptr);
     static std::optional<BitmapFont> fromXml(std::string_view xml, Texture page, std::string* error = nullptr);

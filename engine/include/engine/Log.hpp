@@ -21,7 +21,8 @@ struct Entry {
 
 using Handler = std::function<void(const Entry&)>;
 
-// Replaces the handler; an empty one puts the default back. Gives the one it replaced.
+// Replaces the handler; an empty one puts the default back. Gives the one it replaced. The new
+// handler has heard no report yet: firstReport starts over.
 Handler setHandler(Handler handler);
 // The default handler also prints info and debug lines when on.
 void setVerbose(bool on);
@@ -31,6 +32,13 @@ inline void error(std::string_view source, std::string_view message) { write(Lev
 inline void warning(std::string_view source, std::string_view message) { write(Level::Warning, source, message); }
 inline void info(std::string_view source, std::string_view message) { write(Level::Info, source, message); }
 inline void debug(std::string_view source, std::string_view message) { write(Level::Debug, source, message); }
+
+// True the first time the key (a missing file's path, a missing picture's name) is met since the
+// start, the last setHandler or the last forgetReports; false after. A fault met at every use of
+// what is missing is told once:  if (log::firstReport(path)) log::warningLine("Sound") << ...;
+// Sources that meet the same missing thing share its key, and so its one line.
+bool firstReport(std::string_view key);
+void forgetReports();
 
 const char* levelName(Level level);
 // The line as the default handler prints it, without the newline: "moonpebble: <source>: <message>".

@@ -57,6 +57,9 @@ public:
     // The window rectangle drawing can reach: the viewport, cut by the clip rectangle.
     Rect drawableArea() const;
 
+    // The longest side a texture may have on this renderer; 0 when it sets no limit.
+    int maxTextureSide() const;
+
     void track(const std::shared_ptr<TextureSource>& source);
     // Remakes every live texture (after SDL_RENDER_DEVICE_RESET or SDL_RENDER_TARGETS_RESET).
     // Returns how many were rebuilt. Frames and pictures drawn before are lost with them.

@@ -17,11 +17,13 @@ union SDL_Event;
 namespace engine {
 
 class Display;
+class PictureDecoder;
 class Renderer;
 class Stage;
 
 struct RuntimeOptions {
-    // The device's full-screen size in pixels; 0 picks 720 x 1280, scaled down to fit the desktop.
+    // The device's full-screen size in pixels; 0 picks 720 x 1280. Either is scaled down, proportions
+    // kept, to fit the desktop.
     int screenWidth = 0;
     int screenHeight = 0;
     std::string applicationId;
@@ -36,6 +38,9 @@ struct RuntimeOptions {
     bool headless = false;
     // Sounds last their length in frame time instead of playing (runs with no real time).
     bool soundOnFrameClock = false;
+    // Pictures decoding in the background are waited for at the next frame, so that a run with
+    // no real time sees them arrive at the same frame on any machine (see PictureDecoder).
+    bool loadsOnFrameClock = false;
     // The window's title on a desktop.
     std::string title;
 };
@@ -59,11 +64,19 @@ public:
     const std::string& applicationId() const { return options_.applicationId; }
     const std::string& saveDir() const;
     const std::vector<std::string>& preferredLanguages() const { return languages_; }
+    // True when nothing of the window is seen: asked for, or SDL's dummy or offscreen video driver.
     bool headless() const { return headless_; }
+    // SDL's video driver, such as "x11".
+    const std::string& videoDriver() const { return videoDriver_; }
 
-    // The runtime's own display list, in screen pixels, drawn over every display.
+    // The runtime's own display list, in screen pixels, drawn over every display. Its colour, when
+    // set, fills the window around the displays' viewports; black otherwise.
     Stage& nativeStage() { return *nativeStage_; }
     Renderer& renderer() { return *renderer_; }
+    // Decodes picture files off this thread; what it decodes comes back at the start of a frame,
+    // after the calls put off to that frame.
+    PictureDecoder& pictureDecoder() { return *pictureDecoder_; }
+    bool loadsOnFrameClock() const { return options_.loadsOnFrameClock; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
 
@@ -115,6 +128,7 @@ private:
 
     RuntimeOptions options_;
     bool headless_ = false;
+    std::string videoDriver_;
     bool videoStarted_ = false;
     int screenWidth_ = 0;
     int screenHeight_ = 0;
@@ -123,6 +137,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     bool vsync_ = false;
+    std::unique_ptr<PictureDecoder> pictureDecoder_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Stage> nativeStage_;
     // Slots of destroyed displays are nulled while frames walk the list, then compacted.

@@ -17,6 +17,12 @@ public:
     // Decodes the whole file (WAV, MP3, OGG...). Null with a line on the log when the file is missing
     // or unreadable; null without one when there is no sound device (Audio said so already).
     static std::shared_ptr<const Sample> load(const std::string& path);
+    // Starts decoding the file on a thread of its own, so that a later load of that path finds
+    // it decoded (or waits for the rest): a level's music loads while its pictures do. Does
+    // nothing without a sound device, for a missing file, or when that path is under way.
+    static void prefetch(const std::string& path);
+    // Drops what was prefetched and not loaded since (the sound device is closing).
+    static void dropPrefetched();
 
     explicit Sample(Mix_Chunk* chunk) : chunk_(chunk) {}
     ~Sample();

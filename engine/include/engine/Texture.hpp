@@ -26,10 +26,12 @@ public:
 
     // Uploads the surface (which it frees), in a format the software renderer blends fast
     // (ARGB8888, ABGR8888, or RGB888 for a surface without transparency; any other is
-    // converted); registers the source for rebuilds with the renderer.
+    // converted); registers the source for rebuilds with the renderer. resampling is how many of
+    // the surface's pixels stand for one pixel of the picture it was made from (1 unless it was
+    // resampled to the size it is drawn at); remade surfaces must be of the same size.
     // Returns null, with a message on the log, if the upload fails.
     [[nodiscard]] static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
-                                                                    SurfaceMaker remake = {});
+                                                                    SurfaceMaker remake = {}, double resampling = 1);
     // A texture of one colour (0xRRGGBBAA, white by default), handy for quads and tests; its
     // maker paints it again after a device reset. Opaque (no alpha channel) when AA is FF.
     [[nodiscard]] static std::shared_ptr<TextureSource> solid(Renderer& renderer, int width, int height,
@@ -41,6 +43,7 @@ public:
     bool isLive() const { return texture_ != nullptr; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
+    double resampling() const { return resampling_; }
     // Called by the renderer after a device reset. False, with a message on the log, when the
     // source has no way to make its surface again or the upload fails.
     [[nodiscard]] bool rebuild(SDL_Renderer* renderer);
@@ -60,6 +63,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    double resampling_ = 1;
     SurfaceMaker remake_;
     // What the SDL texture is set to, so that the renderer changes it only when needed.
     mutable unsigned char alphaMod_ = 255;
@@ -77,14 +81,21 @@ public:
     // A region of this texture, in this texture's units, measured from the corner of this
     // texture's own region (its frame, if trimmed, is not part of the measure). The optional frame
     // places a trimmed region inside its untrimmed size: frame.x and frame.y are usually 0 or
-    // negative, as in texture atlas files. A region reaching outside is cut to fit.
+    // negative, as in texture atlas files. A region reaching outside is cut to fit. On a
+    // resampled source the region is cut on whole pixels, so that it is copied without
+    // stretching, and keeps its exact size as its frame.
     Texture sub(const Rect& region, std::optional<Rect> frame = std::nullopt) const;
 
     explicit operator bool() const { return static_cast<bool>(source_); }
     // A source whose GPU texture still exists.
     bool isLive() const { return source_ && source_->isLive(); }
     const TextureSource* source() const { return source_.get(); }
+    const std::shared_ptr<TextureSource>& sharedSource() const { return source_; }
+    // Pixels of the source per game unit.
     double scale() const { return scale_; }
+    // Pixels of the picture the source was made from per game unit: the unit of the regions
+    // that atlas and font descriptions give.
+    double pictureScale() const { return source_ ? scale_ / source_->resampling() : scale_; }
     // Size the texture stands for (the frame's size when trimmed), in game units.
     double width() const;
     double height() const;

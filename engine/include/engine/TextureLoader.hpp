@@ -17,15 +17,16 @@ class TextureLoader {
 public:
     // Decodes the file (PNG or JPG) and uploads it.
     static std::shared_ptr<TextureSource> fromFile(Renderer& renderer, const std::filesystem::path& file);
-    // Uploads the bitmap's pixels and releases them from the bitmap. A bitmap whose pixels are
-    // already gone is decoded again from its file. Without a remake, a rebuild reads the
-    // bitmap's file again.
+    // Uploads the bitmap's pixels and releases them from the bitmap; the texture is drawn at the
+    // bitmap's drawn scale. A bitmap whose pixels are already gone (or were never decoded) is
+    // decoded again from its file. Without a remake, a rebuild reads the bitmap's file again,
+    // prepared for drawing at that same scale.
     static std::shared_ptr<TextureSource> fromBitmap(Renderer& renderer, Bitmap& bitmap,
                                                      TextureSource::SurfaceMaker remake = {});
     // Uploads a copy of the bitmap's pixels; the bitmap keeps its own.
     static std::shared_ptr<TextureSource> copyOf(Renderer& renderer, const Bitmap& bitmap);
-    // A maker that decodes the file on each call, for rebuilds.
-    static TextureSource::SurfaceMaker fileMaker(std::filesystem::path file);
+    // A maker that decodes the file on each call, prepared for drawing at that scale, for rebuilds.
+    static TextureSource::SurfaceMaker fileMaker(std::filesystem::path file, double drawnScale = 1);
 };
 
 }  // namespace engine

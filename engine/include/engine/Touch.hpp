@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/Geometry.hpp"
@@ -8,6 +10,7 @@
 namespace engine {
 
 class DisplayObject;
+class Stage;
 
 enum class TouchPhase { Hover, Began, Moved, Stationary, Ended };
 
@@ -27,18 +30,32 @@ public:
         previous_ = global_;
         global_ = p;
     }
-    // The object under the point where the touch began; null if it has been destroyed since.
+    // The object under the point where the touch began or, once that object has left the stage
+    // (removed or destroyed), the nearest of its ancestors at the start still on it (see
+    // stayOn); null when none is left.
     DisplayObject* target() const { return target_.get(); }
+    // Remembers the target's ancestors as they stand, nearest first; the touch processor does it
+    // when the touch begins.
+    void rememberAncestors();
+    // Keeps the touch on the stage: a target that has left it gives way to the nearest
+    // remembered ancestor still on it, so the rest of a gesture reaches what it began in.
+    void stayOn(const Stage& stage);
     // The current position in the space of the given object.
     Point location(const DisplayObject& space) const;
     Point previousLocation(const DisplayObject& space) const;
 
 private:
+    // Deeper trees keep their nearest ancestors: the ones a gesture falls back on first.
+    static constexpr std::size_t kRememberedAncestors = 16;
+
     int id_ = 0;
     TouchPhase phase_ = TouchPhase::Hover;
     Point global_;
     Point previous_;
     WeakRef<DisplayObject> target_;
+    // Held in place: a touch that begins allocates nothing.
+    std::array<WeakRef<DisplayObject>, kRememberedAncestors> ancestors_;
+    std::size_t ancestorCount_ = 0;
 };
 
 // One change of the touches on the display: every current touch, the changed one with its

@@ -14,7 +14,9 @@ class Stage;
 // Turns fingers and the mouse, given in stage units, into touch events on a stage. A touch
 // keeps the target it began on until it ends, wherever it moves; each change sends one event
 // that holds every current touch (the changed one with its new phase, the others stationary),
-// bubbling from the target up through its parents until a listener stops it.
+// bubbling from the target up through its parents until a listener stops it. A target that
+// leaves the stage mid-touch hands the rest of the touch to the nearest of its ancestors still
+// there, so a container that heard the touch begin also hears it move and end.
 class TouchProcessor {
 public:
     // Id of the mouse pointer; fingers have ids of zero or more.
@@ -39,6 +41,8 @@ public:
 
 private:
     int indexOf(int id) const;
+    // Every touch whose target left the stage falls back on an ancestor still on it.
+    void keepOnStage();
     DisplayObject* hitTest(Point stagePoint) const;
     // Sends the touches, with only touches_[changed] keeping its phase, to target and its parents.
     void dispatch(std::size_t changed, DisplayObject* target);

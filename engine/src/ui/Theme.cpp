@@ -4,6 +4,7 @@
 
 #include "engine/Image.hpp"
 #include "engine/Quad.hpp"
+#include "engine/Runtime.hpp"
 #include "engine/SlicedImage.hpp"
 #include "engine/Stage.hpp"
 #include "engine/ui/Button.hpp"
@@ -21,12 +22,15 @@ std::map<const Stage*, Theme*>& themes() {
 }
 // A phone of the kit's reference density; the desktop has no density to read.
 constexpr double kDpiScale = 1.0;
+constexpr long kStageColor = 0x13171A;
 }  // namespace
 
 Theme::Theme(Stage& root, bool scaleToDpi, ThemeLook look)
     : root_(root), look_(std::move(look)), scale_(scaleToDpi ? kDpiScale : 1.0) {
     themes()[&root_] = this;
-    root_.setColor(0x13171A);
+    root_.setColor(kStageColor);
+    // The screen around the display's viewport takes the same colour as the stage.
+    if (Runtime* runtime = Runtime::instance()) runtime->nativeStage().setColor(kStageColor);
 }
 
 Theme::~Theme() {

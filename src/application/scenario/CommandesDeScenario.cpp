@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,9 +61,42 @@ private:
     engine::Rect viewport_;
 };
 
+// The end of a level that a "level" line launched, met as the level presenter meets it: on "temps
+// écoulé", "joueur mort" or "niveau terminé" the level's clock and the touch commands stop, so the
+// lines after it change nothing of the level. Registered after the rules, which act first.
+class FinDeLaPartie : public EcouteurDEvenement {
+public:
+    FinDeLaPartie(LanceurDeNiveau& lanceur, const engine::ScenarioRunner& lecteur)
+        : lanceur_(lanceur), lecteur_(lecteur) {
+        if (BusDEvenement* bus = BusDEvenement::instance())
+            for (const Evenement* e : {&Evenement::TEMPS_ECOULE, &Evenement::JOUEUR_MORT, &Evenement::NIVEAU_TERMINE})
+                bus->ajouteEcouteur(*this, *e);
+    }
+    ~FinDeLaPartie() override {
+        if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*this);
+    }
+    FinDeLaPartie(const FinDeLaPartie&) = delete;
+    FinDeLaPartie& operator=(const FinDeLaPartie&) = delete;
+
+    void evenementSurvenu(const Evenement&, const Charge&) override {
+        // One end per play, as on the end-of-level screen.
+        if (imageDeFin_) return;
+        imageDeFin_ = lecteur_.framesRun();
+        lanceur_.pause();
+    }
+    // The frame the level ended on, if it did.
+    std::optional<std::size_t> imageDeFin() const { return imageDeFin_; }
+
+private:
+    LanceurDeNiveau& lanceur_;
+    const engine::ScenarioRunner& lecteur_;
+    std::optional<std::size_t> imageDeFin_;
+};
+
 struct Etat {
     std::function<MoonPebble*()> jeu;
     std::unique_ptr<LanceurDeNiveauGpu> lanceur;
+    std::unique_ptr<FinDeLaPartie> fin;
     // The bot of the level in play: what it saw lasts from one "bot" line to the next, on the
     // level's own clock (frames since the level began).
     std::unique_ptr<DoigtALEcran> doigt;
@@ -117,13 +151,29 @@ void quitteLeNiveau() {
     etat().joueur.reset();
     etat().doigt.reset();
     etat().presentateur.reset();
+    etat().fin.reset();
     if (etat().lanceur && etat().lanceur->estLance()) etat().lanceur->quitte();
     etat().lanceur.reset();
+}
+
+// A level launched by a line takes the screens over as the level presenter does: the presenter on
+// display (the home screen's, a level's chosen in the menus) hands over, leaving the bus, and its
+// screen goes; the launched level has nothing over it.
+void prendLesEcrans() {
+    FabriquePresentation* presentation = FabriquePresentation::instance();
+    if (!presentation) return;
+    presentation->navigateur().clearScreen();
+    if (Presentateur* affiche = presentation->presentateurAffiche())
+        if (BusDEvenement* bus = BusDEvenement::instance()) bus->supprimeEcouteur(*affiche);
+    presentation->retiens(nullptr);
+    // Now, not at the next frame: a level presenter let go quits its level before this one loads.
+    presentation->liberePresentateursRetires();
 }
 
 void lanceNiveau(engine::ScenarioRunner& lecteur, const std::vector<std::string>& a) {
     Jeu& jeu = racine(lecteur);
     quitteLeNiveau();
+    prendLesEcrans();
     if (!ChargeurDeNiveau::instance().peutCharger(a[0]))
         throw std::runtime_error("the level \"" + a[0] + "\" is not in this package");
     ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
@@ -143,6 +193,7 @@ void lanceNiveau(engine::ScenarioRunner& lecteur, const std::vector<std::string>
     if (!*pret) throw std::runtime_error("the pictures of \"" + a[0] + "\" did not load");
     if (!etat().lanceur->lance(niveau, configuration))
         throw std::runtime_error("the level \"" + a[0] + "\" was refused (see the log)");
+    etat().fin = std::make_unique<FinDeLaPartie>(*etat().lanceur, lecteur);
     etat().lanceur->demarre();
     etat().debutDuNiveau = lecteur.framesRun();
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->evenementSurvenu(Evenement::NIVEAU_PRET);
@@ -229,7 +280,12 @@ void joueAutomatiquement(engine::ScenarioRunner& lecteur, const std::vector<std:
     JoueurAutomatique& joueur = *etat().joueur;
     const bool finiAvant = ApplicateurDesReglesDuJeu::instance()->mode().termine();
     const std::size_t fin = lecteur.framesRun() + static_cast<std::size_t>(std::llround(duree * 60));
-    const auto maintenant = [&] { return static_cast<double>(lecteur.framesRun() - etat().debutDuNiveau) / 60.0; };
+    // A level ended by its rules reports where it stood at its end.
+    const auto maintenant = [&] {
+        const std::size_t image =
+            etat().fin && etat().fin->imageDeFin() ? *etat().fin->imageDeFin() : lecteur.framesRun();
+        return static_cast<double>(image - etat().debutDuNiveau) / 60.0;
+    };
     while (lecteur.framesRun() < fin && lecteur.runtime().running()) {
         const ApplicateurDesReglesDuJeu* regles = ApplicateurDesReglesDuJeu::instance();
         if (!regles || regles->mode().termine()) break;

@@ -17,7 +17,7 @@ public:
     // Sets the fields from a stored form, with their defaults for whatever is missing.
     virtual void sauvegarde(const nlohmann::json& objet);
 
-    // Writes the stored form under the key; false when the device write failed (it was reported).
+    // Starts writing the stored form under the key; false when no write can be made (reported).
     [[nodiscard]] bool sauvegardeToi();
     // Reads the key and sets the fields from it.
     void chargeToi();

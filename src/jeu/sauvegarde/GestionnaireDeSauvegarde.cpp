@@ -6,8 +6,6 @@
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 
-namespace {}  // namespace
-
 std::unique_ptr<GestionnaireDeSauvegarde> GestionnaireDeSauvegarde::parDefaut() {
     const engine::Runtime* runtime = engine::Runtime::instance();
     return std::make_unique<GestionnaireDeSauvegarde>(runtime ? runtime->saveDir() : std::string());
@@ -35,6 +33,10 @@ bool GestionnaireDeSauvegarde::sauvegarde(std::string_view cle, const nlohmann::
     store.set(cle, valeur);
     return store.flush();
 }
+
+bool GestionnaireDeSauvegarde::attendsLesEcritures() { return !magasin_ || magasin_->sync(); }
+
+void GestionnaireDeSauvegarde::quandStoppe() { attendsLesEcritures(); }
 
 nlohmann::json GestionnaireDeSauvegarde::charge(std::string_view cle) {
     nlohmann::json valeur = faisChargement(cle);

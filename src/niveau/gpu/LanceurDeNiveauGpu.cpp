@@ -46,7 +46,11 @@ void LanceurDeNiveauGpu::chargeLesImages(const DescriptionNiveau& niveau, std::f
         if (pret) pret();
         return;
     }
-    images->assureImagesEnCache(std::move(pret), images_);
+    // The menus' backgrounds are not drawn in a level: what still shows one (the loading screen)
+    // keeps it until it goes, and the menus make them again on the way back.
+    images->relacheLesTextures({"fondAccueil", "fondMenu", "fondChoixNiveau"});
+    // Each picture is uploaded as it arrives: the level's first frame has nothing left to upload.
+    images->assureImagesEnCache(std::move(pret), images_, Images::Chargement::Envoyees);
 }
 
 std::vector<std::string> LanceurDeNiveauGpu::imagesManquantes(const DescriptionNiveau& niveau) const {

@@ -42,7 +42,8 @@ engine::ui::ThemeLook AzureThemePersonnalise::apparence() {
         look.popUpSlice = 30;
         look.listItemSlice = 24;
     } catch (const RessourceAbsente& erreur) {
-        engine::log::error("AzureThemePersonnalise", erreur.what());
+        // The controls meet the same missing atlas: one line for all of them.
+        if (engine::log::firstReport(erreur.what())) engine::log::error("AzureThemePersonnalise", erreur.what());
     }
     return look;
 }

@@ -1,17 +1,18 @@
 #include "presentation/gpu/VueAccueilGpu.hpp"
 
+#include "presentation/gpu/screen/ContratAccueil.hpp"
 #include "presentation/gpu/screen/ScreenAccueil.hpp"
 
 engine::ui::ScreenItem VueAccueilGpu::creeElementDeNavigateur() {
     engine::ui::ScreenItem element;
     element.make = [] { return std::make_unique<ScreenAccueil>(); };
-    element.event<>("onJeu", relais(_onJeu));
-    element.event<>("onOptions", relais(_onOptions));
-    element.event<>("onDebug", relais(_onDebug));
-    element.event<>("onQuitter", relais(_onQuitter));
-    element.event<>("onInfo", relais(_onInfo));
-    element.event<>("onAcheter", relais(_onAcheter));
-    notificateur(element, "notificateurBoutonQuitterAfficheDefini", _boutonQuitterAfficheDefini);
-    notificateur(element, "notificateurBoutonAcheterAfficheDefini", _boutonAcheterAfficheDefini);
+    relaie(element, ContratAccueil::onJeu, _onJeu);
+    relaie(element, ContratAccueil::onOptions, _onOptions);
+    relaie(element, ContratAccueil::onDebug, _onDebug);
+    relaie(element, ContratAccueil::onQuitter, _onQuitter);
+    relaie(element, ContratAccueil::onInfo, _onInfo);
+    relaie(element, ContratAccueil::onAcheter, _onAcheter);
+    notificateur(element, ContratAccueil::notificateurBoutonQuitterAfficheDefini, _boutonQuitterAfficheDefini);
+    notificateur(element, ContratAccueil::notificateurBoutonAcheterAfficheDefini, _boutonAcheterAfficheDefini);
     return element;
 }

@@ -10,10 +10,10 @@ std::string VueAvecScreen::nom() const { throw std::logic_error("À implémenter
 
 void VueAvecScreen::initialise() {
     engine::ui::ScreenItem element = creeElementDeNavigateur();
-    element.event<>("onPret", relais(_onPret));
-    element.event<>("onRetour", relais(_onRetour));
-    notificateur(element, "notificateurDonneesDefinies", _onDonneesDefinies);
-    notificateur(element, "notificateurLibelleLiteAfficheDefini", _onLibelleLiteAfficheDefini);
+    relaie(element, ContratDEcran::onPret, _onPret);
+    relaie(element, ContratDEcran::onRetour, _onRetour);
+    notificateur(element, ContratDEcran::notificateurDonneesDefinies, _onDonneesDefinies);
+    notificateur(element, ContratDEcran::notificateurLibelleLiteAfficheDefini, _onLibelleLiteAfficheDefini);
     supprimeEcran(nom());
     _screenNavigator->addScreen(nom(), std::move(element));
 }

@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Signal.hpp"
 #include "engine/ui/ScreenNavigator.hpp"
+#include "presentation/gpu/screen/ContratDEcran.hpp"
 #include "presentation/vue/Vue.hpp"
 
 // A view on a screen of the navigator: it registers one item under its identifier (nom) and
@@ -43,10 +46,23 @@ protected:
             if (auto vue = vivante.lock()) signal.emit(arguments...);
         };
     }
+    // The item's side of the screen's contract. The screen's event, relayed to the view's signal:
+    template <class... Arguments>
+    void relaie(engine::ui::ScreenItem& element, const EvenementDEcran<Arguments...>& evenement,
+                engine::Signal<Arguments...>& signal) {
+        element.event<Arguments...>(evenement.nom, relais(signal));
+    }
+    // or handled by the view itself:
+    template <class... Arguments>
+    void ecoute(engine::ui::ScreenItem& element, const EvenementDEcran<Arguments...>& evenement,
+                std::type_identity_t<std::function<void(Arguments...)>> gestionnaire) {
+        element.event<Arguments...>(evenement.nom, std::move(gestionnaire));
+    }
     // Gives the screen's field the view's signal, and keeps the signal for clearing at each showing.
     template <class... Arguments>
-    void notificateur(engine::ui::ScreenItem& element, const std::string& champ, engine::Signal<Arguments...>& signal) {
-        element.field<engine::Signal<Arguments...>*>(champ, &signal);
+    void notificateur(engine::ui::ScreenItem& element, const NotificateurDEcran<Arguments...>& champ,
+                      engine::Signal<Arguments...>& signal) {
+        element.field<engine::Signal<Arguments...>*>(champ.nom, &signal);
         _signaux.push_back([&signal] { signal.disconnectAll(); });
     }
 

@@ -1,12 +1,13 @@
 #include "presentation/gpu/VueFinDeNiveauGpu.hpp"
 
+#include "presentation/gpu/screen/ContratFinDeNiveau.hpp"
 #include "presentation/gpu/screen/ScreenFinDeNiveau.hpp"
 
 engine::ui::ScreenItem VueFinDeNiveauGpu::creeElementDeNavigateur() {
     engine::ui::ScreenItem element;
     element.make = [] { return std::make_unique<ScreenFinDeNiveau>(); };
-    element.event<>("onBoutonNiveauSuivantAppuye", relais(_onBoutonNiveauSuivantAppuye));
-    element.event<>("onBoutonRejouerAppuye", relais(_onBoutonRejouerAppuye));
-    element.event<>("onBoutonChoixDuNiveauAppuye", relais(_onBoutonChoixDuNiveauAppuye));
+    relaie(element, ContratFinDeNiveau::onBoutonNiveauSuivantAppuye, _onBoutonNiveauSuivantAppuye);
+    relaie(element, ContratFinDeNiveau::onBoutonRejouerAppuye, _onBoutonRejouerAppuye);
+    relaie(element, ContratFinDeNiveau::onBoutonChoixDuNiveauAppuye, _onBoutonChoixDuNiveauAppuye);
     return element;
 }

@@ -1,10 +1,11 @@
 #include "presentation/gpu/VueObjectifDuNiveauGpu.hpp"
 
+#include "presentation/gpu/screen/ContratObjectifDeNiveau.hpp"
 #include "presentation/gpu/screen/ScreenObjectifDeNiveau.hpp"
 
 engine::ui::ScreenItem VueObjectifDuNiveauGpu::creeElementDeNavigateur() {
     engine::ui::ScreenItem element;
     element.make = [] { return std::make_unique<ScreenObjectifDeNiveau>(); };
-    element.event<>("onBoutonCommenceAppuye", relais(_onBoutonCommenceAppuye));
+    relaie(element, ContratObjectifDeNiveau::onBoutonCommenceAppuye, _onBoutonCommenceAppuye);
     return element;
 }

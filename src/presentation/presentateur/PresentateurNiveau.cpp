@@ -27,14 +27,16 @@ BusDEvenement* bus() { return BusDEvenement::instance(); }
 }  // namespace
 
 PresentateurNiveau::~PresentateurNiveau() {
-    // A presenter dropped without its level quit (the run ends) still takes the level down.
+    // A presenter dropped without its level quit still takes the level down (a run that ends in a
+    // level has quit it already, first of all).
     if (_lanceurDeNiveau && _descriptionNiveau && !_quitte) quitteLeNiveau();
 }
 
 void PresentateurNiveau::affiche(const nlohmann::json& donnees) {
     _niveau = donnees;
     _idNiveau = donnees.is_object() ? donnees.value("id", std::string()) : std::string();
-    std::weak_ptr<char> vivant = _vivant;
+    // The presenter's life (its token as a listener): a call that comes after it went does nothing.
+    const std::weak_ptr<const void> vivant = this->vivant();
     garde(_vueChargement->onPret().connectOnce([this, vivant] {
         if (!vivant.expired()) chargeNiveau();
     }));
@@ -52,7 +54,7 @@ void PresentateurNiveau::chargeNiveau() {
         refuseLeNiveau(erreur.what());
         return;
     }
-    std::weak_ptr<char> vivant = _vivant;
+    const std::weak_ptr<const void> vivant = this->vivant();
     try {
         _lanceurDeNiveau->prepareLancement(*_descriptionNiveau, [this, vivant] {
             if (!vivant.expired()) niveauPretAEtreLance();
@@ -131,7 +133,7 @@ void PresentateurNiveau::afficheLeNiveau() {
         _vueObjectifDuNiveau->donnees(donneesDePause());
         return;
     }
-    std::weak_ptr<char> vivant = _vivant;
+    const std::weak_ptr<const void> vivant = this->vivant();
     garde(_vue->onPret().connectOnce([this, vivant] {
         if (!vivant.expired()) demarreLeNiveau();
     }));
@@ -299,7 +301,9 @@ void PresentateurNiveau::gereLaFinDeNiveau(const nlohmann::json& donnees) {
 void PresentateurNiveau::quitteLeNiveau() {
     if (_quitte) return;
     _quitte = true;
-    if (_musiqueNiveau) ConsoleDeMixage::instance().stoppe(_musiqueNiveau);
+    // A console already gone (the run ends) stopped every sound as it went.
+    if (ConsoleDeMixage* console = ConsoleDeMixage::siPresente(); console && _musiqueNiveau)
+        console->stoppe(_musiqueNiveau);
     if (_lanceurDeNiveau) _lanceurDeNiveau->quitte();
 }
 

@@ -91,6 +91,4 @@ private:
     bool _quitte = false;
     // Where each announcement's text is made, its room kept from one to the next.
     std::string _texteAnnonce;
-    // Watched by the launcher's callback, which may come after this presenter is gone.
-    std::shared_ptr<char> _vivant = std::make_shared<char>(0);
 };

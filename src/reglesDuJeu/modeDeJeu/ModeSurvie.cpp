@@ -59,6 +59,18 @@ void ModeSurvie::scoreModifie(const ModificationDeScore& modification) {
     if (!termine() && scoreAAtteindre_ != 0 && score().valeur() >= scoreAAtteindre_) scoreAtteint();
 }
 
+void ModeSurvie::evenementSurvenu(const Evenement& evenement, const Charge& charge) {
+    // The level type's own end; the mode's end, or one after a death, was already marked.
+    const bool parSaRegle = &evenement == &Evenement::NIVEAU_TERMINE && !termine();
+    Mode::evenementSurvenu(evenement, charge);
+    if (parSaRegle) termineParSaRegle();
+}
+
+void ModeSurvie::termineParSaRegle() {
+    debloqueLeProchainNiveauSiBesoin();
+    (void)Progression::instance().sauvegardeToi();
+}
+
 void ModeSurvie::scoreAtteint() {
     debloqueLeProchainNiveauSiBesoin();
     augmenteLeScoreAAtteindre();

@@ -3,7 +3,8 @@
 #include "reglesDuJeu/ProgressionDifficulte.hpp"
 #include "reglesDuJeu/modeDeJeu/Mode.hpp"
 
-// Survival: lives, and a score target that unlocks the next level and is then raised.
+// Survival: lives, and a score target that unlocks the next level and is then raised. A level
+// that ends by its own rule (every pair, the whole song) unlocks the next level too.
 class ModeSurvie : public Mode {
 public:
     ModeSurvie() : Mode(SURVIE) {}
@@ -19,6 +20,7 @@ public:
     double tempsEcoule() const override;
     int pointsDeVie() const override { return pointsDeVie_; }
     int pointsDeVieInitiaux() const override;
+    void evenementSurvenu(const Evenement& evenement, const Charge& charge) override;
     // The target of this play; 0: none.
     int scoreAAtteindre() const { return scoreAAtteindre_; }
 
@@ -31,6 +33,7 @@ protected:
 
 private:
     void scoreAtteint();
+    void termineParSaRegle();
     void debloqueLeProchainNiveauSiBesoin();
     void augmenteLeScoreAAtteindre();
 

@@ -7,3 +7,5 @@
 std::shared_ptr<Son> FabriqueDeSonPlateforme::creeSonPour(std::string_view nom) {
     return std::make_shared<SonPlateforme>(Sons::sonPour(nom));
 }
+
+void FabriqueDeSonPlateforme::prechargeSon(std::string_view nom) { Sons::precharge(nom); }

@@ -20,3 +20,8 @@ std::unique_ptr<engine::Sound> Sons::sonPour(std::string_view nom) {
     }
     return std::make_unique<engine::Sound>(VerificateurDeResourcesSupportees::dansLePaquet(urlSonPour(nom)).string());
 }
+
+void Sons::precharge(std::string_view nom) {
+    if (nomAccepte(nom))
+        engine::Sample::prefetch(VerificateurDeResourcesSupportees::dansLePaquet(urlSonPour(nom)).string());
+}

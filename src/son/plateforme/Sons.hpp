@@ -21,4 +21,7 @@ public:
     // A new runtime sound of the name's file, loaded now. A refused name or a missing file gives
     // a silent sound, with a line on the log.
     static std::unique_ptr<engine::Sound> sonPour(std::string_view nom);
+    // Starts decoding the name's file in the background; the next sonPour of the name takes it.
+    // A refused name does nothing (sonPour will say so).
+    static void precharge(std::string_view nom);
 };

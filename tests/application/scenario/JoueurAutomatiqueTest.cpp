@@ -6,6 +6,7 @@
 #include "deplacement/FabriqueDeDeplacement.hpp"
 #include "deplacement/gpu/FabriqueDeDeplacementGpu.hpp"
 #include "engine/FrameQueue.hpp"
+#include "harness/DoigtSurLeNiveau.hpp"
 #include "monde/Monde.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/LanceurDeNiveauBase.hpp"
@@ -31,20 +32,6 @@ DescriptionNiveau livre(const std::string& id) {
     return chargeur.charge(id);
 }
 
-// The finger on the level, where the game root puts a touch that began on the projectile.
-class DoigtSurLeNiveau : public JoueurAutomatique::Doigt {
-public:
-    void pose(engine::Point p) override { poste(Evenement::TOUCHE_COMMENCE, p); }
-    void deplace(engine::Point p) override { poste(Evenement::TOUCHE_DEPLACE, p); }
-    void leve(engine::Point p) override { poste(Evenement::TOUCHE_TERMINE, p); }
-    void sortOuCacheLeLancePierre() override {
-        BusDEvenement::instance()->evenementSurvenu(Evenement::SORTIR_OU_CACHER_LANCE_PIERRE_DEMANDE);
-    }
-
-private:
-    static void poste(const Evenement& e, engine::Point p) { BusDEvenement::instance()->evenementSurvenu(e, p); }
-};
-
 class LanceurSansAffichage : public LanceurDeNiveauBase {
 protected:
     void elementActive(AvecApparence&) override {}
@@ -65,7 +52,7 @@ protected:
         AvecRegles::SetUp();
         // The whole catalogue is available, so that every level has its next one to unlock.
         for (const FicheChapitre& chapitre : Niveaux::instance().tousLesNiveaux())
-            for (const auto& fiche : chapitre.niveaux) paquet_->ecris(fiche->id, R"({"id": ")" + fiche->id + R"("})");
+            for (const auto& fiche : chapitre.niveaux) paquet_->ecrisJouable(fiche->id);
         ASSERT_TRUE(paquet_->charge());
         Configuration::instance().largeurDuJeu = 720;
         Configuration::instance().hauteurDuJeu = 1280;
@@ -139,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Partie{"plage", "difficile"}, Partie{"mare", "normal"}, Partie{"oies", "normal"},
                     Partie{"cochons", "normal"}, Partie{"supermarche", "normal"}, Partie{"cinema", "normal"},
                     Partie{"piscine", "normal"}, Partie{"piscine", "difficile"}),
-    [](const testing::TestParamInfo<Partie>& info) {
-        return std::string(info.param.niveau) + "_" + info.param.difficulte;
+    [](const testing::TestParamInfo<Partie>& cas) {
+        return std::string(cas.param.niveau) + "_" + cas.param.difficulte;
     });
 
 class JoueurAutomatiqueEnTimeAttack : public JoueurAutomatiqueTest {};
@@ -156,6 +143,6 @@ TEST_P(JoueurAutomatiqueEnTimeAttack, PlaysUntilTheTimeRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Bus, JoueurAutomatiqueEnTimeAttack,
                          testing::Values(Partie{"bus", "facile"}, Partie{"bus", "normal"}, Partie{"bus", "difficile"}),
-                         [](const testing::TestParamInfo<Partie>& info) { return std::string(info.param.difficulte); });
+                         [](const testing::TestParamInfo<Partie>& cas) { return std::string(cas.param.difficulte); });
 
 }  // namespace

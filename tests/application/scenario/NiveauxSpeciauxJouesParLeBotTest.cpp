@@ -31,7 +31,8 @@ int combienEn(const std::string& etat) {
 struct Partie {
     const char* niveau;
     const char* mode;
-    // The level that its survival target unlocks; none for the levels without a target.
+    // The level that its survival run unlocks, by its target or by its own rule; none after the
+    // last level of the catalogue.
     const char* suivant;
     // A moment of play worth a frame.
     std::function<bool()> enJeu;
@@ -68,10 +69,9 @@ TEST_P(NiveauxSpeciauxJouesParLeBot, EndsByItsOwnRuleWithoutAMistake) {
     EXPECT_TRUE(vu) << "the moment of play showed";
     if (mode.pointsDeVieLimite()) {
         EXPECT_EQ(mode.pointsDeVie(), 3) << "no malus, no mismatch, no wrong note";
-        // A level without a score target unlocks nothing: it has nothing to store.
-        if (partie.suivant) {
-            EXPECT_EQ(progres(sauvegarde_).at("normal").at("niveauxDebloques"), json({"bus", partie.suivant}));
-        }
+        // Stored at once, the level still on its end screen.
+        const json attendus = partie.suivant ? json({"bus", partie.suivant}) : json({"bus"});
+        EXPECT_EQ(progres(sauvegarde_).at("normal").at("niveauxDebloques"), attendus);
     } else {
         EXPECT_GT(mode.tempsRestant(), 0) << "completed before the time ran out";
         EXPECT_NEAR(progres(sauvegarde_).at("normal").at("tempsMinEnTimeAttack").at(niveau).get<double>(),
@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Niveaux, NiveauxSpeciauxJouesParLeBot,
                                          Partie{"pingouins", "survie", "montagne", unCanardTouche},
                                          Partie{"memory", "survie", nullptr, desPairesEtDesCartesCachees},
                                          Partie{"memory", "timeAttack", nullptr, desPairesEtDesCartesCachees},
-                                         Partie{"perroquetsMusicaux", "survie", nullptr, troisNotesJouees},
+                                         Partie{"perroquetsMusicaux", "survie", "pingouins", troisNotesJouees},
                                          Partie{"perroquetsMusicaux", "timeAttack", nullptr, troisNotesJouees}),
-                         [](const testing::TestParamInfo<Partie>& info) {
-                             return std::string(info.param.niveau) + "_" + info.param.mode;
+                         [](const testing::TestParamInfo<Partie>& cas) {
+                             return std::string(cas.param.niveau) + "_" + cas.param.mode;
                          });
 
 }  // namespace

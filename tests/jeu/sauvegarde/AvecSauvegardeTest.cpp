@@ -103,9 +103,9 @@ TEST(AvecSauvegarde, LisValeurTakesValuesOfTheRightTypeOnly) {
          }},
     };
     for (const Cas& c : cas) {
-        JournalSurveille captureDuJournal;
+        JournalSurveille captureDuCas;
         EXPECT_TRUE(c.defautPris()) << c.quoi;
-        const std::string erreur = captureDuJournal.lis();
+        const std::string erreur = captureDuCas.lis();
         EXPECT_NE(erreur.find("« v » de « Fiche »"), std::string::npos) << c.quoi << ": " << erreur;
     }
 }

@@ -22,7 +22,7 @@ TEST(GestionnaireDeSauvegarde, WhatIsSavedIsOnDiskAndReadBackByTheNextRun) {
     const json progression = {{"facile", {{"niveauxDebloques", {"bus"}}, {"tempsMinEnTimeAttack", {{"bus", 41.3}}}}}};
     EXPECT_TRUE(GestionnaireDeSauvegarde::instance().sauvegarde(GestionnaireDeSauvegarde::PROGRESSION, progression));
     EXPECT_EQ(json::parse(SauvegardeTemporaire::lis(sauvegarde.fichier()))["Niveaux débloqués"], progression)
-        << "on the device as soon as sauvegarde returns";
+        << "on the device once the write started by sauvegarde is over";
 
     sauvegarde.nouvelleExecution();
     EXPECT_EQ(GestionnaireDeSauvegarde::instance().charge(GestionnaireDeSauvegarde::PROGRESSION), progression);

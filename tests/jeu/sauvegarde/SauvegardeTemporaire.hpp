@@ -50,7 +50,9 @@ public:
     std::filesystem::path fichier() const { return dossier_ / "JeuVidéo.json"; }
     std::filesystem::path secours() const { return dossier_ / "JeuVidéo.json.bak"; }
 
+    // Once the store's writes are over, as the next run would find it.
     static std::string lis(const std::filesystem::path& chemin) {
+        if (GestionnaireDeSauvegarde* magasin = GestionnaireDeSauvegarde::siPresente()) magasin->attendsLesEcritures();
         std::ifstream entree(chemin, std::ios::binary);
         return {std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>()};
     }

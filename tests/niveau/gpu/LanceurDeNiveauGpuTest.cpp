@@ -194,6 +194,25 @@ TEST(LanceurDeNiveauGpu, OnADebuggingRuntimeFAndHSwitchTheStatisticsAndTheHitBox
     }
 }
 
+// A level's pictures are uploaded as they arrive and leave no decoded copy behind; the menus'
+// backgrounds, which a level never draws, are let go of, and the home screen makes its own again
+// on the way back.
+TEST(LanceurDeNiveauGpu, ALevelKeepsItsPicturesOnlyAsTexturesAndLetsTheMenusBackgroundsGo) {
+    JeuSansEcran jeu({"--screen", "720x1280"});
+    jeu.demarre();
+    Images& images = *Images::instance();
+    jeu.fais("tap 440 385").fais("wait 0.1");  // play: the home screen goes
+    jeu.lanceNiveau("pecheAuxCanards");
+    EXPECT_FALSE(images.creeBitmap("pecheAuxCanards")->hasPixels());
+    const std::string page = images.fournisseurDUrlDImage().urlBitmapAtlasPour("pecheAuxCanards");
+    EXPECT_FALSE(images.chargeur().bitmap(page)->hasPixels());
+    for (const char* fond : {"fondAccueil", "fondChoixNiveau"}) {
+        const std::size_t avant = Images::nombreDeTextures();
+        EXPECT_EQ(images.creeImage(fond)->width(), 720) << fond << ": made again from its file";
+        EXPECT_EQ(Images::nombreDeTextures(), avant + 1) << fond << " was not kept for the level";
+    }
+}
+
 TEST(LanceurDeNiveauGpu, ALevelLaunchedFromItsIdShowsItsDecorUnderEverything) {
     JeuSansEcran jeu({"--screen", "720x1280"});
     jeu.demarre();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "configuration/Configuration.hpp"
@@ -39,14 +40,14 @@ struct Commencement : EcouteurDEvenement {
     void evenementSurvenu(const Evenement&, const Charge&) override { ++fois; }
 };
 
-// The level with its rules in survival at normal, as the level presenter will launch it.
+// The level with its rules in survival (at normal unless told), as the level presenter will launch it.
 class NiveauxSpeciauxGpu : public testing::Test {
 protected:
-    void lance(const std::string& id) {
+    void lance(const std::string& id, const std::string& difficulte = "normal") {
         jeu_.demarre();
         ConfigurationDuJeu& configuration = ConfigurationDuJeu::instance();
         configuration.mode = "survie";
-        configuration.difficulte = "normal";
+        configuration.difficulte = difficulte;
         const DescriptionNiveau description = ChargeurDeNiveau::instance().charge(id);
         ApplicateurDesReglesDuJeu::initialise(description, configuration);
         commencement_ = std::make_unique<Commencement>();
@@ -68,7 +69,7 @@ protected:
         noms_.push_back(nom);
     }
 
-    JeuSansEcran jeu_{{"--screen", "720x1280"}};
+    JeuSansEcran jeu_{{"--screen", "720x1280", "--seed", "3"}};
     std::unique_ptr<Commencement> commencement_;
     std::vector<std::string> noms_;
 };
@@ -130,5 +131,35 @@ TEST_F(NiveauxSpeciauxGpu, TheParrotsCarryTheirNotesAndSingWhenHit) {
     EXPECT_EQ(perroquets[2]->etat().nom(), "touchee");
     garde(jeu_, noms_);
 }
+
+// A move lasting d arrives on the frame where the level clock has run d since it began: the first
+// penguin's 240 units take 2.4 s at easy (100 units a second), 1.846 s at normal (130) and 1.5 s
+// at hard (160), so 144, 111 and 90 frames of 1/60 s, whatever the sum of those frames rounds to.
+class DureeDUnDeplacement : public NiveauxSpeciauxGpu,
+                            public testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(DureeDUnDeplacement, AMoveArrivesOnTheFrameWhereItsTimeIsUp) {
+    const auto [difficulte, imagesAttendues] = GetParam();
+    lance("pingouins", difficulte);
+    const CibleMouvante* pingouin = cibles<CibleMouvante>().at(0);
+    ASSERT_EQ(pingouin->nom(), "pingouin1");
+    int debut = -1;
+    int images = -1;
+    // It waits 3 to 8 s before its first move.
+    for (int image = 0; image < 60 * 20 && images < 0; ++image) {
+        jeu_.lecteur().advanceFrame();
+        const bool enRoute = pingouin->etat().nom() == "deplacement";
+        if (enRoute && debut < 0) debut = image;
+        if (!enRoute && debut >= 0) images = image - debut;
+    }
+    EXPECT_EQ(images, imagesAttendues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficultes, DureeDUnDeplacement,
+                         testing::Values(std::make_pair("facile", 144), std::make_pair("normal", 111),
+                                         std::make_pair("difficile", 90)),
+                         [](const testing::TestParamInfo<std::pair<const char*, int>>& cas) {
+                             return std::string(cas.param.first);
+                         });
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     }
 
     JournalSurveille journal_;
-    JeuSansEcran jeu_{{"--screen", "720x1280", "--seed", "3"}};
+    JeuSansEcran jeu_{{"--screen", "720x1280", "--seed", "4"}};
 };
 
 TEST_P(NiveauStandardGpu, ShowsItsTargetsInBonusAndMalusAndItsWatcherWatchingWithNothingLogged) {
@@ -85,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Niveaux, NiveauStandardGpu,
                          testing::Values("bus", "salleDeClasse", "courDeRecreation", "cantine", "ballons",
                                          "pistoletDOr", "couveuse", "montagne", "plage", "mare", "oies", "cochons",
                                          "supermarche", "cinema", "piscine"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& cas) { return std::string(cas.param); });
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 namespace synthson {
@@ -36,6 +38,7 @@ TEST(SynthTest, BadLinesNameTheirFileAndLine) {
         "instrument a sine\nseq 0 1 a C4",    // no colon
         "flute 1",
         "include absent.partition",
+        "loudness 0",  // at or above full scale
     };
     for (const char* text : bad) {
         try {
@@ -106,6 +109,43 @@ TEST(SynthTest, RenderingIsRepeatableAndNeverClips) {
     EXPECT_EQ(a, render(s));
     EXPECT_LT(scaled, 1.0);
     for (float v : a) ASSERT_LE(std::abs(v), 0.981f);
+}
+
+// Scores of one use come out at one level whatever their own balance: a quiet sustained tone is
+// raised, a loud one lowered, and one whose rare peaks stand far above the rest is brought to the
+// level too, its peaks held under the ceiling; a loop's peak at the seam is seen across it.
+TEST(SynthTest, ALoudnessGivesEveryScoreThatLevelWithItsPeaksUnderTheCeiling) {
+    struct Case {
+        const char* name;
+        const char* score;
+    };
+    const Case cases[] = {
+        {"quiet tone", "gain 0.05\ninstrument a sine\nnote 0 a A4 2\n"},
+        {"loud chord", "gain 3\ninstrument a saw\nnote 0 a A3 2\nnote 0 a E4 2\n"},
+        {"clicks over a hum",
+         "instrument hum sine volume=0.02\ninstrument click drum decay=0.02 sustain=0 release=0\n"
+         "note 0 hum A2 4\nnote 1 click A5 0.05\nnote 3 click A5 0.05\n"},
+        {"loop struck at its seam",
+         "length 2\nloop\ninstrument hum sine volume=0.05\ninstrument hit drum decay=0.1 sustain=0 release=0.2\n"
+         "note 0 hum A3 2\nnote 1.95 hit A4 0.2\n"},
+    };
+    for (const Case& c : cases) {
+        for (double loudness : {-14.0, -20.0}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(loudness));
+            const Score s = parseText(std::string("loudness ") + std::to_string(loudness) + "\n" + c.score);
+            ASSERT_TRUE(s.loudness);
+            const auto samples = render(s);
+            EXPECT_NEAR(rmsDb(samples), loudness, 0.05);
+            float peak = 0;
+            for (float v : samples) peak = std::max(peak, std::abs(v));
+            EXPECT_LE(peak, kCeiling + 1e-6);
+            if (s.loop) {
+                EXPECT_LT(std::abs(samples.back() - samples.front()), 0.1);
+            }
+        }
+    }
+    // Silence stays silence.
+    EXPECT_EQ(rmsDb(render(parseText("loudness -20\nlength 1\n"))), -std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

@@ -39,3 +39,21 @@ def arbre_rond(x, y, k=1.0, feuillage="#66d14f", tronc="#9a5b2e"):
 
 def quad(points, fill, stroke=svg.TRAIT, stroke_width=5, **attrs):
     return svg.polygone(points, fill, stroke=stroke, stroke_width=stroke_width, **attrs)
+
+
+# The in-level display's two buttons, 120 × 120 in the bottom corners of the screen: pause on the
+# left, the slingshot's on the right. A prop drawn there would lie hidden under a button.
+BOUTONS_DU_NIVEAU = ((0, 1160, 120, 120), (600, 1160, 120, 120))
+MARGE_DES_BOUTONS = 24  # so that a prop does not crowd a button either
+
+
+def accessoire(nom, x, y, largeur, hauteur, *corps):
+    """A prop of a decor (a toy, a box, a plant), drawn within its own box (0, 0, largeur,
+    hauteur) and put at (x, y). A box that comes within MARGE_DES_BOUTONS of an in-level button
+    stops the script, and so the build."""
+    m = MARGE_DES_BOUTONS
+    for bx, by, bw, bh in BOUTONS_DU_NIVEAU:
+        if x < bx + bw + m and bx - m < x + largeur and y < by + bh + m and by - m < y + hauteur:
+            raise ValueError(
+                f"the prop {nom} at ({x}, {y}), {largeur} × {hauteur}, lies under an in-level button")
+    return svg.translate(x, y, *corps)

@@ -51,17 +51,20 @@ def _lueur(ident, couleur, force, corps, largeur):
     return defs, svg.g(corps, filter=f"url(#{ident})", opacity=None)
 
 
-def _habille(nom, largeur, hauteur, pose, dessine, impact, badge=None):
+def _habille(nom, largeur, hauteur, pose, dessine, impact, badge=None, marques=True):
     """The drawing of one pose, with the shared marks of its state. dessine may give a pair
-    (figure, front): the front (a seat back, a desk) is drawn over the figure, outside its glow."""
+    (figure, front): the front (a seat back, a desk) is drawn over the figure, outside its glow.
+    marques=False leaves out the bonus and malus marks (glow and badge): where a level announces
+    what is good, only its announcement says it."""
     corps = dessine(pose)
     devant = ""
     if isinstance(corps, tuple):
         corps, devant = corps
     defs = ""
-    if pose.humeur and pose.tour > 0:
+    if marques and pose.humeur and pose.tour > 0:
         couleur = svg.VERT if pose.humeur == "bonus" else svg.ROUGE
         defs, corps = _lueur("lueur", couleur, pose.tour, corps, largeur)
+        corps = svg.g(corps, class_=svg.MARQUE)
     if pose.surveille:
         defs, corps = _lueur("alerte", svg.ROUGE, 1.0, corps, largeur)
     corps += devant
@@ -70,21 +73,23 @@ def _habille(nom, largeur, hauteur, pose, dessine, impact, badge=None):
         corps += svg.eclat(x, y, r)
         corps += svg.etoile(x - r * 1.1, y - r * 0.9, r * 0.38, stroke_width=2.5)
         corps += svg.etoile(x + r * 1.15, y - r * 0.6, r * 0.3, stroke_width=2.5)
-    if pose.humeur and pose.tour >= 1:
+    if marques and pose.humeur and pose.tour >= 1:
         r = min(largeur, hauteur) * 0.12
         x, y = badge(pose) if badge else (largeur - r - 3, r + 3)
         corps += svg.badge(x, y, r, pose.humeur == "bonus")
     return defs, corps
 
 
-def _image(planche, atlas, nom, mot, largeur, hauteur, pose, dessine, impact, note, badge=None):
-    defs, corps = _habille(nom, largeur, hauteur, pose, dessine, impact, badge)
+def _image(planche, atlas, nom, mot, largeur, hauteur, pose, dessine, impact, note, badge=None,
+           marques=True):
+    defs, corps = _habille(nom, largeur, hauteur, pose, dessine, impact, badge, marques)
     planche.atlas(atlas, f"{nom}_{mot}", _document(nom, largeur, hauteur, corps, defs, note))
 
 
-def _animation(planche, atlas, nom, mot, largeur, hauteur, poses, dessine, impact, note, badge=None):
+def _animation(planche, atlas, nom, mot, largeur, hauteur, poses, dessine, impact, note, badge=None,
+               marques=True):
     for i, pose in enumerate(poses):
-        defs, corps = _habille(nom, largeur, hauteur, pose, dessine, impact, badge)
+        defs, corps = _habille(nom, largeur, hauteur, pose, dessine, impact, badge, marques)
         planche.atlas(atlas, f"{nom}_{mot}{_numero(i)}",
                       _document(nom, largeur, hauteur, corps, defs, f"{note}, frame {i + 1}"))
 
@@ -94,7 +99,7 @@ def _montee(n=IMAGES_TRANSITION):
 
 
 def cible_standard(planche, atlas, nom, largeur, hauteur, dessine, impact=None,
-                   surveille=False, images_defaut=1, badge=None):
+                   surveille=False, images_defaut=1, badge=None, annonce=False):
     """Every picture of a standard target.
 
     dessine(pose) -> SVG body within (0, 0, largeur, hauteur).
@@ -102,8 +107,12 @@ def cible_standard(planche, atlas, nom, largeur, hauteur, dessine, impact=None,
     surveille: the target may turn to watch after a hit (its level sets "peutSurveillerSiTouchee").
     images_defaut: frames of the idle loop (12 frames a second).
     badge: pose -> (x, y), where the bonus or malus badge goes (default: the top right corner).
+    annonce: the level announces which state is good, so the drawing alone shows the state (by
+      its colour) and the helper adds no mark. A hit counted bonus may then come from either
+      state, so both hit pictures show the target hit in no state at all (humeur None).
     """
     args = (largeur, hauteur)
+    marques = not annonce
     poses_defaut = [Pose(image=i) for i in range(images_defaut)]
     if images_defaut == 1:
         _image(planche, atlas, nom, "defaut", *args, poses_defaut[0], dessine, impact, "idle")
@@ -112,14 +121,16 @@ def cible_standard(planche, atlas, nom, largeur, hauteur, dessine, impact=None,
     for humeur, mot in (("bonus", "Bonus"), ("malus", "Malus")):
         _animation(planche, atlas, nom, f"transitionPour{mot}", *args,
                    [Pose(tour=t, humeur=humeur) for t in _montee()], dessine, impact,
-                   f"turning {humeur}", badge)
+                   f"turning {humeur}", badge, marques)
         _image(planche, atlas, nom, humeur, *args, Pose(tour=1, humeur=humeur), dessine, impact,
-               humeur, badge)
+               humeur, badge, marques)
         _animation(planche, atlas, nom, f"transition{mot}VersDefaut", *args,
                    [Pose(tour=1 - t, humeur=humeur) for t in _montee()], dessine, impact,
-                   f"{humeur} back to idle")
-        _image(planche, atlas, nom, f"{humeur}Touche", *args,
-               Pose(tour=1, humeur=humeur, touche=True), dessine, impact, f"hit in {humeur}", badge)
+                   f"{humeur} back to idle", marques=marques)
+        touche = Pose(tour=1, humeur=None if annonce else humeur, touche=True)
+        note = f"hit in {humeur}" if marques else f"hit, counted {humeur}"
+        _image(planche, atlas, nom, f"{humeur}Touche", *args, touche, dessine, impact, note, badge,
+               marques)
     if surveille:
         _image(planche, atlas, nom, "transitionPourSurveiller", *args,
                Pose(tour=0.5, surveille=True), dessine, impact, "turning to watch")

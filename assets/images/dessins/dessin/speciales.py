@@ -83,18 +83,19 @@ def cible_mouvante(planche, atlas, nom, largeur, hauteur, dessine, impact):
     ]
     _ecris_images(planche, atlas, nom, "changementDeDirection", *args, virage, "turning back")
 
+    # A hit counts by the announced direction, which the announcement names: the two hit
+    # pictures show the blow alone, with no bonus or malus mark of their own.
     x, y, r = impact
+    images = []
+    for i in range(IMAGES_TOUCHE):
+        t = i / (IMAGES_TOUCHE - 1)
+        pose = Pose(tour=1, touche=i < 2)
+        defs, corps = _habille(nom, largeur, hauteur, pose, lambda p, t=t: image("touche", t), impact)
+        if i >= 1:
+            corps += _etoiles_autour(x - r * 0.3, y - r * 0.7, r * 0.8, t)
+        images.append((defs, corps))
     for humeur, mot in (("bonus", "bonusTouche"), ("malus", "malusTouche")):
-        images = []
-        for i in range(IMAGES_TOUCHE):
-            t = i / (IMAGES_TOUCHE - 1)
-            pose = Pose(tour=1, humeur=humeur, touche=i < 2)
-            defs, corps = _habille(nom, largeur, hauteur, pose, lambda p, t=t: image("touche", t),
-                                   impact)
-            if i >= 1:
-                corps += _etoiles_autour(x - r * 0.3, y - r * 0.7, r * 0.8, t)
-            images.append((defs, corps))
-        _ecris_images(planche, atlas, nom, mot, *args, images, f"hit in {humeur}")
+        _ecris_images(planche, atlas, nom, mot, *args, images, f"hit, counted {humeur}")
 
 
 def cible_memory(planche, atlas, nom, largeur, hauteur, dessine_face, dessine_dos):

@@ -7,6 +7,7 @@ VERT = "#3ddc5a"  # bonus
 VERT_FONCE = "#1f9e3a"
 ROUGE = "#ff3b3b"  # malus
 ROUGE_FONCE = "#c4162a"
+MARQUE = "marque"  # the class of a mark that says bonus or malus by itself (a glow, a badge)
 
 
 def _attributs(attrs):
@@ -155,4 +156,4 @@ def badge(cx, cy, r, bonus):
                         stroke=BLANC, stroke_width=r * 0.3)
     corps += reflet(f"M {cx - r * 0.55:.1f} {cy - r * 0.3:.1f} a {r * 0.6:.1f} {r * 0.6:.1f} 0 0 1 "
                     f"{r * 0.45:.1f} {-r * 0.35:.1f}", largeur=max(2, r * 0.12))
-    return corps
+    return g(corps, class_=MARQUE)

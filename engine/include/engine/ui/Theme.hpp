@@ -45,7 +45,8 @@ struct ThemeLook {
 // the initializer registered for a style name it carries, otherwise the one registered for its
 // exact type (a subtype gets nothing unless registered itself). Initializers run before the
 // control's own set-up; the control's later settings win. Sizes are taken at scale 1 when the
-// density scaling is off.
+// density scaling is off. On creation it colours the stage, and the live runtime's own stage,
+// which fills the screen around the display, in the stock stage colour.
 class Theme {
 public:
     Theme(Stage& root, bool scaleToDpi = true, ThemeLook look = {});

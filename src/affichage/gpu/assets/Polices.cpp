@@ -50,6 +50,11 @@ Cache& cacheSansContour() { return CacheDePolices::instance().policesSansContour
 // nothing: it is made again.
 bool perimee(const engine::BitmapFont& police) { return police.pages().empty() || !police.pages().front().isLive(); }
 
+BitmapEmbarque sansContour(const BitmapEmbarque& page) {
+    return {page.cle + " sans contour",
+            [fabrique = page.fabrique] { return engine::BitmapFont::withoutOutline(fabrique()); }};
+}
+
 std::shared_ptr<const engine::BitmapFont> creePolice(int taille, bool avecContour) {
     const int embarquee = Polices::tailleEmbarqueePour(taille);
     const PoliceEmbarquee& actifs = tableDesTailles().at(embarquee);
@@ -58,12 +63,8 @@ std::shared_ptr<const engine::BitmapFont> creePolice(int taille, bool avecContou
         throw std::logic_error("Polices: the font of size " + std::to_string(taille) +
                                " is asked for before the image cache exists");
     // Made at echelle without mipmaps, and shared by every requested size on this embedded size.
-    engine::Texture texture = avecContour
-                                  ? images->creeTexture(*actifs.bitmap)
-                                  : images->creeTexture(BitmapEmbarque{
-                                        actifs.bitmap->cle + " sans contour", [fabrique = actifs.bitmap->fabrique] {
-                                            return engine::BitmapFont::withoutOutline(fabrique());
-                                        }});
+    engine::Texture texture =
+        avecContour ? images->creeTexture(*actifs.bitmap) : images->creeTexture(sansContour(*actifs.bitmap));
     std::string erreur;
     auto police = engine::BitmapFont::fromXml(actifs.description, std::move(texture), &erreur);
     if (!police)
@@ -103,6 +104,10 @@ std::shared_ptr<const engine::BitmapFont> Polices::sansContourPourTaille(int tai
 }
 
 void Polices::assurePoliceEnCache(int taille) { pourTaille(taille); }
+
+void Polices::prevois(const std::vector<int>& tailles) {
+    for (int taille : tailles) Images::prevois(*tableDesTailles().at(tailleEmbarqueePour(taille)).bitmap);
+}
 
 int Polices::tailleOuDefaut(int taille) {
     if (taille != DEFAUT) return taille;

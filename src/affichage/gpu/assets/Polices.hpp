@@ -23,6 +23,9 @@ public:
     // the sizes above).
     static std::shared_ptr<const engine::BitmapFont> sansContourPourTaille(int taille);
     static void assurePoliceEnCache(int taille);
+    // Starts decoding the pages of those sizes in the background, so that making their fonts
+    // later does not wait for them.
+    static void prevois(const std::vector<int>& tailles);
     // The size itself, or taillePoliceNormale of the configuration for DEFAUT.
     static int tailleOuDefaut(int taille);
 

@@ -52,8 +52,11 @@ std::unique_ptr<engine::MovieClip> GraphismeAtlasAnime::creeAnimation(const engi
 std::unique_ptr<engine::Image> GraphismeAtlasAnime::creeObjetAffiche(const engine::TextureAtlas& atlas) {
     std::unique_ptr<engine::MovieClip> clip = creeAnimation(atlas);
     if (!clip) {
-        engine::log::warningLine("Graphisme") << "aucune texture commençant par « " << image() << " » dans l'atlas « "
-                                              << atlas.imagePath() << " » ; rien n'est montré";
+        // Made at every entry of its state: told once.
+        if (engine::log::firstReport(atlas.imagePath() + ":" + image() + "*"))
+            engine::log::warningLine("Graphisme")
+                << "aucune texture commençant par « " << image() << " » dans l'atlas « " << atlas.imagePath()
+                << " » ; rien n'est montré";
         return nullptr;
     }
     regle(*clip);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Image.hpp"
-#include "engine/Log.hpp"
 #include "presentation/gpu/controle/FabriqueDeControle.hpp"
 
 namespace {
@@ -17,8 +16,8 @@ BoutonTextureGpu::BoutonTextureGpu(std::shared_ptr<const engine::TextureAtlas> a
 }
 
 void BoutonTextureGpu::texture(std::string_view nom) {
+    // A missing picture is told by the atlas, or by the menu atlas's own absence, once.
     engine::Texture t = _atlas ? _atlas->texture(nom) : engine::Texture();
-    if (!t) engine::log::warningLine("BoutonTextureGpu") << "no texture \"" << nom << "\" in the menu atlas";
     auto* normale = dynamic_cast<engine::Image*>(defaultSkin());
     auto* enfoncee = dynamic_cast<engine::Image*>(downSkin());
     if (t && normale && enfoncee && normale->texture().width() == t.width() &&

@@ -51,14 +51,16 @@ std::unique_ptr<engine::ui::PickerList> FabriqueDeControle::creeCombo(engine::Si
 }
 
 std::shared_ptr<const engine::TextureAtlas> FabriqueDeControle::atlasMenu() {
+    // Asked for by every control of every screen: what is missing is told once.
     if (!Images::instance()) {
-        engine::log::error("FabriqueDeControle", "no image cache for the menu atlas");
+        if (engine::log::firstReport("no image cache"))
+            engine::log::error("FabriqueDeControle", "no image cache for the menu atlas");
         return nullptr;
     }
     try {
         return Images::instance()->atlasDeNom("menu");
     } catch (const RessourceAbsente& erreur) {
-        engine::log::error("FabriqueDeControle", erreur.what());
+        if (engine::log::firstReport(erreur.what())) engine::log::error("FabriqueDeControle", erreur.what());
         return nullptr;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollContainer.hpp"
 #include "outils/Exceptions.hpp"
 #include "presentation/gpu/controle/Marge.hpp"
+#include "presentation/gpu/screen/ContratDEcran.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
@@ -24,10 +25,10 @@ double hauteurDe(engine::DisplayObject& objet) {
 }  // namespace
 
 BaseScreen::BaseScreen() {
-    exposeField("notificateurDonneesDefinies", notificateurDonneesDefinies);
-    exposeField("notificateurLibelleLiteAfficheDefini", notificateurLibelleLiteAfficheDefini);
-    exposeEvent("onPret", onPret);
-    exposeEvent("onRetour", _onRetour);
+    expose(ContratDEcran::notificateurDonneesDefinies, notificateurDonneesDefinies);
+    expose(ContratDEcran::notificateurLibelleLiteAfficheDefini, notificateurLibelleLiteAfficheDefini);
+    expose(ContratDEcran::onPret, onPret);
+    expose(ContratDEcran::onRetour, _onRetour);
 }
 
 BaseScreen::~BaseScreen() = default;
@@ -37,7 +38,8 @@ std::unique_ptr<engine::Image> BaseScreen::imageDe(const char* nom) {
         try {
             return images->creeImage(nom);
         } catch (const RessourceAbsente& erreur) {
-            engine::log::error("BaseScreen", erreur.what());
+            // Every screen asks for it: a missing one is told once.
+            if (engine::log::firstReport(erreur.what())) engine::log::error("BaseScreen", erreur.what());
         }
     }
     return std::make_unique<engine::Image>();
@@ -60,7 +62,7 @@ void BaseScreen::initialize() {
             try {
                 texture = images->atlasDeNom("menu")->texture("titre");
             } catch (const RessourceAbsente& erreur) {
-                engine::log::error("BaseScreen", erreur.what());
+                if (engine::log::firstReport(erreur.what())) engine::log::error("BaseScreen", erreur.what());
             }
         }
         _titre = &emplaceChild<engine::Image>(texture);

@@ -17,11 +17,13 @@
 #include "presentation/gpu/controle/BoutonTextureGpu.hpp"
 #include "presentation/gpu/controle/FabriqueDeControle.hpp"
 #include "presentation/gpu/controle/Scrolling.hpp"
+#include "presentation/gpu/screen/ContratDEcran.hpp"
 
 // The frame of every menu screen: background, title, back button, the "Lite" label on demand,
 // and a column of controls from a quarter of the height down, centred and 10 apart, optionally
 // scrolling. Every placement waits for the screen's first drawing, when its size is known;
-// onPret comes on its first frame. Its views reach it through the fields and events it exposes.
+// onPret comes on its first frame. Its views reach it through the fields and events it exposes,
+// under the names of its contract.
 class BaseScreen : public engine::ui::Screen {
 public:
     BaseScreen();
@@ -45,6 +47,16 @@ public:
     double hauteur() const { return actualHeight(); }
 
 protected:
+    // A signal or a field of the screen, under its name in the screen's contract.
+    template <class... Arguments>
+    void expose(const EvenementDEcran<Arguments...>& evenement, engine::Signal<Arguments...>& signal) {
+        exposeEvent(evenement.nom, signal);
+    }
+    template <class... Arguments>
+    void expose(const NotificateurDEcran<Arguments...>& notificateur, engine::Signal<Arguments...>*& champ) {
+        exposeField(notificateur.nom, champ);
+    }
+
     void initialize() override;
     virtual bool avecFond() const { return true; }
     // A new picture at each call.

@@ -9,6 +9,7 @@
 #include "engine/Log.hpp"
 #include "engine/Quad.hpp"
 #include "internationalisation/Messages.hpp"
+#include "presentation/gpu/screen/ContratAccueil.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
@@ -22,14 +23,14 @@ std::unique_ptr<engine::Quad> surfaceInvisible() {
 }  // namespace
 
 ScreenAccueil::ScreenAccueil() {
-    exposeField("notificateurBoutonQuitterAfficheDefini", notificateurBoutonQuitterAfficheDefini);
-    exposeField("notificateurBoutonAcheterAfficheDefini", notificateurBoutonAcheterAfficheDefini);
-    exposeEvent("onJeu", onJeu);
-    exposeEvent("onOptions", onOptions);
-    exposeEvent("onQuitter", onQuitter);
-    exposeEvent("onDebug", onDebug);
-    exposeEvent("onInfo", onInfo);
-    exposeEvent("onAcheter", onAcheter);
+    expose(ContratAccueil::notificateurBoutonQuitterAfficheDefini, notificateurBoutonQuitterAfficheDefini);
+    expose(ContratAccueil::notificateurBoutonAcheterAfficheDefini, notificateurBoutonAcheterAfficheDefini);
+    expose(ContratAccueil::onJeu, onJeu);
+    expose(ContratAccueil::onOptions, onOptions);
+    expose(ContratAccueil::onQuitter, onQuitter);
+    expose(ContratAccueil::onDebug, onDebug);
+    expose(ContratAccueil::onInfo, onInfo);
+    expose(ContratAccueil::onAcheter, onAcheter);
 }
 
 std::unique_ptr<engine::Image> ScreenAccueil::fond() const { return imageDe("fondAccueil"); }

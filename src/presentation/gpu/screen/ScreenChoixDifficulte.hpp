@@ -1,11 +1,12 @@
 #pragma once
 
 #include "presentation/gpu/screen/BaseScreen.hpp"
+#include "presentation/gpu/screen/ContratChoixDifficulte.hpp"
 
 // Three buttons: easy, normal, hard.
 class ScreenChoixDifficulte : public BaseScreen {
 public:
-    ScreenChoixDifficulte() { exposeEvent("onDifficulteChoisie", onDifficulteChoisie); }
+    ScreenChoixDifficulte() { expose(ContratChoixDifficulte::onDifficulteChoisie, onDifficulteChoisie); }
     engine::Signal<const std::string&> onDifficulteChoisie;
 
 protected:

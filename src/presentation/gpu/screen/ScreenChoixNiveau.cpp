@@ -10,6 +10,7 @@
 #include "niveau/Niveaux.hpp"
 #include "outils/Chaine.hpp"
 #include "presentation/gpu/Format.hpp"
+#include "presentation/gpu/screen/ContratChoixNiveau.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
@@ -18,9 +19,9 @@ constexpr unsigned kCouleurTexte = 0x333333;
 }  // namespace
 
 ScreenChoixNiveau::ScreenChoixNiveau() {
-    exposeField("notificateurNiveauxDefinis", notificateurNiveauxDefinis);
-    exposeEvent("onNiveauChoisi", onNiveauChoisi);
-    exposeEvent("onProgressionPartagee", onProgressionPartagee);
+    expose(ContratChoixNiveau::notificateurNiveauxDefinis, notificateurNiveauxDefinis);
+    expose(ContratChoixNiveau::onNiveauChoisi, onNiveauChoisi);
+    expose(ContratChoixNiveau::onProgressionPartagee, onProgressionPartagee);
 }
 
 std::unique_ptr<engine::Image> ScreenChoixNiveau::fond() const { return imageDe("fondChoixNiveau"); }

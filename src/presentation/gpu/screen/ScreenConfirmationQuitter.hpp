@@ -1,13 +1,14 @@
 #pragma once
 
 #include "presentation/gpu/screen/BaseScreenParDessusNiveau.hpp"
+#include "presentation/gpu/screen/ContratConfirmationQuitter.hpp"
 
 // "Quit this level?" yes or no.
 class ScreenConfirmationQuitter : public BaseScreenParDessusNiveau {
 public:
     ScreenConfirmationQuitter() {
-        exposeEvent("onBoutonQuitterAppuye", onBoutonQuitterAppuye);
-        exposeEvent("onBoutonNePasQuitterAppuye", onBoutonNePasQuitterAppuye);
+        expose(ContratConfirmationQuitter::onBoutonQuitterAppuye, onBoutonQuitterAppuye);
+        expose(ContratConfirmationQuitter::onBoutonNePasQuitterAppuye, onBoutonNePasQuitterAppuye);
     }
     engine::Signal<> onBoutonQuitterAppuye;
     engine::Signal<> onBoutonNePasQuitterAppuye;

@@ -1,5 +1,6 @@
 #include "presentation/gpu/screen/ScreenNiveau.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "affichage/gpu/assets/Images.hpp"
@@ -12,6 +13,7 @@
 #include "outils/Chaine.hpp"
 #include "outils/Jongleur.hpp"
 #include "presentation/gpu/Format.hpp"
+#include "presentation/gpu/screen/ContratNiveau.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
@@ -19,18 +21,18 @@ int taille(double t) { return static_cast<int>(std::lround(t)); }
 }  // namespace
 
 ScreenNiveau::ScreenNiveau() {
-    exposeField("notificateurStyleDefini", notificateurStyleDefini);
-    exposeField("notificateurScore", notificateurScore);
-    exposeField("notificateurPointsDeVie", notificateurPointsDeVie);
-    exposeField("notificateurTempsRestant", notificateurTempsRestant);
-    exposeField("notificateurAnnonceAAfficher", notificateurAnnonceAAfficher);
-    exposeField("notificateurAfficheScore", notificateurAfficheScore);
-    exposeField("notificateurAffichePointsDeVie", notificateurAffichePointsDeVie);
-    exposeField("notificateurAfficheTempsRestant", notificateurAfficheTempsRestant);
-    exposeField("notificateurAfficheBoutonPause", notificateurAfficheBoutonPause);
-    exposeEvent("onBoutonSortirCacherLancePierrePret", onBoutonSortirCacherLancePierrePret);
-    exposeEvent("onBoutonSortirCacherLancePierreAppuye", onBoutonSortirCacherLancePierreAppuye);
-    exposeEvent("onBoutonPauseAppuye", onBoutonPauseAppuye);
+    expose(ContratNiveau::notificateurStyleDefini, notificateurStyleDefini);
+    expose(ContratNiveau::notificateurScore, notificateurScore);
+    expose(ContratNiveau::notificateurPointsDeVie, notificateurPointsDeVie);
+    expose(ContratNiveau::notificateurTempsRestant, notificateurTempsRestant);
+    expose(ContratNiveau::notificateurAnnonceAAfficher, notificateurAnnonceAAfficher);
+    expose(ContratNiveau::notificateurAfficheScore, notificateurAfficheScore);
+    expose(ContratNiveau::notificateurAffichePointsDeVie, notificateurAffichePointsDeVie);
+    expose(ContratNiveau::notificateurAfficheTempsRestant, notificateurAfficheTempsRestant);
+    expose(ContratNiveau::notificateurAfficheBoutonPause, notificateurAfficheBoutonPause);
+    expose(ContratNiveau::onBoutonSortirCacherLancePierrePret, onBoutonSortirCacherLancePierrePret);
+    expose(ContratNiveau::onBoutonSortirCacherLancePierreAppuye, onBoutonSortirCacherLancePierreAppuye);
+    expose(ContratNiveau::onBoutonPauseAppuye, onBoutonPauseAppuye);
 }
 
 ScreenNiveau::~ScreenNiveau() = default;
@@ -40,7 +42,8 @@ void ScreenNiveau::doInitialize() {
         try {
             _commun = images->atlasDeNom("commun");
         } catch (const RessourceAbsente& erreur) {
-            engine::log::error("ScreenNiveau", erreur.what());
+            // Made again at each resume: a missing atlas is told once.
+            if (engine::log::firstReport(erreur.what())) engine::log::error("ScreenNiveau", erreur.what());
         }
     }
     auto bouton = std::make_unique<BoutonTextureGpu>(_commun, "bouton_cacherLancePierre");
@@ -93,9 +96,27 @@ unsigned ScreenNiveau::couleur(const char* cle) const {
     return Chaine::enCouleur(it->get<std::string>());
 }
 
+PlaqueDeLibelle& ScreenNiveau::ajoutePlaque(const std::string& texte, int taille, const char* cleCouleur) {
+    PlaqueDeLibelle& plaque = emplaceChild<PlaqueDeLibelle>(
+        FabriqueDeControle::creeLibelle(texte, taille, couleur(cleCouleur)), _commun.get());
+    // Measured again once themed on the stage.
+    plaque.ajuste();
+    return plaque;
+}
+
+// The screen covers the game: its size before its first drawing.
+double ScreenNiveau::largeurDeLEcran() const {
+    return largeur() > 0 ? largeur() : Configuration::instance().largeurDuJeu;
+}
+
+double ScreenNiveau::hauteurDeLEcran() const {
+    return hauteur() > 0 ? hauteur() : Configuration::instance().hauteurDuJeu;
+}
+
 void ScreenNiveau::afficheScore() {
     if (_libelleScore) return;
-    _libelleScore = &adoptChild(FabriqueDeControle::creeLibelle("", 0, couleur("libelles.texte.couleur")));
+    _plaqueScore = &ajoutePlaque("", 0, "libelles.texte.couleur");
+    _libelleScore = &_plaqueScore->libelle();
 }
 
 void ScreenNiveau::metsAJourScore(const ModificationDeScore& modification) {
@@ -104,10 +125,10 @@ void ScreenNiveau::metsAJourScore(const ModificationDeScore& modification) {
     _libelleScore->setText(_texte);
     if (modification.source) afficheModificationDeScore(modification);
     if (modification.lourdePerte) afficheImageEclair("scoreCoupe");
-    engine::ui::Label* l = _libelleScore;
-    positionneAuDessin(*l, [this, l] {
-        l->validate();
-        l->setPosition(largeur() - l->actualWidth() - 5, 5);
+    PlaqueDeLibelle* p = _plaqueScore;
+    positionneAuDessin(*p, [this, p] {
+        p->ajuste();
+        p->setPosition(largeur() - p->largeur() - MARGE, MARGE);
     });
 }
 
@@ -115,13 +136,17 @@ void ScreenNiveau::afficheModificationDeScore(const ModificationDeScore& modific
     // A change computed as minus zero still reads "0".
     const double valeur = modification.valeur == 0 ? 0.0 : modification.valeur;
     Effet& effet = effetLibre(Genre::ModificationDeScore);
-    auto& libelle = static_cast<engine::ui::Label&>(*effet.objet);
-    libelle.setText(Chaine::avecSigneDepuisNombre(valeur));
-    const double x = modification.source->x();
-    const double y = modification.source->y();
-    libelle.setPosition(x, y);
+    auto& p = static_cast<PlaqueDeLibelle&>(*effet.objet);
+    p.libelle().setText(Chaine::avecSigneDepuisNombre(valeur));
+    p.ajuste();
+    // At the hit, kept within the margins all the way up.
+    constexpr double montee = 20;
+    const double x = std::max(MARGE, std::min(modification.source->x(), largeurDeLEcran() - MARGE - p.largeur()));
+    const double y =
+        std::max(MARGE + montee, std::min(modification.source->y(), hauteurDeLEcran() - MARGE - p.hauteur()));
+    p.setPosition(x, y);
     disparaitSurLeJongleur(effet, Configuration::instance().dureeDisparitionModificationScore,
-                           engine::Point{x, y - 20});
+                           engine::Point{x, y - montee});
 }
 
 void ScreenNiveau::afficheImageEclair(const std::string& texture) {
@@ -164,8 +189,9 @@ void ScreenNiveau::metsAJourPointsDeVie(const ModificationDePointsDeVie& modific
 
 void ScreenNiveau::afficheTempsRestant() {
     if (_libelleTemps) return;
-    _libelleTemps = &adoptChild(FabriqueDeControle::creeLibelle("", 0, couleur("libelles.texte.couleur")));
-    _libelleTemps->setPosition(5, 5);
+    _plaqueTemps = &ajoutePlaque("", 0, "libelles.texte.couleur");
+    _plaqueTemps->setPosition(MARGE, MARGE);
+    _libelleTemps = &_plaqueTemps->libelle();
 }
 
 void ScreenNiveau::metsAJourTempsRestant(double secondes) {
@@ -176,6 +202,7 @@ void ScreenNiveau::metsAJourTempsRestant(double secondes) {
     _secondesAffichees = affichees;
     Messages::pourDans(_texte, "libelleTemps.texte", Format::temps(secondes));
     _libelleTemps->setText(_texte);
+    _plaqueTemps->ajuste();
 }
 
 void ScreenNiveau::afficheBoutonPause() {
@@ -192,14 +219,14 @@ void ScreenNiveau::afficheBoutonPause() {
 
 void ScreenNiveau::afficheAnnonce(const std::string& texte) {
     Effet& effet = effetLibre(Genre::Annonce);
-    auto& l = static_cast<engine::ui::Label&>(*effet.objet);
-    l.setText(texte);
-    _annonce = &l;
-    engine::ui::Label* p = &l;
-    positionneAuDessin(l, [this, p] {
-        p->validate();
-        p->setPosition((largeur() - p->actualWidth()) / 2, (hauteur() - p->actualHeight()) / 3);
-    });
+    auto& plaque = static_cast<PlaqueDeLibelle&>(*effet.objet);
+    plaque.libelle().setText(texte);
+    plaque.ajuste();
+    _annonce = &plaque.libelle();
+    // Placed at once, not at the drawing: its fade starts from the alpha it has now, even when the
+    // level clock runs before the new screen's first drawing (the level's first announcement).
+    plaque.setPosition(std::max(MARGE, (largeurDeLEcran() - plaque.largeur()) / 2),
+                       (hauteurDeLEcran() - plaque.hauteur()) / 3);
     disparaitSurLeJongleur(effet, Configuration::instance().dureeDisparitionAnnonce);
 }
 
@@ -220,11 +247,14 @@ ScreenNiveau::Effet& ScreenNiveau::nouvelEffet(Genre genre, std::string_view tex
     nouvel->texture = texture;
     switch (genre) {
         case Genre::ModificationDeScore:
-            nouvel->objet = FabriqueDeControle::creeLibelle("", 0, couleur("modificationsScore.texte.couleur"));
+            nouvel->objet = std::make_unique<PlaqueDeLibelle>(
+                FabriqueDeControle::creeLibelle("", 0, couleur("modificationsScore.texte.couleur")), _commun.get());
             break;
         case Genre::Annonce:
-            nouvel->objet = FabriqueDeControle::creeLibelle("", taille(Configuration::instance().taillePoliceGrande),
-                                                            couleur("annonces.texte.couleur"));
+            nouvel->objet = std::make_unique<PlaqueDeLibelle>(
+                FabriqueDeControle::creeLibelle("", taille(Configuration::instance().taillePoliceGrande),
+                                                couleur("annonces.texte.couleur")),
+                _commun.get());
             break;
         case Genre::ImageEclair:
             nouvel->objet = std::make_unique<engine::Image>(_commun ? _commun->texture(texture) : engine::Texture());
@@ -251,7 +281,7 @@ void ScreenNiveau::disparaitSurLeJongleur(Effet& effet, double duree, std::optio
 
 void ScreenNiveau::termine(Effet& effet) {
     effet.enCours = false;
-    if (effet.objet.get() == _annonce) _annonce = nullptr;
+    if (_annonce && _annonce->parent() == effet.objet.get()) _annonce = nullptr;
     // The screen lends it to the display: taken off, it stays the effect's.
     if (effet.objet->parent() == this) removeChild(*effet.objet);
 }

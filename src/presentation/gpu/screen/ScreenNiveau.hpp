@@ -9,13 +9,15 @@
 #include "engine/Container.hpp"
 #include "engine/TextureAtlas.hpp"
 #include "engine/Tween.hpp"
+#include "presentation/gpu/controle/PlaqueDeLibelle.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "reglesDuJeu/ModificationDePointsDeVie.hpp"
 #include "reglesDuJeu/ModificationDeScore.hpp"
 
 // The in-level display over the running level: score top right, lives or time top left, pause
 // bottom left, the slingshot's button bottom right, announcements across the middle, and the
-// brief effects of score and lives changes. No background: the level shows through.
+// brief effects of score and lives changes. No background: the level shows through. Each label
+// lies on a plate that keeps it readable over the level's picture, a margin from the edges.
 //
 // Every animation runs on the level clock, so it stops with the paused level and is dropped with
 // the quit level. The passing effects (floating score changes, brief pictures, announcements) are
@@ -23,6 +25,9 @@
 // next one of its kind, and a fade under way when the screen is disposed of goes with it.
 class ScreenNiveau : public BaseScreen {
 public:
+    // Between the labels and the screen's edges.
+    static constexpr double MARGE = 16;
+
     ScreenNiveau();
     ~ScreenNiveau() override;
 
@@ -66,6 +71,9 @@ private:
     void afficheBoutonPause();
     void afficheAnnonce(const std::string& texte);
     unsigned couleur(const char* cle) const;
+    PlaqueDeLibelle& ajoutePlaque(const std::string& texte, int taille, const char* cleCouleur);
+    double largeurDeLEcran() const;
+    double hauteurDeLEcran() const;
 
     enum class Genre { ModificationDeScore, ImageEclair, Annonce };
     struct Effet {
@@ -85,8 +93,10 @@ private:
 
     std::shared_ptr<const engine::TextureAtlas> _commun;
     nlohmann::json _style = nlohmann::json::object();
+    PlaqueDeLibelle* _plaqueScore = nullptr;
     engine::ui::Label* _libelleScore = nullptr;
     engine::Container* _lignePointsDeVie = nullptr;
+    PlaqueDeLibelle* _plaqueTemps = nullptr;
     engine::ui::Label* _libelleTemps = nullptr;
     std::optional<double> _secondesAffichees;
     BoutonTextureGpu* _boutonPause = nullptr;

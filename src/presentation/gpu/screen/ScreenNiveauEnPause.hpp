@@ -1,13 +1,14 @@
 #pragma once
 
 #include "presentation/gpu/screen/BaseScreenParDessusNiveau.hpp"
+#include "presentation/gpu/screen/ContratNiveauEnPause.hpp"
 
 // Resume or quit the paused level; the objective is recalled below the buttons.
 class ScreenNiveauEnPause : public BaseScreenParDessusNiveau {
 public:
     ScreenNiveauEnPause() {
-        exposeEvent("onBoutonReprendreAppuye", onBoutonReprendreAppuye);
-        exposeEvent("onBoutonQuitterAppuye", onBoutonQuitterAppuye);
+        expose(ContratNiveauEnPause::onBoutonReprendreAppuye, onBoutonReprendreAppuye);
+        expose(ContratNiveauEnPause::onBoutonQuitterAppuye, onBoutonQuitterAppuye);
     }
     engine::Signal<> onBoutonReprendreAppuye;
     engine::Signal<> onBoutonQuitterAppuye;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "presentation/gpu/screen/BaseScreenParDessusNiveau.hpp"
+#include "presentation/gpu/screen/ContratObjectifDeNiveau.hpp"
 
 // The level's objective before its first play, and the button that starts it.
 class ScreenObjectifDeNiveau : public BaseScreenParDessusNiveau {
 public:
-    ScreenObjectifDeNiveau() { exposeEvent("onBoutonCommenceAppuye", onBoutonCommenceAppuye); }
+    ScreenObjectifDeNiveau() { expose(ContratObjectifDeNiveau::onBoutonCommenceAppuye, onBoutonCommenceAppuye); }
     engine::Signal<> onBoutonCommenceAppuye;
 
 protected:

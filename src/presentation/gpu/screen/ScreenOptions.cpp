@@ -5,6 +5,7 @@
 #include "internationalisation/Messages.hpp"
 #include "presentation/gpu/controle/AvecMarge.hpp"
 #include "presentation/gpu/controle/Ligne.hpp"
+#include "presentation/gpu/screen/ContratOptions.hpp"
 
 namespace {
 // A row of a label and its control, each in a wrapper whose margins line the rows up.
@@ -42,10 +43,10 @@ void aligne(const std::vector<Rangee>& rangees) {
 }  // namespace
 
 ScreenOptions::ScreenOptions() {
-    exposeField("notificateurConfigurationDefinie", notificateurConfigurationDefinie);
-    exposeEvent("onInterrupteurBruitagesChange", onInterrupteurBruitagesChange);
-    exposeEvent("onInterrupteurMusiqueChange", onInterrupteurMusiqueChange);
-    exposeEvent("onComboLanguesChangee", onComboLanguesChangee);
+    expose(ContratOptions::notificateurConfigurationDefinie, notificateurConfigurationDefinie);
+    expose(ContratOptions::onInterrupteurBruitagesChange, onInterrupteurBruitagesChange);
+    expose(ContratOptions::onInterrupteurMusiqueChange, onInterrupteurMusiqueChange);
+    expose(ContratOptions::onComboLanguesChangee, onComboLanguesChangee);
 }
 
 void ScreenOptions::doInitialize() {

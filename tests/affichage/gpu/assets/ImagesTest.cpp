@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,31 @@ TEST_F(ImagesTest, AnAtlasIsMadeOnceOverTheSharedTextureOfItsBitmap) {
     EXPECT_EQ(Images::nombreDAtlas(), 1u);
 }
 
+// A page far larger than the regions its description places is refused before it reaches the
+// GPU, told once.
+TEST_F(ImagesTest, AnAtlasPageLargerThanItsDescriptionIsRefusedAndToldOnce) {
+    writeImage(dossier() / "bitmapAtlas/grand.png", 600, 32, 0x00FF00);
+    writeText(dossier() / "atlas/grand.xml", R"(<TextureAtlas imagePath="grand.png">
+        <SubTexture name="a" x="0" y="0" width="60" height="32"/>
+    </TextureAtlas>)");
+    ASSERT_EQ(charge({"grand", "menu"}), 1);
+    for (int fois = 0; fois < 2; ++fois) {
+        try {
+            images().atlasDeNom("grand");
+            ADD_FAILURE() << "the page was taken";
+        } catch (const RessourceAbsente& erreur) {
+            EXPECT_NE(std::string(erreur.what()).find("600 x 32 pixels, larger than the 64 x 32 page"),
+                      std::string::npos)
+                << erreur.what();
+        }
+    }
+    const std::string journal = journalSurveille_.lis();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 1) << journal;
+    EXPECT_NE(journal.find("bitmapAtlas/grand.png"), std::string::npos) << journal;
+    EXPECT_EQ(Images::nombreDeTextures(), 0u);
+    EXPECT_TRUE(images().atlasDeNom("menu")) << "a page that fits its description is taken";
+}
+
 TEST_F(ImagesTest, ReleasedNamesFailUntilLoadedAgain) {
     ASSERT_EQ(charge({"menu", "fond"}), 1);
     const auto ancien = images().atlasDeNom("menu");
@@ -197,6 +223,85 @@ TEST_F(ImagesTest, EmbeddedBitmapsGiveOneTextureMadeAgainAfterADeviceReset) {
     EXPECT_EQ(texture.width(), 8);
     EXPECT_EQ(runtime.renderer().rebuildTextures(), 1);
     EXPECT_EQ(fabrications, 2);
+}
+
+// When a batch's pictures are decoded and their textures made: the file cache's bitmap and the
+// textures once the batch is in.
+TEST_F(ImagesTest, EachWayOfLoadingDecodesAndUploadsWhenItSays) {
+    struct Cas {
+        Images::Chargement chargement;
+        std::size_t textures;  // once the batch is in
+        bool pixels;           // the decoded picture kept beside them
+    };
+    const Cas cas[] = {
+        {Images::Chargement::Decodees, 0, true},
+        {Images::Chargement::Envoyees, 1, false},
+        {Images::Chargement::APremiereDemande, 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.chargement));
+        Images::stoppe();
+        Images::initialise(FournisseurDUrlDImage(kRacine));
+        int terminaisons = 0;
+        images().assureImagesEnCache([&] { ++terminaisons; }, {"fond"}, c.chargement);
+        runtime.step(1 / 60.0);
+        ASSERT_EQ(terminaisons, 1);
+        EXPECT_EQ(Images::nombreDeTextures(), c.textures);
+        EXPECT_EQ(images().creeBitmap("fond")->hasPixels(), c.pixels);
+        // Whichever way, the image shows the picture, one texture for the name.
+        const auto image = images().creeImage("fond");
+        EXPECT_EQ(image->width(), 20);
+        EXPECT_EQ(image->texture().source()->pixelWidth(), 20);
+        EXPECT_EQ(Images::nombreDeTextures(), 1u);
+        EXPECT_FALSE(images().creeBitmap("fond")->hasPixels());
+    }
+}
+
+TEST_F(ImagesTest, TexturesLetGoOfAreServedWhileShownThenMadeAgainFromTheirFiles) {
+    ASSERT_EQ(charge({"fond", "menu"}), 1);
+    auto image = images().creeImage("fond");
+    const auto atlas = images().atlasDeNom("menu");
+    images().relacheLesTextures({"fond", "menu"});
+    EXPECT_EQ(Images::nombreDeTextures(), 0u);
+    EXPECT_EQ(Images::nombreDAtlas(), 0u);
+    EXPECT_EQ(images().creeImage("fond")->texture().source(), image->texture().source()) << "still shown";
+    EXPECT_EQ(images().atlasDeNom("menu"), atlas);
+
+    images().relacheLesTextures({"fond"});
+    const engine::TextureSource* avant = image->texture().source();
+    image.reset();
+    const auto encore = images().creeImage("fond");
+    EXPECT_NE(encore->texture().source(), avant) << "made again, decoded from its file";
+    EXPECT_EQ(encore->width(), 20);
+}
+
+// On a screen that draws the game at 1.5 times its size, every texture is made at that size, once:
+// the game measures it as before, a frame copies it unstretched, and a lost device gets it back
+// from its file at that size.
+TEST_F(ImagesTest, TexturesAreMadeAtTheSizeTheScreenDrawsThem) {
+    Images::definisEchelleDeLEcran(1.5);
+    int terminaisons = 0;
+    images().assureImagesEnCache([&] { ++terminaisons; }, {"fond", "menu"}, Images::Chargement::Envoyees);
+    runtime.step(1 / 60.0);
+    ASSERT_EQ(terminaisons, 1);
+    const auto image = images().creeImage("fond");
+    EXPECT_EQ(image->texture().source()->pixelWidth(), 30);
+    EXPECT_EQ(image->width(), 20);
+    EXPECT_EQ(image->height(), 10);
+    const auto atlas = images().atlasDeNom("menu");
+    EXPECT_EQ(atlas->texture("bouton_2").pixelRegion(), (engine::Rect{48, 0, 48, 24}));
+    EXPECT_EQ(atlas->texture("bouton_2").width(), 32);
+    EXPECT_EQ(atlas->texture("icone_niveau1").width(), 24) << "the untrimmed frame";
+    const engine::Texture police =
+        images().creeTexture(BitmapEmbarque{"police", [] { return enginetest::blankBitmap(8, 4); }});
+    EXPECT_EQ(police.source()->pixelWidth(), 12);
+    EXPECT_EQ(police.width(), 8);
+
+    enginetest::pushDeviceReset();
+    runtime.step(1 / 60.0);
+    EXPECT_EQ(image->texture().source()->pixelWidth(), 30);
+    EXPECT_EQ(atlas->baseTexture().source()->pixelWidth(), 96);
+    EXPECT_EQ(police.source()->pixelWidth(), 12);
 }
 
 TEST_F(ImagesTest, ALostDeviceGetsEveryTextureBackFromItsFile) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "MoonPebble.hpp"
+#include "application/ExecutionDuJeu.hpp"
+#include "application/OptionsDeLancement.hpp"
+#include "application/scenario/CommandesDeScenario.hpp"
+#include "engine/Display.hpp"
+#include "engine/Runtime.hpp"
+#include "engine/Scenario.hpp"
+
+// The real game in this process, on SDL's dummy video driver, on a screen of the given size and a
+// fresh save folder, with the game's own scenario commands ("level", "bot") as the shipped binary
+// has them. Without real time (as scenarios run), a picture asked for arrives at the next frame;
+// in real time (as the shipped game runs), at the first frame after it is decoded.
+struct PartieEnCours {
+    std::unique_ptr<ExecutionDuJeu> execution;
+    std::unique_ptr<engine::ScenarioRunner> lecteur;
+
+    PartieEnCours(int largeur, int hauteur, bool tempsReel = false) {
+        const auto dossier = std::filesystem::temp_directory_path() / "moonpebble-bench-partie";
+        std::filesystem::remove_all(dossier);
+        OptionsDeLancement options;
+        options.largeurEcran = largeur;
+        options.hauteurEcran = hauteur;
+        options.dossierDeSauvegarde = (dossier / "sauvegarde").string();
+        options.graine = 1;
+        ExecutionDuJeu::oublieLesServices();
+        if (tempsReel) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // In real time on the dummy driver: the bench drives the unseen window itself.
+        execution = std::make_unique<ExecutionDuJeu>(options, MOONPEBBLE_PACKAGE_DIR, !tempsReel, false);
+        lecteur = std::make_unique<engine::ScenarioRunner>(execution->runtime(), dossier);
+        CommandesDeScenario::enregistre([this] { return execution ? &execution->moonPebble() : nullptr; });
+    }
+    ~PartieEnCours() {
+        CommandesDeScenario::termine();
+        lecteur.reset();
+        execution.reset();
+        ExecutionDuJeu::oublieLesServices();
+    }
+    PartieEnCours(const PartieEnCours&) = delete;
+    PartieEnCours& operator=(const PartieEnCours&) = delete;
+
+    void fais(const std::string& ligne) { lecteur->runLine(ligne); }
+    engine::Runtime& runtime() { return execution->runtime(); }
+    // Frames until the home screen is up; false if it never came.
+    bool demarre() {
+        for (int i = 0; i < 600; ++i) {
+            engine::Display* gpu = execution->moonPebble().affichageGpu();
+            if (gpu && gpu->isStarted() && gpu->root()) return true;
+            lecteur->advanceFrame();
+        }
+        return false;
+    }
+};
