@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Fingerprint.hpp"
 #include "engine/Log.hpp"
+#include "engine/Renderer.hpp"
 
 namespace engine {
 
@@ -180,8 +182,20 @@ void Container::render(Renderer& renderer, const Matrix& parentToWindow, double 
         // memory wait that a walk over a thousand pictures would otherwise pay child by child.
         if (i + 2 < children_.size()) __builtin_prefetch(children_[i + 2]);
         const DisplayObject& c = *children_[i];
+        // A still backdrop's passes leave out what it stands for, or end at it.
+        if (renderer.inPass()) {
+            if (renderer.stopped()) break;
+            if (renderer.leavesOut(c)) continue;
+        }
         if (c.drawable()) c.render(renderer, toWindow, a);
     }
+}
+
+void Container::fingerprint(Fingerprint& f) const {
+    DisplayObject::fingerprint(f);
+    if (!drawable()) return;
+    f.add(children_.size());
+    for (const DisplayObject* c : children_) c->fingerprint(f);
 }
 
 void Container::detach(DisplayObject& child) {

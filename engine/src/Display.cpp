@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include "engine/Backdrop.hpp"
 #include "engine/DisplayObject.hpp"
+#include "engine/Fingerprint.hpp"
 #include "engine/Log.hpp"
+#include "engine/RenderTarget.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
 
@@ -13,6 +16,27 @@ namespace engine {
 
 namespace {
 bool validSize(double w, double h) { return std::isfinite(w) && std::isfinite(h) && w > 0 && h > 0; }
+
+// What the containers down to the marker draw before it, and their own place and look.
+void fingerprintBeneath(const Container& container, const DisplayObject& marker, Fingerprint& f) {
+    container.DisplayObject::fingerprint(f);
+    for (std::size_t i = 0; i < container.numChildren(); ++i) {
+        const DisplayObject& child = container.childAt(i);
+        if (&child == &marker) return;
+        if (child.isAncestorOf(marker)) {
+            if (const auto* inner = dynamic_cast<const Container*>(&child)) fingerprintBeneath(*inner, marker, f);
+            return;
+        }
+        child.fingerprint(f);
+    }
+}
+
+// Visible and not transparent, itself and every container above it: the drawing comes to it.
+bool drawnAllTheWay(const DisplayObject& object) {
+    for (const DisplayObject* o = &object; o; o = o->parent())
+        if (!o->visible() || !(o->alpha() > 0)) return false;
+    return true;
+}
 
 // Finger ids are 64-bit and never negative on the platforms we run on; the mouse keeps -1.
 int touchId(SDL_FingerID finger) { return static_cast<int>(static_cast<std::uint64_t>(finger) & 0x7fffffffu); }
@@ -108,10 +132,45 @@ bool Display::drawsItsStageColourOver(const Rect& window) const {
            viewport_.right() >= window.right() && viewport_.bottom() >= window.bottom();
 }
 
+Backdrop* Display::stillBackdrop(Renderer& renderer) {
+    Backdrop* backdrop = stage_.backdrop();
+    if (!backdrop || !drawnAllTheWay(*backdrop)) return nullptr;
+    const int w = static_cast<int>(viewport_.width);
+    const int h = static_cast<int>(viewport_.height);
+    Fingerprint f;
+    f.add(w);
+    f.add(h);
+    f.add(stage_.stageWidth());
+    f.add(stage_.stageHeight());
+    f.add(stage_.color());
+    f.add(renderer.generation());
+    fingerprintBeneath(stage_, *backdrop, f);
+    RenderTarget* picture = backdrop->picture_.get();
+    if (backdrop->pictureGood_ && backdrop->fingerprint_ == f.value() && picture && picture->sdl()) return backdrop;
+
+    // Drawn again into a picture the size of the viewport, as the window would have it there.
+    backdrop->pictureGood_ = false;
+    if (!picture || !picture->sdl() || picture->width() != w || picture->height() != h) {
+        backdrop->picture_ = renderer.makeTarget(w, h);
+        picture = backdrop->picture_.get();
+        if (!picture) return nullptr;
+    }
+    const auto rgb = static_cast<unsigned>(stage_.color() >= 0 ? stage_.color() : 0);
+    if (!renderer.beginPicture(*picture, rgb, *backdrop)) return nullptr;
+    stage_.render(renderer, Matrix::translation(-viewport_.x, -viewport_.y) * stageToScreen(), 1.0);
+    renderer.endPicture();
+    backdrop->fingerprint_ = f.value();
+    backdrop->pictureGood_ = true;
+    ++backdrop->picturesTaken_;
+    return backdrop;
+}
+
 void Display::render(Renderer& renderer, bool stageColourCleared) {
     if (!started_ || !contextReady_) return;
+    Backdrop* backdrop = stillBackdrop(renderer);
     SDL_Renderer* sdl = renderer.sdl();
-    if (stage_.color() >= 0 && !stageColourCleared) {
+    // A backdrop's picture covers the viewport.
+    if (stage_.color() >= 0 && !stageColourCleared && !backdrop) {
         const auto rgb = static_cast<unsigned long>(stage_.color());
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
@@ -120,7 +179,11 @@ void Display::render(Renderer& renderer, bool stageColourCleared) {
         SDL_RenderFillRect(sdl, &box);
     }
     renderer.setClip(&viewport_);
+    if (backdrop)
+        renderer.replaceUntil(*backdrop, *backdrop->picture_, static_cast<int>(viewport_.x),
+                              static_cast<int>(viewport_.y));
     stage_.render(renderer, stageToScreen(), 1.0);
+    renderer.endReplacing();
     renderer.setClip(nullptr);
 }
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Container.hpp"
+#include "engine/Fingerprint.hpp"
+#include "engine/Recycler.hpp"
 #include "engine/Stage.hpp"
 
 namespace engine {
@@ -117,6 +120,12 @@ Point DisplayObject::globalToLocal(Point global) const {
     return transformationMatrixTo(nullptr).inverted().apply(global);
 }
 
+void DisplayObject::fingerprint(Fingerprint& f) const {
+    f.add(static_cast<const void*>(this));
+    for (const double v : {x_, y_, pivotX_, pivotY_, scaleX_, scaleY_, rotation_, alpha_}) f.add(v);
+    f.add(visible_);
+}
+
 DisplayObject* DisplayObject::hitTest(Point local) { return hitsLocalRect(boundsIn(this), local) ? this : nullptr; }
 
 bool DisplayObject::hitsLocalRect(const Rect& local, Point p) const {
@@ -135,8 +144,8 @@ void DisplayObject::setParent(Container* parent) {
 void DisplayObject::broadcastStageChange(bool added) {
     // Listeners may reshape the tree, so the subtree is noted first and each object is told
     // only if it is still alive and still where the signal says.
-    std::vector<WeakRef<DisplayObject>> subtree;
-    std::vector<DisplayObject*> pending{this};
+    std::vector<WeakRef<DisplayObject>, RecyclingAllocator<WeakRef<DisplayObject>>> subtree;
+    std::vector<DisplayObject*, RecyclingAllocator<DisplayObject*>> pending{this};
     while (!pending.empty()) {
         DisplayObject* o = pending.back();
         pending.pop_back();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Log.hpp"
+#include "engine/Renderer.hpp"
 
 namespace engine {
 
@@ -88,6 +89,28 @@ std::size_t MovieClip::frameAt(double time) const {
     const double f = std::floor(time * fps_ + kFrameSlack);
     if (f <= 0) return 0;
     return std::min(frames_.size() - 1, static_cast<std::size_t>(f));
+}
+
+void MovieClip::render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const {
+    if (renderer.software() && frames_.size() > 1 && drawable()) {
+        const Matrix m = parentToWindow * transformationMatrix();
+        const double a = parentAlpha * alpha();
+        // The kind of modulation, not its amount: a fade keeps its frames.
+        const double modulation = (std::lround(a * 255) < 255 ? 1 : 0) + (color() != 0xFFFFFF ? 2 : 0);
+        const std::array<double, 6> how{m.a, m.b, m.c, m.d, modulation, double(renderer.generation()) + 1};
+        if (how != prepared_) {
+            prepared_ = how;
+            prepare(renderer, parentToWindow, parentAlpha);
+        }
+    }
+    Image::render(renderer, parentToWindow, parentAlpha);
+}
+
+void MovieClip::prepare(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const {
+    const double a = parentAlpha * alpha();
+    for (const Texture& frame : frames_)
+        if (frame.width() > 0 && frame.height() > 0)
+            renderer.prepareTexture(frame, toWindowFor(frame, parentToWindow), a, color());
 }
 
 void MovieClip::show(std::size_t frame) {

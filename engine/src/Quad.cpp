@@ -1,5 +1,6 @@
 #include "engine/Quad.hpp"
 
+#include "engine/Fingerprint.hpp"
 #include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 
@@ -25,6 +26,13 @@ Rect Quad::boundsIn(const DisplayObject* targetSpace) const {
 void Quad::render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const {
     if (!drawable()) return;
     renderer.fillRect({0, 0, width_, height_}, parentToWindow * transformationMatrix(), color_, parentAlpha * alpha());
+}
+
+void Quad::fingerprint(Fingerprint& f) const {
+    DisplayObject::fingerprint(f);
+    f.add(width_);
+    f.add(height_);
+    f.add(color_);
 }
 
 }  // namespace engine

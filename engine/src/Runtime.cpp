@@ -17,6 +17,7 @@
 #include "engine/ImageCheck.hpp"
 #include "engine/Log.hpp"
 #include "engine/PictureDecoder.hpp"
+#include "engine/Recycler.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Stage.hpp"
 
@@ -81,6 +82,10 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // The stage is stretched onto the viewport; smooth scaling looks better than nearest pixels.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The memory of the small objects that come and go while a game runs, made once ahead
+    // (about a megabyte): the first of a kind made in play finds it ready, however many of
+    // its size are alive then.
+    Recycler::reserve(32);
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -315,6 +320,7 @@ void Runtime::render() {
     }
     const long around = nativeStage_->color() >= 0 ? nativeStage_->color() : 0;
     const auto rgb = static_cast<unsigned long>(fillsTheWindow ? fillsTheWindow->stage().color() : around);
+    renderer_->beginFrame();
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdlRenderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
     if (fillsItsViewport) {

@@ -1,7 +1,10 @@
 #include "engine/SlicedImage.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
+#include "engine/Fingerprint.hpp"
 #include "engine/Renderer.hpp"
 
 namespace engine {
@@ -51,7 +54,14 @@ Rect SlicedImage::boundsIn(const DisplayObject* targetSpace) const {
 
 void SlicedImage::render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const {
     if (!drawable() || !texture_) return;
-    const Matrix toWindow = parentToWindow * transformationMatrix();
+    Matrix toWindow = parentToWindow * transformationMatrix();
+    // Unturned, it stands on a whole pixel: its stretched cells then keep their size in whole
+    // pixels wherever it moves, and the frames made of them serve again (a plate sliding up
+    // would otherwise ask for new ones as it crosses pixels).
+    if (toWindow.b == 0 && toWindow.c == 0) {
+        toWindow.tx = std::round(toWindow.tx);
+        toWindow.ty = std::round(toWindow.ty);
+    }
     const auto xs = spans(width_, margins_.left, margins_.right);
     const auto ys = spans(height_, margins_.top, margins_.bottom);
     const double a = parentAlpha * alpha();
@@ -60,15 +70,38 @@ void SlicedImage::render(Renderer& renderer, const Matrix& parentToWindow, doubl
         double x = 0;
         for (std::size_t c = 0; c < 3; ++c) {
             const Texture& cell = cells_[r * 3 + c];
-            if (cell && xs[c] > 0 && ys[r] > 0)
-                renderer.drawTexture(
-                    cell,
-                    toWindow * Matrix::translation(x, y) * Matrix::scaling(xs[c] / cell.width(), ys[r] / cell.height()),
-                    a);
+            if (!cell || !(xs[c] > 0) || !(ys[r] > 0)) {
+                x += xs[c];
+                continue;
+            }
+            const bool alongX = repeatsMiddle_ && c == 1;
+            const bool alongY = repeatsMiddle_ && r == 1;
+            const double sx = alongX ? 1 : xs[c] / cell.width();
+            const double sy = alongY ? 1 : ys[r] / cell.height();
+            const double stepX = alongX ? cell.width() : xs[c];
+            const double stepY = alongY ? cell.height() : ys[r];
+            // Tiles of the cell, the last ones cut to what is left.
+            for (double dy = 0; ys[r] - dy > 1e-6; dy += stepY)
+                for (double dx = 0; xs[c] - dx > 1e-6; dx += stepX) {
+                    const double w = std::min(stepX, xs[c] - dx) / sx;
+                    const double h = std::min(stepY, ys[r] - dy) / sy;
+                    const bool cut = w < cell.width() - 1e-6 || h < cell.height() - 1e-6;
+                    renderer.drawTexture(cut ? cell.sub({0, 0, w, h}) : cell,
+                                         toWindow * Matrix::translation(x + dx, y + dy) * Matrix::scaling(sx, sy), a);
+                }
             x += xs[c];
         }
         y += ys[r];
     }
+}
+
+void SlicedImage::fingerprint(Fingerprint& f) const {
+    DisplayObject::fingerprint(f);
+    f.add(static_cast<const void*>(texture_.source()));
+    const Rect& r = texture_.pixelRegion();
+    for (const double v :
+         {r.x, r.y, r.width, r.height, margins_.left, margins_.top, margins_.right, margins_.bottom, width_, height_})
+        f.add(v);
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/BitmapFont.hpp"
+#include "engine/Fingerprint.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Utf8.hpp"
 
@@ -24,16 +26,21 @@ double factor(VAlign a) { return a == VAlign::Top ? 0.0 : a == VAlign::Center ? 
 
 TextField::TextField(double width, double height, std::string text, TextFormat format)
     : format_(std::move(format)), boxWidth_(width), boxHeight_(height) {
+    // Room for a line of a label, made with the field: a score or a clock laid out again
+    // allocates nothing.
+    codes_.reserve(24);
+    placed_.reserve(24);
+    lines_.reserve(2);
     format_.color &= 0xFFFFFF;
     setText(std::move(text));
 }
 
 TextField::~TextField() = default;
 
-void TextField::setText(std::string text) {
+void TextField::setText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
-    codes_ = decodeUtf8(text_);
+    text_.assign(text);
+    decodeUtf8(text_, codes_);
     invalidate();
 }
 
@@ -244,8 +251,45 @@ void TextField::render(Renderer& renderer, const Matrix& parentToWindow, double 
     const Matrix toWindow = parentToWindow * transformationMatrix();
     const double alpha = parentAlpha * this->alpha();
     const double s = laidScale_;
+    if (renderer.software()) prepareGlyphs(renderer, toWindow, alpha);
     for (const Placed& p : placed_)
         renderer.drawTexture(p.glyph->texture, toWindow * Matrix{s, 0, 0, s, p.x, p.y}, alpha, format_.color);
+}
+
+void TextField::prepareGlyphs(Renderer& renderer, const Matrix& toWindow, double alpha) const {
+    // Glyphs at the font's size, tinted or fading: drawn from frames on the software renderer.
+    const bool tinted = format_.color != 0xFFFFFF;
+    const bool fading = std::lround(alpha * 255) < 255;
+    if (!tinted && !fading) return;
+    const double s = laidScale_;
+    const Matrix m = toWindow * Matrix{s, 0, 0, s, 0, 0};
+    const std::array<double, 7> how{m.a,
+                                    m.b,
+                                    m.c,
+                                    m.d,
+                                    (tinted ? 1.0 : 0.0) + (fading ? 2.0 : 0.0),
+                                    double(reinterpret_cast<std::uintptr_t>(format_.font.get())),
+                                    double(renderer.generation()) + 1};
+    if (how == prepared_) return;
+    prepared_ = how;
+    // Every character the fonts hold, so that a digit or a letter shown later finds its frame.
+    for (char32_t code = 32; code < 256; ++code) {
+        if (code == 127) code = 160;
+        if (const Glyph* g = format_.font->glyph(code); g && g->texture)
+            renderer.prepareTexture(g->texture, m, alpha, format_.color);
+    }
+}
+
+void TextField::fingerprint(Fingerprint& f) const {
+    DisplayObject::fingerprint(f);
+    f.add(std::string_view(text_));
+    f.add(static_cast<const void*>(format_.font.get()));
+    f.add(format_.size);
+    f.add(format_.color);
+    f.add(static_cast<int>(hAlign_) * 16 + static_cast<int>(vAlign_) * 4 + static_cast<int>(autoSize_));
+    f.add(wordWrap_);
+    f.add(boxWidth_);
+    f.add(boxHeight_);
 }
 
 }  // namespace engine

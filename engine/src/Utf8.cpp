@@ -12,6 +12,12 @@ bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string codes;
+    decodeUtf8(text, codes);
+    return codes;
+}
+
+void decodeUtf8(std::string_view text, std::u32string& codes) {
+    codes.clear();
     codes.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -47,7 +53,6 @@ std::u32string decodeUtf8(std::string_view text) {
         codes.push_back(code);
         i += static_cast<std::size_t>(extra) + 1;
     }
-    return codes;
 }
 
 std::string encodeUtf8(char32_t code) {

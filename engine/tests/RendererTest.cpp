@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "SoftwareCanvas.hpp"
 #include "engine/Texture.hpp"
@@ -148,6 +151,195 @@ TEST_F(RendererTest, QuadsOfManyColoursAndSizesKeepTheirColourAndSurviveADeviceR
     canvas.clear(0);
     renderer.fillRect({0, 0, 6, 1}, Matrix::translation(20, 20), 0x7E5835, 1);
     EXPECT_EQ(canvas.extent(0x7E5835), (Rect{20, 20, 6, 1}));
+}
+
+// The software renderer draws stretched, mirrored, half-turned, translucent and tinted copies from
+// frames made once: a frame must give the direct copy's pixels, byte for byte.
+struct CopyCase {
+    const char* name;
+    Matrix matrix;
+    double alpha;
+    unsigned tint;
+    Uint32 format;       // of the picture
+    bool linear = true;  // the runtime's scaling; a nearest one blends as it stretches, in one pass
+};
+
+// The runtime's hint, for the pictures made meanwhile.
+class ScaleQuality {
+public:
+    explicit ScaleQuality(bool linear) {
+        const char* before = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+        before_ = before ? before : "";
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, linear ? "1" : "0");
+    }
+    ~ScaleQuality() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, before_.empty() ? nullptr : before_.c_str()); }
+
+private:
+    std::string before_;
+};
+
+std::vector<Uint32> pixels(SoftwareCanvas& canvas) {
+    std::vector<Uint32> all;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) all.push_back(canvas.pixel(x, y));
+    return all;
+}
+
+// A picture of every colour and transparency, so that scaling and blending are real work.
+SDL_Surface* noisySurface(int w, int h, Uint32 format) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    std::srand(7);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Uint32 a = (x + y) % 11 == 0 ? 255u : Uint32((x * 7 + y * 13) % 256);
+            px[y * (s->pitch / 4) + x] = (a << 24) | (Uint32(std::rand()) & 0xFFFFFF);
+        }
+    if (format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+class RendererFrameTest : public testing::TestWithParam<CopyCase> {};
+
+TEST_P(RendererFrameTest, DrawnFromItsFrameACopyKeepsEveryPixel) {
+    const CopyCase& c = GetParam();
+    const ScaleQuality quality(c.linear);
+    SoftwareCanvas canvas(120, 90);
+    ASSERT_TRUE(canvas.ok());
+    engine::Renderer& renderer = canvas.renderer();
+    // A region of a larger picture, as in an atlas.
+    const Texture picture =
+        Texture(TextureSource::fromSurface(renderer, noisySurface(40, 30, c.format))).sub({3, 2, 33, 25});
+    std::vector<std::vector<Uint32>> frames;
+    for (int i = 0; i < 3; ++i) {
+        canvas.clear(0x336699);
+        renderer.drawTexture(picture, c.matrix, c.alpha, c.tint);
+        frames.push_back(pixels(canvas));
+    }
+    const bool stretchedOnly = c.matrix.a > 0 && c.matrix.d > 0 && c.alpha == 1 && c.tint == kWhite;
+    EXPECT_EQ(renderer.cachedFrameCount(), stretchedOnly && !c.linear ? 0u : 1u)
+        << "the second sight of a copy makes its frame";
+    EXPECT_TRUE(frames[1] == frames[0]) << "the copy drawn from its new frame";
+    EXPECT_TRUE(frames[2] == frames[0]) << "the copy drawn from its kept frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, RendererFrameTest,
+    testing::Values(CopyCase{"Shrunk", Matrix::translation(10.4, 7) * Matrix::scaling(0.7, 0.6), 1, kWhite,
+                             SDL_PIXELFORMAT_ARGB8888},
+                    CopyCase{"Grown", Matrix::translation(5, 3.6) * Matrix::scaling(2.3, 1.9), 1, kWhite,
+                             SDL_PIXELFORMAT_ABGR8888},
+                    CopyCase{"ShrunkTranslucentTinted", Matrix::translation(20, 10) * Matrix::scaling(0.5, 0.5), 0.6,
+                             0x80C040, SDL_PIXELFORMAT_ABGR8888},
+                    CopyCase{"MirroredLeftRight", Matrix::translation(80.3, 9) * Matrix::scaling(-1.4, 1.4), 1, kWhite,
+                             SDL_PIXELFORMAT_ABGR8888},
+                    CopyCase{"MirroredTopBottom", Matrix::translation(9, 70.6) * Matrix::scaling(1, -1), 0.7, kWhite,
+                             SDL_PIXELFORMAT_ARGB8888},
+                    CopyCase{"HalfTurned", Matrix{-1, 0, 0, -1, 70, 60}, 1, 0xFF8080, SDL_PIXELFORMAT_ARGB8888},
+                    CopyCase{"MirroredOpaqueMadeTranslucent", Matrix::translation(60, 5) * Matrix::scaling(-1, 1), 0.5,
+                             kWhite, SDL_PIXELFORMAT_RGB888},
+                    CopyCase{"UnscaledTranslucent", Matrix::translation(30, 30), 0.3, kWhite, SDL_PIXELFORMAT_ABGR8888},
+                    CopyCase{"UnscaledTinted", Matrix::translation(30, 30), 1, 0x2040FF, SDL_PIXELFORMAT_ARGB8888},
+                    CopyCase{"ShrunkAcrossTheEdge", Matrix::translation(-7, 70) * Matrix::scaling(0.8, 1.2), 1, kWhite,
+                             SDL_PIXELFORMAT_ABGR8888},
+                    CopyCase{"ShrunkNearestStaysDirect", Matrix::translation(10, 7) * Matrix::scaling(0.7, 0.6), 1,
+                             kWhite, SDL_PIXELFORMAT_ARGB8888, false},
+                    CopyCase{"MirroredNearest", Matrix::translation(80, 9) * Matrix::scaling(-1.4, 1.4), 1, kWhite,
+                             SDL_PIXELFORMAT_ABGR8888, false}),
+    [](const testing::TestParamInfo<CopyCase>& cas) { return std::string(cas.param.name); });
+
+TEST_F(RendererTest, ACopyWhoseSizeKeepsChangingGetsNoFrame) {
+    const Texture picture = quartered();
+    for (int i = 0; i < 20; ++i) renderer.drawTexture(picture, Matrix::scaling(1 + i * 0.1, 1), 1);
+    EXPECT_EQ(renderer.cachedFrameCount(), 0u);
+}
+
+TEST_F(RendererTest, FramesGoWithTheDeviceAndComeBackRight) {
+    const Texture picture = quartered();
+    const Matrix mirrored = Matrix::translation(40, 10) * Matrix::scaling(-2, 2);
+    renderer.drawTexture(picture, mirrored, 1);
+    renderer.drawTexture(picture, mirrored, 1);
+    ASSERT_EQ(renderer.cachedFrameCount(), 1u);
+    const unsigned before = renderer.generation();
+    (void)renderer.rebuildTextures();
+    EXPECT_EQ(renderer.cachedFrameCount(), 0u);
+    EXPECT_NE(renderer.generation(), before);
+    canvas.clear(0);
+    renderer.drawTexture(picture, mirrored, 1);
+    renderer.drawTexture(picture, mirrored, 1);
+    EXPECT_EQ(canvas.pixel(35, 12), kRed) << "mirrored: the top-left quarter on the right";
+    EXPECT_EQ(canvas.pixel(5, 12), kGreen);
+}
+
+// SDL's own allocations, counted through its memory functions.
+struct SdlAllocations {
+    static inline long count = 0;
+    SDL_malloc_func malloc_ = nullptr;
+    SDL_calloc_func calloc_ = nullptr;
+    SDL_realloc_func realloc_ = nullptr;
+    SDL_free_func free_ = nullptr;
+    SdlAllocations() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        SDL_SetMemoryFunctions([](size_t n) { return ++count, std::malloc(n); },
+                               [](size_t n, size_t s) { return ++count, std::calloc(n, s); },
+                               [](void* p, size_t n) { return ++count, std::realloc(p, n); }, std::free);
+    }
+    ~SdlAllocations() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+};
+
+TEST_F(RendererTest, SteadyFramesOfTurnedMirroredStretchedAndFadingCopiesAllocateNothingInSdl) {
+    const ScaleQuality quality(true);  // as the runtime has it
+    SdlAllocations sdl;
+    const Texture picture = quartered();
+    const Texture other = solid(16, 16, 0xFFFFFF80u);
+    const auto frame = [&](int i) {
+        canvas.clear(0);
+        // The same picture at full alpha, fading, tinted, mirrored, stretched and turned, in one frame.
+        renderer.drawTexture(picture, Matrix::translation(2, 2), 1);
+        renderer.drawTexture(picture, Matrix::translation(30, 2), 0.2 + 0.01 * i);
+        renderer.drawTexture(picture, Matrix::translation(60, 2), 1, kGreen);
+        renderer.drawTexture(picture, Matrix::translation(40, 20) * Matrix::scaling(-1, 1), 1);
+        renderer.drawTexture(picture, Matrix::translation(50, 20) * Matrix::scaling(1.5, 1.5), 1);
+        renderer.drawTexture(other, Matrix::translation(60, 60) * Matrix::rotation(0.3 + 0.01 * i), 1);
+        renderer.fillRect({0, 0, 6, 30}, Matrix::translation(20, 50) * Matrix::rotation(-0.4 - 0.01 * i), 0x7E5835, 1);
+        canvas.pixel(0, 0);  // flushes SDL's queue
+    };
+    // The frames are made at the second, SDL's queue of draws takes its size at the third.
+    for (int i = 0; i < 3; ++i) frame(i);
+    const long before = SdlAllocations::count;
+    for (int i = 3; i < 13; ++i) frame(i);
+    EXPECT_EQ(SdlAllocations::count - before, 0);
+}
+
+// Made while another frame is drawn (prepared, or drawn into a still picture), a frame and its
+// picture are mapped to the window at the start of the next frame, before its clear: its first
+// draw, and the picture's next plain copy, allocate nothing and draw the same pixels.
+TEST_F(RendererTest, AFrameMadeAheadIsFirstDrawnWithoutAllocatingInSdl) {
+    SdlAllocations sdl;
+    const Texture picture = quartered();
+    const Matrix plain = Matrix::translation(2, 2);
+    const Matrix mirrored = Matrix::translation(40, 10) * Matrix::scaling(-1, 1);
+    for (int i = 0; i < 3; ++i) {
+        canvas.clear(0);
+        renderer.drawTexture(picture, plain, 1);
+        renderer.drawTexture(picture, plain, 0.5);
+        canvas.pixel(0, 0);
+    }
+    renderer.prepareTexture(picture, mirrored, 1);
+    ASSERT_EQ(renderer.cachedFrameCount(), 2u);
+    renderer.beginFrame();
+    canvas.clear(0);
+    const long before = SdlAllocations::count;
+    renderer.drawTexture(picture, plain, 1);
+    renderer.drawTexture(picture, plain, 0.5);
+    renderer.drawTexture(picture, mirrored, 1);
+    canvas.pixel(0, 0);
+    EXPECT_EQ(SdlAllocations::count - before, 0);
+    EXPECT_EQ(canvas.pixel(35, 12), kRed) << "mirrored: the top-left quarter on the right";
+    EXPECT_EQ(canvas.pixel(25, 12), kGreen);
+    EXPECT_EQ(canvas.pixel(3, 3), kRed) << "the mark made ahead is cleared";
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 
 #include "commandeUtilisateur/Touche.hpp"
 #include "engine/Geometry.hpp"
+#include "engine/Recycler.hpp"
 
 // The touch commands' state: idle, or aiming with one gesture.
-class EtatCommande {
+class EtatCommande : public engine::Recycled {
 public:
     virtual ~EtatCommande() = default;
     virtual void toucheCommence(engine::Point point) = 0;

@@ -6,11 +6,18 @@ namespace {
 bool estMort(const auto& inscrit) { return !inscrit.estVivant(); }
 }  // namespace
 
+// Room for the lists that the removals of a busy frame replace, made once.
+BusDEvenement::BusDEvenement() {
+    remplacees_.reserve(16);
+    // Spares made ahead: the first times listeners leave during postings find theirs.
+    for (int i = 0; i < 8; ++i) remplacees_.push_back(nouvelleListe());
+}
+
 BusDEvenement::~BusDEvenement() { engine::detail::DestructionWatch::notify(veille_); }
 
 void BusDEvenement::ajouteEcouteur(EcouteurDEvenement& ecouteur, const Evenement& evenement) {
     auto& liste = listes_[evenement.indice()];
-    if (!liste) liste = std::make_shared<Liste>();
+    if (!liste) liste = nouvelleListe();
     // In place only when no posting walks the list: a walk goes by position.
     if (postingsEnCours_ == 0) std::erase_if(*liste, estMort<Inscrit>);
     // A dead entry at the same address is a destroyed listener whose memory was reused: not a duplicate.
@@ -36,12 +43,33 @@ void BusDEvenement::remplaceSans(std::shared_ptr<Liste>& liste, const EcouteurDE
         std::erase_if(*liste, aRetirer);
         return;
     }
-    // A new list, never the old one changed: a walk in progress keeps the list it started with.
-    auto nouvelle = std::make_shared<Liste>();
-    nouvelle->reserve(liste->size());
+    if (std::none_of(liste->begin(), liste->end(), aRetirer)) return;
+    // Another list, never the old one changed: a walk in progress keeps the list it started with.
+    std::shared_ptr<Liste> nouvelle = listeLibre();
     for (const Inscrit& i : *liste)
         if (!aRetirer(i)) nouvelle->push_back(i);
+    remplacees_.push_back(std::move(liste));
     liste = std::move(nouvelle);
+}
+
+std::shared_ptr<BusDEvenement::Liste> BusDEvenement::listeLibre() {
+    for (auto& libre : remplacees_) {
+        // Held by the bus alone: no walk reads it any more.
+        if (libre.use_count() != 1) continue;
+        std::shared_ptr<Liste> liste = std::move(libre);
+        libre = std::move(remplacees_.back());
+        remplacees_.pop_back();
+        liste->clear();
+        return liste;
+    }
+    return nouvelleListe();
+}
+
+std::shared_ptr<BusDEvenement::Liste> BusDEvenement::nouvelleListe() {
+    // Room for the listeners of a busy event, so that copies of it never grow.
+    auto liste = std::make_shared<Liste>();
+    liste->reserve(32);
+    return liste;
 }
 
 void BusDEvenement::evenementSurvenu(const Evenement& evenement, const Charge& charge) {

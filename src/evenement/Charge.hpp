@@ -17,6 +17,14 @@ public:
     Charge(const char* texte) : valeur_(std::string(texte)) {}
 
     // The object travels with its declared type; objet<T>() gives it back for that type only.
+    // A text that outlives the posting (a level's own, a rule's key), borrowed as an object is:
+    // read through texte() like a text copied in, without the copy.
+    static Charge texteEmprunte(const std::string& texte) {
+        Charge c;
+        c.valeur_ = &texte;
+        return c;
+    }
+
     template <class T>
     static Charge objet(T& o) {
         Charge c;
@@ -27,7 +35,10 @@ public:
     bool vide() const { return std::holds_alternative<std::monostate>(valeur_); }
     const double* nombre() const { return std::get_if<double>(&valeur_); }
     const engine::Point* point() const { return std::get_if<engine::Point>(&valeur_); }
-    const std::string* texte() const { return std::get_if<std::string>(&valeur_); }
+    const std::string* texte() const {
+        if (const auto* emprunte = std::get_if<const std::string*>(&valeur_)) return *emprunte;
+        return std::get_if<std::string>(&valeur_);
+    }
     template <class T>
     T* objet() const {
         const Objet* o = std::get_if<Objet>(&valeur_);
@@ -40,5 +51,5 @@ private:
         void* adresse;
         const std::type_info* type;
     };
-    std::variant<std::monostate, double, engine::Point, std::string, Objet> valeur_;
+    std::variant<std::monostate, double, engine::Point, std::string, Objet, const std::string*> valeur_;
 };

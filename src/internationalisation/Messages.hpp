@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,4 +23,12 @@ public:
     }
     // The same with the arguments already as texts; an empty list counts as no argument.
     static std::string pourListe(std::string_view cle, const std::vector<std::string>& arguments);
+    // The same into texte, replacing what it held and keeping its room: a text shown anew at
+    // every change (a score, a clock) then allocates nothing once it has been as long.
+    template <class... Arguments>
+    static void pourDans(std::string& texte, std::string_view cle, const Arguments&... arguments) {
+        const std::array<std::string, sizeof...(Arguments)> textes{Chaine::texteDe(arguments)...};
+        pourDansListe(texte, cle, textes);
+    }
+    static void pourDansListe(std::string& texte, std::string_view cle, std::span<const std::string> arguments);
 };

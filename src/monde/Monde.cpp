@@ -44,9 +44,11 @@ void Monde::initialiseToi(const DescriptionNiveau& description) {
                 "Niveau « " + description.id.value_or("") +
                 " » : le point du projectile du lance-pierre n'est pas au-dessus du bas du jeu");
         auto sac = std::make_unique<SacDeMunitions>(description.projectile.value_or(DescriptionObjet()));
-        // Projectiles are made at each shot: one made now lets a picture the template lacks fail
-        // the launch rather than the first shot.
+        // Made now, one lets a picture the template lacks fail the launch rather than the first
+        // shot; then one in the slingshot, one in the air, one landed and fading, one more ready:
+        // a throw every renewal delay (0.5 s) against a flight of about a second and a fade of half a one.
         (void)sac->creeProjectile();
+        sac->prepare(4);
         auto lancePierre = std::make_unique<LancePierre>(*description.lancePierre, std::move(sac));
         lancePierre_ = lancePierre.get();
         activables_.push_back(std::move(lancePierre));

@@ -78,6 +78,11 @@ public:
     // entry. Both stay alive until the change is over, nested changes included. A state with the
     // label of the current one still runs the whole exit and entry. Null is refused.
     virtual void definisEtat(std::shared_ptr<EtatDObjet> etat);
+    // A state new from a registry.
+    template <class E>
+    void definisEtat(std::unique_ptr<E> etat) {
+        definisEtat(EtatDObjet::partage(std::move(etat)));
+    }
 
     // Swaps positions (not sizes) with the other.
     void intervertisToiAvec(AvecNotionDEspace& autre);

@@ -11,6 +11,7 @@ public:
 
     const EtatDObjet& etat() const override { return Objet::etat(); }
     EtatDObjet& etat() { return Objet::etat(); }
+    using Objet::definisEtat;
     void definisEtat(std::shared_ptr<EtatDObjet> etat) override { Objet::definisEtat(std::move(etat)); }
     const std::string& nom() const override { return Objet::nom(); }
     const HitBox& hitBox() const override { return Objet::hitBox(); }

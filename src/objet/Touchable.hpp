@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "objet/etat/EtatDObjet.hpp"
 #include "outils/AvecNotionDEspace.hpp"
 
-class EtatDObjet;
 class HitBox;
 
 // What a projectile can hit: every target, and nothing else. The shot-impact listener and the
@@ -14,6 +14,11 @@ class Touchable : public virtual AvecNotionDEspace {
 public:
     virtual const EtatDObjet& etat() const = 0;
     virtual void definisEtat(std::shared_ptr<EtatDObjet> etat) = 0;
+    // A state new from a registry.
+    template <class E>
+    void definisEtat(std::unique_ptr<E> etat) {
+        definisEtat(EtatDObjet::partage(std::move(etat)));
+    }
     virtual const std::string& nom() const = 0;
     // The hit box of this moment (a target may switch to another one in some states).
     virtual const HitBox& hitBox() const = 0;

@@ -19,8 +19,14 @@ bool Chaine::contient(std::string_view texte, std::string_view cherche, bool ign
 }
 
 std::string Chaine::formateListe(std::string_view modele, const std::vector<std::string>& arguments) {
-    // One pass over the model, so an argument's own text is never searched for placeholders.
     std::string resultat;
+    formateDans(resultat, modele, arguments);
+    return resultat;
+}
+
+void Chaine::formateDans(std::string& resultat, std::string_view modele, std::span<const std::string> arguments) {
+    // One pass over the model, so an argument's own text is never searched for placeholders.
+    resultat.clear();
     resultat.reserve(modele.size());
     std::size_t i = 0;
     while (i < modele.size()) {
@@ -37,7 +43,6 @@ std::string Chaine::formateListe(std::string_view modele, const std::vector<std:
         }
         resultat += modele[i++];
     }
-    return resultat;
 }
 
 std::string Chaine::formateAvecVariables(std::string_view modele, const std::map<std::string, std::string>& variables) {

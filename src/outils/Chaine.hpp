@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
         return formateListe(modele, {texteDe(arguments)...});
     }
     static std::string formateListe(std::string_view modele, const std::vector<std::string>& arguments);
+    // The same into sortie, replacing what it held and keeping its room.
+    static void formateDans(std::string& sortie, std::string_view modele, std::span<const std::string> arguments);
 
     // Fills "${nom}" with the value of nom. Every occurrence is filled, not only the first:
     // a template that names a variable twice must not keep a raw placeholder.

@@ -1,7 +1,10 @@
 #pragma once
 
-// Anything that runs on the level clock and can be cut short: timers and movements.
-class DependantDuTemps {
+#include "engine/Recycler.hpp"
+
+// Anything that runs on the level clock and can be cut short: timers and movements. Made and
+// dropped with the states that own them, in recycled memory.
+class DependantDuTemps : public engine::Recycled {
 public:
     virtual ~DependantDuTemps() = default;
     // Cancels it; doing so on something that never started or already ended does nothing.

@@ -10,6 +10,9 @@ void ConsoleDeMixage::quandStoppe() {
     for (const auto& son : sonsEnJeu()) stoppe(son);
 }
 
+// Room for the sounds of a busy moment, made once.
+ConsoleDeMixage::ConsoleDeMixage() { enJeu_.reserve(16); }
+
 ConsoleDeMixage::~ConsoleDeMixage() {
     for (EnJeu& e : enJeu_) e.fin.disconnect();
 }
@@ -19,11 +22,10 @@ void ConsoleDeMixage::joueBruitage(std::shared_ptr<Son> son, std::function<void(
     // The end is listened to before the play starts, for sounds that end at once; only this
     // play's end counts, not that of another play of the same sound.
     const Son::Lecture lecture = son->prochaineLecture();
-    engine::Connection fin =
-        son->onTermine().connect([this, lecture, termine = std::move(termine)](Son& quel, Son::Lecture laquelle) {
-            if (laquelle == lecture) finDeBruitage(quel, lecture, termine);
-        });
-    enJeu_.push_back({son, lecture, fin});
+    engine::Connection fin = son->onTermine().connect([this, lecture](Son& quel, Son::Lecture laquelle) {
+        if (laquelle == lecture) finDeBruitage(quel, lecture);
+    });
+    enJeu_.push_back({son, lecture, fin, std::move(termine)});
     // The switches are read at each start: changing one later leaves a sound in play as it is.
     son->volume(ConfigurationDuJeu::instance().bruitagesActives ? VOLUME_BRUITAGE : 0.0);
     son->joue(false);
@@ -31,17 +33,19 @@ void ConsoleDeMixage::joueBruitage(std::shared_ptr<Son> son, std::function<void(
 
 void ConsoleDeMixage::joueMusique(std::shared_ptr<Son> son) {
     if (!son) son = FabriqueDeSon::aucunSon();
-    enJeu_.push_back({son, son->prochaineLecture(), {}});
+    enJeu_.push_back({son, son->prochaineLecture(), {}, {}});
     son->volume(ConfigurationDuJeu::instance().musiqueActivee ? VOLUME_MUSIQUE : 0.0);
     son->joue(true);
 }
 
-void ConsoleDeMixage::finDeBruitage(Son& son, Son::Lecture lecture, const std::function<void()>& termine) {
+void ConsoleDeMixage::finDeBruitage(Son& son, Son::Lecture lecture) {
     auto it = trouve(son, lecture);
     if (it == enJeu_.end()) return;
     // Kept alive through the completion, which may well drop the last other holder.
     const std::shared_ptr<Son> garde = it->son;
     it->fin.disconnect();
+    // Out of the list while it runs: it may play other sounds, and the list move.
+    const std::function<void()> termine = std::move(it->termine);
     if (termine) termine();
     // The completion may have changed the list: look again.
     it = trouve(son, lecture);

@@ -20,7 +20,7 @@ public:
 
     using Service::stoppe;
 
-    ConsoleDeMixage() = default;
+    ConsoleDeMixage();
     ConsoleDeMixage(const ConsoleDeMixage&) = delete;
     ConsoleDeMixage& operator=(const ConsoleDeMixage&) = delete;
     ~ConsoleDeMixage();
@@ -49,8 +49,11 @@ private:
         std::shared_ptr<Son> son;
         Son::Lecture lecture;
         engine::Connection fin;
+        // What the play's end calls: kept here, so that the listener of the end is small enough
+        // to need no memory of its own.
+        std::function<void()> termine;
     };
-    void finDeBruitage(Son& son, Son::Lecture lecture, const std::function<void()>& termine);
+    void finDeBruitage(Son& son, Son::Lecture lecture);
     std::vector<EnJeu>::iterator trouve(const Son& son, Son::Lecture lecture);
 
     std::vector<EnJeu> enJeu_;

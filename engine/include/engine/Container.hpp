@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/DisplayObject.hpp"
+#include "engine/Recycler.hpp"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ public:
     Rect boundsIn(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(Point local) override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
+    void fingerprint(Fingerprint& f) const override;
 
 private:
     friend class DisplayObject;
@@ -60,10 +62,12 @@ private:
     void insert(DisplayObject& child, std::size_t index, std::unique_ptr<DisplayObject> ownership);
     void endWalk() const;
 
-    std::vector<DisplayObject*> children_;
-    std::vector<std::unique_ptr<DisplayObject>> owned_;
-    mutable int walking_ = 0;                                    // nested render/hitTest passes over children_
-    mutable std::vector<std::unique_ptr<DisplayObject>> dying_;  // removed during a walk
+    template <class T>
+    using List = std::vector<T, RecyclingAllocator<T>>;
+    List<DisplayObject*> children_;
+    List<std::unique_ptr<DisplayObject>> owned_;
+    mutable int walking_ = 0;                             // nested render/hitTest passes over children_
+    mutable List<std::unique_ptr<DisplayObject>> dying_;  // removed during a walk
 };
 
 }  // namespace engine

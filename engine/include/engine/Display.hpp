@@ -13,6 +13,7 @@ union SDL_Event;
 
 namespace engine {
 
+class Backdrop;
 class DisplayObject;
 class Renderer;
 class Runtime;
@@ -68,6 +69,9 @@ private:
     void enterFrame(double dt);
     // The stage colour is filled over the viewport unless the runtime's clear already gave it.
     void render(Renderer& renderer, bool stageColourCleared = false);
+    // The stage's still backdrop, its picture drawn and good for this frame; null when there is
+    // none (or it is not drawn, or no picture can be made).
+    Backdrop* stillBackdrop(Renderer& renderer);
     // Started, ready, with a stage colour, and a viewport covering the whole window rectangle.
     bool drawsItsStageColourOver(const Rect& window) const;
     void handlePointer(const SDL_Event& event, int windowWidth, int windowHeight);

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Container;
+class Fingerprint;
 class Stage;
 class Renderer;
 class TouchEvent;
@@ -84,6 +85,9 @@ public:
 
     // Draws the object; toWindow maps its parent's space to window pixels.
     virtual void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const = 0;
+    // Adds what the object draws to the fingerprint: its place and look here, what it shows in
+    // the subclasses (a container, its children's). Anything that changes its drawing changes it.
+    virtual void fingerprint(Fingerprint& f) const;
 
     WeakRef<DisplayObject> weak() { return {this, life_.watch()}; }
 

@@ -28,6 +28,14 @@ public:
 
     Rect boundsIn(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
+    void fingerprint(Fingerprint& f) const override;
+    // Has the renderer make ahead what it would draw the picture from there (Renderer::
+    // prepareTexture); a clip, every one of its pictures.
+    virtual void prepare(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const;
+
+protected:
+    // What maps the texture's units to window pixels when it is shown at the image's size.
+    Matrix toWindowFor(const Texture& texture, const Matrix& parentToWindow) const;
 
 private:
     Texture texture_;

@@ -91,9 +91,11 @@ private:
     void compact();
     void freeRetired();
 
-    std::vector<Animatable*> objects_;  // null slots: removed during an advance, compacted after
-    std::vector<std::unique_ptr<Animatable>> owned_;
-    std::vector<std::unique_ptr<Animatable>> retired_;  // owned and finished, freed after the advance
+    template <class T>
+    using List = std::vector<T, RecyclingAllocator<T>>;
+    List<Animatable*> objects_;  // null slots: removed during an advance, compacted after
+    List<std::unique_ptr<Animatable>> owned_;
+    List<std::unique_ptr<Animatable>> retired_;  // owned and finished, freed after the advance
     std::size_t live_ = 0;
     std::size_t cursor_ = 0;  // slot being advanced: where a self-removal is found at once
     int depth_ = 0;

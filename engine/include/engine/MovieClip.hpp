@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     void stop();
 
     void advanceTime(double seconds) override;
+    // On SDL's software renderer, the frames of all its pictures are made at its first showing
+    // mirrored or faded (and again when that changes), not one by one as they come.
+    void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
+    void prepare(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
 
     Signal<> onComplete;
 
@@ -53,6 +58,9 @@ private:
     void show(std::size_t frame);
 
     std::vector<Texture> frames_;
+    // How the frames were last prepared: the turn and scale part of the matrix, the alpha, the
+    // tint and the renderer's generation.
+    mutable std::array<double, 6> prepared_{};
     double fps_ = kDefaultFps;
     double time_ = 0;
     std::size_t frame_ = 0;

@@ -18,6 +18,7 @@ public:
 
     Rect boundsIn(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
+    void fingerprint(Fingerprint& f) const override;
 
 private:
     double width_;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Recycler.hpp"
+
 namespace engine {
 
 namespace detail {
@@ -117,7 +119,7 @@ private:
         bool active;
     };
     struct Core : detail::SignalCore {
-        std::deque<Entry> slots;
+        std::deque<Entry, RecyclingAllocator<Entry>> slots;
         std::size_t nextId = 1;
         int depth = 0;
         void disconnect(std::size_t id) override {
@@ -136,7 +138,8 @@ private:
     };
 
     Connection add(Slot slot, bool once) {
-        if (!core_) core_ = std::make_shared<Core>();
+        // Objects that connect at their making come and go all the time: recycled memory.
+        if (!core_) core_ = std::allocate_shared<Core>(RecyclingAllocator<Core>{});
         const std::size_t id = core_->nextId++;
         core_->slots.push_back({id, std::move(slot), once, true});
         return Connection(core_, id);

@@ -18,13 +18,20 @@ public:
     };
     SlicedImage(Texture texture, Margins margins);
 
+    // The edges and the middle repeated at their own size rather than stretched: for a picture
+    // even along its middle, the same pixels with no stretched copy to make at each new size.
+    void setRepeatsMiddle(bool repeats) { repeatsMiddle_ = repeats; }
+
     // Takes the texture's size at first.
     void setSize(double width, double height);
     double localWidth() const { return width_; }
+    // The middle cell's width, the step of its repeats.
+    double middleWidth() const { return cells_[4] ? cells_[4].width() : 0; }
     double localHeight() const { return height_; }
 
     Rect boundsIn(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
+    void fingerprint(Fingerprint& f) const override;
 
 private:
     Texture texture_;
@@ -32,6 +39,7 @@ private:
     std::array<Texture, 9> cells_;  // row by row, cut once
     double width_ = 0;
     double height_ = 0;
+    bool repeatsMiddle_ = false;
 };
 
 }  // namespace engine

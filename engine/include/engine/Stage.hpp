@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Backdrop;
+
 // The top of a display tree. Its size is the size of the space its children are laid out in
 // (the game size for the GPU display, window pixels for the runtime's own layer).
 class Stage : public Container {
@@ -26,7 +28,12 @@ public:
     // Sent once per frame with the seconds since the previous frame, while the display runs.
     Signal<double> onEnterFrame;
 
+    // The still backdrop on this stage, if any (the last one put on it).
+    Backdrop* backdrop() const { return backdrop_; }
+
 private:
+    friend class Backdrop;
+    Backdrop* backdrop_ = nullptr;
     double stageWidth_;
     double stageHeight_;
     long color_ = -1;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DisplayObject.hpp"
@@ -37,8 +39,9 @@ public:
     ~TextField() override;
 
     const std::string& text() const { return text_; }
-    // UTF-8; bytes that are not UTF-8 show as U+FFFD.
-    void setText(std::string text);
+    // UTF-8; bytes that are not UTF-8 show as U+FFFD. Copied into the field's own text, whose
+    // room is kept.
+    void setText(std::string_view text);
 
     const TextFormat& format() const { return format_; }
     void setFormat(TextFormat format);
@@ -72,6 +75,7 @@ public:
 
     Rect boundsIn(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
+    void fingerprint(Fingerprint& f) const override;
 
 private:
     struct Placed {
@@ -92,6 +96,10 @@ private:
     // The glyph drawn for a code point: '?' stands for one the font lacks; null when it has
     // neither.
     const Glyph* glyphFor(char32_t code) const;
+    // On SDL's software renderer a tinted or fading glyph is drawn from a frame: those of every
+    // glyph of the font are made the first time the field is drawn so (and again when that
+    // changes), rather than each as it first comes in a text.
+    void prepareGlyphs(Renderer& renderer, const Matrix& toWindow, double alpha) const;
 
     std::string text_;
     std::u32string codes_;
@@ -111,6 +119,7 @@ private:
     mutable double laidHeight_ = 0;
     mutable double laidScale_ = 1;  // drawn size over the font's own
     mutable Rect textBounds_;
+    mutable std::array<double, 7> prepared_{};
 };
 
 }  // namespace engine

@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "engine/Recycler.hpp"
+
 namespace engine {
 
 // Gives out weak references to its owner, so that holders (touches, tweens, juggler entries)
 // can tell when the object they point at is gone instead of reading freed memory.
 class LifeToken {
 public:
-    LifeToken() : token_(std::make_shared<char>(0)) {}
+    LifeToken() : token_(std::allocate_shared<char>(RecyclingAllocator<char>{}, 0)) {}
     LifeToken(const LifeToken&) : LifeToken() {}  // a copy is another object
     LifeToken& operator=(const LifeToken&) { return *this; }
     std::weak_ptr<const void> watch() const { return token_; }

@@ -9,9 +9,9 @@ Label::Label(std::string text) : text_(std::move(text)) {
     addChild(field_);
 }
 
-void Label::setText(std::string text) {
+void Label::setText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     invalidate();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Fingerprint.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Touch.hpp"
 
@@ -75,6 +76,13 @@ void ScrollContainer::render(Renderer& renderer, const Matrix& parentToWindow, d
     renderer.setClip(&clip);
     Control::render(renderer, parentToWindow, parentAlpha);
     renderer.setClip(&outer);
+}
+
+// Its size is its clip.
+void ScrollContainer::fingerprint(Fingerprint& f) const {
+    Control::fingerprint(f);
+    f.add(actualWidth());
+    f.add(actualHeight());
 }
 
 void ScrollContainer::onTouched(TouchEvent& event) {

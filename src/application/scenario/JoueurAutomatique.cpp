@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "application/scenario/JoueurSpecial.hpp"
 #include "configuration/Configuration.hpp"
@@ -18,12 +19,19 @@
 
 namespace {
 
+// "transition pour bonus" for "bonus": read without making the name, at every look.
+bool estLaTransitionPour(std::string_view etat, std::string_view vers) {
+    constexpr std::string_view kTransitionPour = "transition pour ";
+    return etat.size() == kTransitionPour.size() + vers.size() && etat.starts_with(kTransitionPour) &&
+           etat.substr(kTransitionPour.size()) == vers;
+}
+
 // A gesture is three frames: press, move, release.
 constexpr double kDureeDuGeste = 3.0 / 60.0;
 // Room kept at the end of a bonus window for the frame the landing falls in.
 constexpr double kMarge = 2.0 / 60.0;
 
-bool estUnDanger(const std::string& etat) {
+bool estUnDanger(std::string_view etat) {
     return etat == "prêt à surveiller" || etat == "transition pour surveiller" || etat == "en train de surveiller" ||
            etat == "cible standard en transition pour surveiller" || etat == "cible standard en train de surveiller";
 }
@@ -39,6 +47,7 @@ bool chevauche(const AvecNotionDEspace& a, double x, double y, double largeur, d
 }  // namespace
 
 JoueurAutomatique::JoueurAutomatique(Doigt& doigt) : doigt_(doigt) {
+    reservees_.reserve(16);
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(annonces_, Evenement::REGLE_CHANGEE);
 }
 
@@ -128,7 +137,7 @@ bool JoueurAutomatique::agis(double maintenant) {
         return true;
     }
 
-    const std::string etat = lancePierre->etat().nom();
+    const std::string& etat = lancePierre->etat().nom();
     const bool menace = danger();
     if (menace) {
         if (etat == "sorti") {
@@ -166,7 +175,8 @@ bool JoueurAutomatique::vise(double maintenant) {
     double arriveeDans = 0;
     double resteLeMoins = 1e9;
     for (const Touchable* cible : monde->touchables()) {
-        if (reservees_.count(cible)) continue;
+        if (std::any_of(reservees_.begin(), reservees_.end(), [&](const auto& r) { return r.first == cible; }))
+            continue;
         const Vu& vu = vus_[cible];
         const double ecoule = maintenant - vu.depuis;
         const engine::Point visee = centre(cible->hitBox());
@@ -184,7 +194,7 @@ bool JoueurAutomatique::vise(double maintenant) {
         double fermeture = 0;
         if (vu.etat == voulu) {
             fermeture = configuration.dureeCibleStandardTouchable - ecoule;
-        } else if (vu.etat == "transition pour " + voulu) {
+        } else if (estLaTransitionPour(vu.etat, voulu)) {
             ouverture = configuration.dureeTransitionCibleStandard - ecoule;
             fermeture = ouverture + configuration.dureeCibleStandardTouchable;
         } else {
@@ -197,8 +207,8 @@ bool JoueurAutomatique::vise(double maintenant) {
         bool gene = false;
         for (const Touchable* autre : monde->touchables()) {
             if (autre == cible) continue;
-            const std::string& sien = vus_[autre].etat;
-            if ((sien == evite || sien == "transition pour " + evite) &&
+            const std::string_view sien = vus_[autre].etat;
+            if ((sien == evite || estLaTransitionPour(sien, evite)) &&
                 chevauche(autre->hitBox(), lx, ly, boiteDuProjectile.largeur(), boiteDuProjectile.hauteur()))
                 gene = true;
         }
@@ -211,7 +221,7 @@ bool JoueurAutomatique::vise(double maintenant) {
         }
     }
     if (!choisie) return false;
-    reservees_[choisie] = maintenant + arriveeDans + kMarge;
+    reservees_.emplace_back(choisie, maintenant + arriveeDans + kMarge);
     depart_ = p0;
     arrivee_ = depart;
     doigt_.pose(p0);

@@ -4,6 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Geometry.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
@@ -47,8 +50,9 @@ public:
     bool enGeste() const { return geste_ != 0; }
 
 private:
+    // A state's label is kept for the whole run: the bot looks at it rather than copying it.
     struct Vu {
-        std::string etat;
+        std::string_view etat;
         double depuis = 0;
     };
     // The announcements heard, as a player hears each one even when it repeats the rule.
@@ -81,7 +85,7 @@ private:
     int geste_ = 0;
     engine::Point depart_;
     engine::Point arrivee_;
-    // A target already aimed at, until its shot has landed.
-    std::map<const Touchable*, double> reservees_;
+    // Targets already aimed at, each until its shot has landed: a few at a time.
+    std::vector<std::pair<const Touchable*, double>> reservees_;
     int tirs_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "application/scenario/JoueurDeCiblesMouvantes.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "configuration/Configuration.hpp"
@@ -22,6 +23,7 @@ bool chevauche(double ax, double ay, double al, double ah, double bx, double by,
 }  // namespace
 
 JoueurDeCiblesMouvantes::JoueurDeCiblesMouvantes(const NiveauAvecAnnonce& niveau) : niveau_(niveau) {
+    reservees_.reserve(16);
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->ajouteEcouteur(*this, Evenement::REGLE_CHANGEE);
 }
 
@@ -39,6 +41,10 @@ void JoueurDeCiblesMouvantes::aRegarde(double maintenant) {
         derniereAnnonce_ = maintenant;
     }
     std::erase_if(reservees_, [maintenant](const auto& r) { return r.second < maintenant; });
+}
+
+bool JoueurDeCiblesMouvantes::reservee(const Touchable* cible) const {
+    return std::any_of(reservees_.begin(), reservees_.end(), [cible](const auto& r) { return r.first == cible; });
 }
 
 std::optional<engine::Point> JoueurDeCiblesMouvantes::predit(const CibleMouvante& cible, double maintenant,
@@ -75,7 +81,7 @@ std::optional<JoueurSpecial::Choix> JoueurDeCiblesMouvantes::choisis(double main
     std::optional<Choix> meilleur;
     for (const Touchable* touchable : monde->touchables()) {
         const auto* cible = dynamic_cast<const CibleMouvante*>(touchable);
-        if (!cible || reservees_.count(cible) || !cible->direction().egalA(annoncee)) continue;
+        if (!cible || reservee(cible) || !cible->direction().egalA(annoncee)) continue;
         const HitBox& boite = cible->hitBox();
         const double dx = boite.x() - cible->x() + boite.largeur() / 2;
         const double dy = boite.y() - cible->y() + boite.hauteur() / 2;
@@ -107,6 +113,6 @@ std::optional<JoueurSpecial::Choix> JoueurDeCiblesMouvantes::choisis(double main
         if (gene) continue;
         if (!meilleur || dans < meilleur->atterrissage) meilleur = Choix{cible, *tir, dans};
     }
-    if (meilleur) reservees_[meilleur->cible] = maintenant + meilleur->atterrissage + kMarge;
+    if (meilleur) reservees_.emplace_back(meilleur->cible, maintenant + meilleur->atterrissage + kMarge);
     return meilleur;
 }

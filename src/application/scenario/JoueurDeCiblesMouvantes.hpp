@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "application/scenario/JoueurSpecial.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
@@ -25,10 +26,12 @@ private:
     void aRegarde(double maintenant) override;
     // Where the target stands dans seconds from now, when it can be hit then.
     std::optional<engine::Point> predit(const CibleMouvante& cible, double maintenant, double dans) const;
+    bool reservee(const Touchable* cible) const;
 
     const NiveauAvecAnnonce& niveau_;
     bool annonceEntendue_ = false;
     std::optional<double> derniereAnnonce_;
-    // A target already aimed at, until its shot has landed.
-    std::map<const Touchable*, double> reservees_;
+    // A target already aimed at, until its shot has landed (a list kept: the bot plays through
+    // benchmarks that count allocations).
+    std::vector<std::pair<const Touchable*, double>> reservees_;
 };

@@ -30,17 +30,21 @@ const Touchable* JoueurDeMemory::carteAJouer() const {
         return nullptr;
     };
     // Up alone: the first card of the pair being formed, or a mismatch about to be hidden.
-    std::vector<const Touchable*> seules;
+    const Touchable* seule = nullptr;
+    int seules = 0;
     for (const auto& [carte, vu] : vus_) {
         if (vu.etat == "transition pour être cachee") return nullptr;
         if (!monte(vu.etat)) continue;
         if (!face(carte)) return nullptr;  // turning: its face shows in a moment
-        if (!sonPartenaire(carte, monte)) seules.push_back(carte);
+        if (!sonPartenaire(carte, monte)) {
+            seule = carte;
+            ++seules;
+        }
     }
-    if (seules.size() > 1) return nullptr;
-    if (seules.size() == 1)
-        if (const Touchable* partenaire = sonPartenaire(seules.front(), faceCachee)) return partenaire;
-    if (seules.empty())
+    if (seules > 1) return nullptr;
+    if (seules == 1)
+        if (const Touchable* partenaire = sonPartenaire(seule, faceCachee)) return partenaire;
+    if (seules == 0)
         for (const auto& [carte, nom] : faces_)
             if (faceCachee(etat(carte)) && sonPartenaire(carte, faceCachee)) return carte;
     // Nothing known to pair: a card never seen, to learn it.

@@ -24,7 +24,9 @@ void CibleStandard::activeToi() {
 }
 
 void CibleStandard::definisEtat(std::shared_ptr<EtatDObjet> etat) {
-    const bool bonus = etat && etat->egalA(*etatBonus());
+    // The label of the bonus state, asked once: not a new state at every change.
+    static const std::string libelleBonus = Etats::cibleStandard.bonus()->nom();
+    const bool bonus = etat && etat->nom() == libelleBonus;
     Cible::definisEtat(std::move(etat));
     if (bonus) ConsoleDeMixage::instance().joueBruitage(sonBonus_);
 }

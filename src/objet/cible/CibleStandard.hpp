@@ -15,6 +15,7 @@ public:
     // Announced, then "defaut pour cible".
     void activeToi() override;
     // Plays the bonus sound on every entry into "bonus".
+    using Cible::definisEtat;
     void definisEtat(std::shared_ptr<EtatDObjet> etat) override;
     // Posts "cible touchée"; the level type answers with a verdict.
     void tuEsTouchee() override;

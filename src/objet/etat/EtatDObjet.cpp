@@ -8,10 +8,16 @@
 #include "objet/Objet.hpp"
 #include "outils/Chronometre.hpp"
 
-EtatDObjet::EtatDObjet(std::string nom) : Enumeration(std::move(nom)) {}
+EtatDObjet::EtatDObjet(std::string_view nom) : Enumeration(Permanent{permanent(nom)}) {}
 
 // Whatever it still owns goes with it: a timer or move of a dropped state never calls back.
-EtatDObjet::~EtatDObjet() = default;
+EtatDObjet::~EtatDObjet() { engine::detail::DestructionWatch::notify(veille_); }
+
+std::shared_ptr<EtatDObjet> EtatDObjet::partage(std::unique_ptr<EtatDObjet> etat) {
+    if (!etat) return nullptr;
+    return std::shared_ptr<EtatDObjet>(etat.release(), std::default_delete<EtatDObjet>(),
+                                       engine::RecyclingAllocator<EtatDObjet>());
+}
 
 void EtatDObjet::changePour(EtatDObjet& nouvel, Objet& objet) {
     auChangementDEtat();
@@ -24,9 +30,9 @@ double EtatDObjet::fps() const { return std::numeric_limits<double>::quiet_NaN()
 
 void EtatDObjet::auChangementDEtat() {
     // Stopping may run code that starts or forgets others: the list is walked by taking it whole.
-    std::vector<std::unique_ptr<DependantDuTemps>> arretes = std::move(dependants_);
+    Dependants arretes = std::move(dependants_);
     dependants_.clear();
-    for (auto& dependant : arretes) dependant->stoppe();
+    for (auto& d : arretes) d.dependant->stoppe();
     desactiveToi();
 }
 
@@ -43,33 +49,53 @@ void EtatDObjet::activeEtatSuivant() {
 void EtatDObjet::demarre(std::unique_ptr<Chronometre> chronometre) {
     if (!chronometre) return;
     Chronometre& chrono = *chronometre;
-    std::function<void()> avant = chrono.tempsEcoule();
-    chrono.tempsEcoule([this, &chrono, avant = std::move(avant)] {
-        // Kept alive until its function has returned, even when that function ends this state.
-        std::unique_ptr<DependantDuTemps> garde = chrono.repetable() ? nullptr : oublie(chrono);
-        if (avant) avant();
-    });
-    dependants_.push_back(std::move(chronometre));
+    std::function<void()> appel = chrono.tempsEcoule();
+    chrono.tempsEcoule([this, &chrono] { termine(chrono); });
+    garde(std::move(chronometre), std::move(appel));
     chrono.demarre();
 }
 
 void EtatDObjet::faisLeDeplacement(std::unique_ptr<Deplacement> deplacement) {
     if (!deplacement) return;
     Deplacement& move = *deplacement;
-    std::function<void()> avant = move.deplacementTermine();
-    move.deplacementTermine([this, &move, avant = std::move(avant)] {
-        std::unique_ptr<DependantDuTemps> garde = oublie(move);
-        if (avant) avant();
-    });
-    dependants_.push_back(std::move(deplacement));
+    std::function<void()> appel = move.deplacementTermine();
+    move.deplacementTermine([this, &move] { termine(move); });
+    garde(std::move(deplacement), std::move(appel));
     move.deplace();
 }
 
-std::unique_ptr<DependantDuTemps> EtatDObjet::oublie(const DependantDuTemps& dependant) {
-    const auto it =
-        std::find_if(dependants_.begin(), dependants_.end(), [&](const auto& d) { return d.get() == &dependant; });
-    if (it == dependants_.end()) return nullptr;
-    std::unique_ptr<DependantDuTemps> oublie = std::move(*it);
+void EtatDObjet::garde(std::unique_ptr<DependantDuTemps> dependant, std::function<void()> appel) {
+    auto enAttente = std::make_unique<Appel>();
+    enAttente->fonction = std::move(appel);
+    dependants_.push_back({std::move(dependant), std::move(enAttente)});
+}
+
+void EtatDObjet::termine(DependantDuTemps& dependant) {
+    if (!dependant.repetable()) {
+        // Kept alive until its function has returned, even when that function ends this state.
+        const Dependant fini = oublie(dependant);
+        if (fini.appel && fini.appel->fonction) fini.appel->fonction();
+        return;
+    }
+    const auto it = std::find_if(dependants_.begin(), dependants_.end(),
+                                 [&](const Dependant& d) { return d.dependant.get() == &dependant; });
+    if (it == dependants_.end() || !it->appel) return;
+    // Its call is taken out while it runs, and put back unless the state ended meanwhile.
+    std::unique_ptr<Appel> appel = std::move(it->appel);
+    {
+        engine::detail::DestructionWatch veille(veille_);
+        if (appel->fonction) appel->fonction();
+        if (veille.destroyed()) return;
+    }
+    for (Dependant& d : dependants_)
+        if (d.dependant.get() == &dependant && !d.appel) d.appel = std::move(appel);
+}
+
+EtatDObjet::Dependant EtatDObjet::oublie(const DependantDuTemps& dependant) {
+    const auto it = std::find_if(dependants_.begin(), dependants_.end(),
+                                 [&](const Dependant& d) { return d.dependant.get() == &dependant; });
+    if (it == dependants_.end()) return {};
+    Dependant oublie = std::move(*it);
     dependants_.erase(it);
     return oublie;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/Juggler.hpp"
+#include "engine/Recycler.hpp"
 #include "outils/Enumeration.hpp"
 
 class Chronometre;
@@ -18,12 +21,19 @@ class Objet;
 // A change from A to N (Objet::definisEtat): N becomes current first, then A's exit (its timers
 // and moves stopped, then its desactiveToi hook), then N's entry (the appearance redrawn, then
 // the kind's own work). Kinds that extend the entry or the exit call the base first.
-class EtatDObjet : public Enumeration {
+//
+// States come and go at every turn of a level: they are made in recycled memory, their labels
+// shared (a state's label is one of the few the code writes), so that a change of state, once a
+// level has been through its states, allocates nothing.
+class EtatDObjet : public Enumeration, public engine::Recycled {
 public:
-    explicit EtatDObjet(std::string nom);
+    explicit EtatDObjet(std::string_view nom);
     ~EtatDObjet() override;
     EtatDObjet(const EtatDObjet&) = delete;
     EtatDObjet& operator=(const EtatDObjet&) = delete;
+
+    // The state as objects hold it, its share count in recycled memory too.
+    static std::shared_ptr<EtatDObjet> partage(std::unique_ptr<EtatDObjet> etat);
 
     // The exit of this state, then the entry of the new one for the object.
     virtual void changePour(EtatDObjet& nouvel, Objet& objet);
@@ -56,9 +66,26 @@ protected:
     Objet* objet() const { return objet_; }
 
 private:
-    // Takes it out of the owned list; null when it is not there.
-    std::unique_ptr<DependantDuTemps> oublie(const DependantDuTemps& dependant);
+    // What a timer or move calls at its end, as it was given: kept apart, so that what the state
+    // gives it instead is small enough to need no memory of its own.
+    struct Appel : engine::Recycled {
+        std::function<void()> fonction;
+    };
+    struct Dependant {
+        std::unique_ptr<DependantDuTemps> dependant;
+        std::unique_ptr<Appel> appel;
+    };
+    using Dependants = std::vector<Dependant, engine::RecyclingAllocator<Dependant>>;
+
+    // Owns it, and has its end call come here first.
+    void garde(std::unique_ptr<DependantDuTemps> dependant, std::function<void()> appel);
+    // Its end: a one-shot one leaves the list first, alive until its call has returned.
+    void termine(DependantDuTemps& dependant);
+    // Takes it out of the owned list; empty when it is not there.
+    Dependant oublie(const DependantDuTemps& dependant);
 
     Objet* objet_ = nullptr;
-    std::vector<std::unique_ptr<DependantDuTemps>> dependants_;
+    Dependants dependants_;
+    // Calls under way that the state's end must not reach back into.
+    engine::detail::DestructionWatch* veille_ = nullptr;
 };

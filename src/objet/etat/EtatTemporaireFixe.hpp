@@ -11,8 +11,8 @@ class EtatTemporaireFixe : public EtatDObjetTemporaire {
 public:
     using Duree = double (*)();
     using Suivant = std::unique_ptr<EtatDObjet> (*)();
-    EtatTemporaireFixe(std::string nom, Duree lectureDeDuree, Suivant suivant, bool propice = false)
-        : EtatDObjetTemporaire(std::move(nom)), duree_(lectureDeDuree), suivant_(suivant), propice_(propice) {}
+    EtatTemporaireFixe(std::string_view nom, Duree lectureDeDuree, Suivant suivant, bool propice = false)
+        : EtatDObjetTemporaire(nom), duree_(lectureDeDuree), suivant_(suivant), propice_(propice) {}
     double duree() const override { return duree_(); }
     bool propiceAuTouche() const override { return propice_; }
 

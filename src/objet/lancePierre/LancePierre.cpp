@@ -20,6 +20,8 @@ LancePierre::LancePierre(const DescriptionLancePierre& description, std::unique_
       sac_(std::move(sac)),
       positionProjectile_{x() + description.positionProjectile.x, y() + description.positionProjectile.y} {
     viseur_->definisVisible(false);
+    // Room for those thrown and not yet gone, made once.
+    lances_.reserve(8);
     if (FabriqueDeSon* fabrique = FabriqueDeSon::instance()) sonTir_ = fabrique->tir();
     const engine::Point reference = position();
     for (const DescriptionElastique& elastique : description.elastiques)
@@ -148,5 +150,7 @@ void LancePierre::detendsLesElastiques() {
 }
 
 void LancePierre::ramasseLesProjectiles() {
-    std::erase_if(lances_, [](const auto& p) { return !p->actif(); });
+    for (auto& projectile : lances_)
+        if (!projectile->actif() && sac_) sac_->reprends(std::move(projectile));
+    std::erase_if(lances_, [](const auto& p) { return !p || !p->actif(); });
 }

@@ -68,7 +68,7 @@ private:
     void etireLesElastiques();
     void detendsLesElastiques();
     void ajusteLeViseur(const Touche& touche);
-    // Frees the thrown and withdrawn projectiles that have left the scene.
+    // Gives back to the bag (or frees) the thrown and withdrawn projectiles that have left the scene.
     void ramasseLesProjectiles();
 
     std::unique_ptr<Projectile> projectile_;

@@ -12,6 +12,12 @@ Projectile::~Projectile() = default;
 
 void Projectile::soisPretAEtreLance() { definisEtat(Etats::projectile.pretAEtreLance()); }
 
+void Projectile::remetsAZero() {
+    vol_.reset();
+    definisEtat(Etats::defaut());
+    apparence().remiseAZero();
+}
+
 void Projectile::lanceToiVers(const Vecteur& force) {
     definisEtat(Etats::projectile.lance());
     const engine::Point arrivee = force.appliqueTranslation(position());

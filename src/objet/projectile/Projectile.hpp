@@ -17,6 +17,8 @@ public:
 
     // "prêt à être lancé".
     void soisPretAEtreLance();
+    // As just made, once gone: in "défaut", at full opacity, without its flight.
+    void remetsAZero();
     // "lancé", then a flight by the force, at hauteurDuJeu × ratioVitesseProjectileHauteurEcran
     // units a second, to "lancé terminé".
     void lanceToiVers(const Vecteur& force);

@@ -1,5 +1,7 @@
 #include "objet/surveillant/Surveillant.hpp"
 
+#include <algorithm>
+
 #include "niveau/DescriptionSurveillant.hpp"
 #include "objet/etat/Etats.hpp"
 #include "outils/GestionnaireDAleas.hpp"
@@ -13,10 +15,12 @@ void Surveillant::activeToi() {
 }
 
 engine::Point Surveillant::nouvellePosition() const {
-    std::vector<engine::Point> viables;
+    // One of the places off its own column, drawn among them in their order.
+    const auto viable = [this](const engine::Point& position) { return position.x != x(); };
+    const auto viables = std::count_if(positions_.begin(), positions_.end(), viable);
+    if (viables == 0) return position();
+    auto rang = GestionnaireDAleas::instance().entierAleatoire(static_cast<int>(viables));
     for (const engine::Point& position : positions_)
-        if (position.x != x()) viables.push_back(position);
-    if (viables.empty()) return position();
-    return viables[static_cast<std::size_t>(
-        GestionnaireDAleas::instance().entierAleatoire(static_cast<int>(viables.size())))];
+        if (viable(position) && rang-- == 0) return position;
+    return position();
 }

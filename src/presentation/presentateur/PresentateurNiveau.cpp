@@ -249,7 +249,10 @@ void PresentateurNiveau::evenementSurvenu(const Evenement& evenement, const Char
     } else if (&evenement == &Evenement::JEU_DESACTIVE) {
         jeuMisEnPause();
     } else if (&evenement == &Evenement::REGLE_CHANGEE) {
-        if (const std::string* cle = charge.texte()) _vue->afficheAnnonce(Messages::pour(*cle));
+        if (const std::string* cle = charge.texte()) {
+            Messages::pourDans(_texteAnnonce, *cle);
+            _vue->afficheAnnonce(_texteAnnonce);
+        }
     } else if (&evenement == &Evenement::LE_TEMPS_PASSE) {
         if (regles() && regles()->tempsLimite()) _vue->metsAJourTempsRestant(regles()->tempsRestant());
     }

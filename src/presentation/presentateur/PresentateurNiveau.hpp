@@ -89,4 +89,6 @@ private:
     bool _signauxConfigures = false;
     bool _fini = false;
     bool _quitte = false;
+    // Where each announcement's text is made, its room kept from one to the next.
+    std::string _texteAnnonce;
 };

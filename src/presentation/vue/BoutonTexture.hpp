@@ -1,11 +1,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A picture button as a presenter drives it.
 class BoutonTexture {
 public:
     virtual ~BoutonTexture() = default;
     virtual void definisVisible(bool visible) = 0;
-    virtual void texture(const std::string& nom) = 0;
+    virtual void texture(std::string_view nom) = 0;
 };

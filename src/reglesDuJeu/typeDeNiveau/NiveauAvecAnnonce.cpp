@@ -44,8 +44,10 @@ void NiveauAvecAnnonce::changementDeRegle() {
     const auto& regles = this->regles().changementsDeRegles;
     if (regles.empty()) return;
     regleCourante_ = regles[GestionnaireDAleas::instance().entierAleatoire(static_cast<int>(regles.size()))];
+    static const std::string aucuneCle;
+    const std::string& cle = regleCourante_->cleMessage() ? *regleCourante_->cleMessage() : aucuneCle;
     if (BusDEvenement* bus = BusDEvenement::instance())
-        bus->evenementSurvenu(Evenement::REGLE_CHANGEE, Charge(regleCourante_->cleMessage().value_or("")));
+        bus->evenementSurvenu(Evenement::REGLE_CHANGEE, Charge::texteEmprunte(cle));
     const Intervalle& frequence = Configuration::instance().frequenceChangementDeRegle;
     const double duree = GestionnaireDAleas::instance().nombreAleatoire(frequence.min, frequence.max);
     // One pending timer: the one that expires is replaced by the next.

@@ -2,15 +2,18 @@
 
 #include <memory>
 
+#include "engine/Recycler.hpp"
 #include "niveau/Regle.hpp"
 
 class Objet;
 
 // The test of an announced rule on a hit object. New kinds of rule derive from it and are made
 // by pour from their "type".
-class SpecificationRegle {
+class SpecificationRegle : public engine::Recycled {
 public:
-    explicit SpecificationRegle(Regle regle) : regle_(std::move(regle)) {}
+    // Keeps the rule's type and name, all it tests by (not its message key: no text of its
+    // own to copy at each hit).
+    explicit SpecificationRegle(const Regle& regle) : regle_(regle.type(), std::nullopt, regle.nom()) {}
     virtual ~SpecificationRegle() = default;
 
     // The test for the rule's "type" ("etat", "direction"); null for a type it does not know.

@@ -83,3 +83,48 @@ TEST_F(ProjectileTest, TouchedOnItsBoxLeftAndTopEdgesIn) {
                          Cas{{400, 1112}, false}, Cas{{330.9, 1000}, false}})
         EXPECT_EQ(p->estToucheSur(c.point), c.dedans) << c.point.x << ", " << c.point.y;
 }
+
+TEST_F(ProjectileTest, TheBagHandsAProjectileThatLeftTheSceneOutAgainAsNewAndNeverOneInPlay) {
+    SacDeMunitions sac(*DescriptionNiveau(NIVEAU).projectile);
+    auto lance = sac.creeProjectile();
+    lance->centreToiSur({405, 1038});
+    lance->soisPretAEtreLance();
+    lance->activeToi();
+    lance->lanceToiVers(Vecteur(0, -96));
+    avance(0.2, 6);
+    apparence(*lance).termineLaDisparition();
+    ASSERT_TRUE(lance->etat().egalA(*Etats::projectile.disparu()));
+    Projectile* const parti = lance.get();
+    const int remises = apparence(*lance).remisesAZero;
+    sac.reprends(std::move(lance));
+
+    auto suivant = sac.creeProjectile();
+    EXPECT_EQ(suivant.get(), parti);
+    EXPECT_TRUE(suivant->etat().egalA(*Etats::defaut()));
+    EXPECT_FALSE(suivant->actif());
+    EXPECT_EQ(apparence(*suivant).remisesAZero, remises + 1) << "fully opaque again";
+    // It flies as a new one.
+    suivant->centreToiSur({405, 1038});
+    suivant->soisPretAEtreLance();
+    suivant->activeToi();
+    suivant->lanceToiVers(Vecteur(0, -96));
+    avance(0.2, 6);
+    EXPECT_TRUE(suivant->etat().egalA(*Etats::projectile.lanceTermine()));
+    EXPECT_NEAR(suivant->centre().y, 1038 - 96, 1e-6);
+
+    // Withdrawn with the slingshot, never thrown: kept as well.
+    auto retire = sac.creeProjectile();
+    retire->soisPretAEtreLance();
+    retire->activeToi();
+    retire->desactiveToi();
+    Projectile* const retireAdresse = retire.get();
+    sac.reprends(std::move(retire));
+    auto reutilise = sac.creeProjectile();
+    EXPECT_EQ(reutilise.get(), retireAdresse);
+    EXPECT_TRUE(reutilise->etat().egalA(*Etats::defaut()));
+    // One still in play is not the bag's.
+    reutilise->activeToi();
+    sac.reprends(std::move(reutilise));
+    auto autre = sac.creeProjectile();
+    EXPECT_EQ(apparence(*autre).remisesAZero, 0) << "a new one, never shown";
+}

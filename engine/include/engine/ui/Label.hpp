@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/TextField.hpp"
 #include "engine/ui/Control.hpp"
@@ -14,7 +15,9 @@ public:
     explicit Label(std::string text = {});
 
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    // Copied into the label's own text, whose room is kept: a text changed now and then (a
+    // score, a clock) allocates nothing once it has been as long.
+    void setText(std::string_view text);
     // Unset until the screen or the theme gives one.
     const std::optional<TextFormat>& textFormat() const { return format_; }
     void setTextFormat(std::optional<TextFormat> format);

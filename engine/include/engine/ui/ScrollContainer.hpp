@@ -40,6 +40,7 @@ public:
     Rect boundsIn(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(Point local) override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
+    void fingerprint(Fingerprint& f) const override;
 
 protected:
     void draw() override;

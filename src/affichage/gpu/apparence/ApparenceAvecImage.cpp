@@ -3,8 +3,10 @@
 #include "affichage/gpu/graphisme/AucunGraphisme.hpp"
 #include "engine/Container.hpp"
 
-ApparenceAvecImage::ApparenceAvecImage()
-    : ApparenceGpu(std::make_unique<engine::Container>()), graphisme_(std::make_unique<AucunGraphisme>()) {}
+ApparenceAvecImage::ApparenceAvecImage() : ApparenceAvecImage(std::make_unique<engine::Container>()) {}
+
+ApparenceAvecImage::ApparenceAvecImage(std::unique_ptr<engine::Container> conteneur)
+    : ApparenceGpu(std::move(conteneur)), possede_(std::make_unique<AucunGraphisme>()), graphisme_(possede_.get()) {}
 
 ApparenceAvecImage::~ApparenceAvecImage() {
     if (engine::DisplayObject* affiche = graphisme_->objetAffiche()) conteneur().removeChild(*affiche);
@@ -15,8 +17,13 @@ engine::Container& ApparenceAvecImage::conteneur() const { return static_cast<en
 
 void ApparenceAvecImage::metsAJourGraphisme(std::unique_ptr<Graphisme> graphisme) {
     if (!graphisme) graphisme = std::make_unique<AucunGraphisme>();
+    montre(*graphisme);
+    possede_ = std::move(graphisme);
+}
+
+void ApparenceAvecImage::montre(Graphisme& graphisme) {
     if (engine::DisplayObject* affiche = graphisme_->objetAffiche()) conteneur().removeChild(*affiche);
     graphisme_->desactiveToi();
-    graphisme_ = std::move(graphisme);
+    graphisme_ = &graphisme;
     if (engine::DisplayObject* affiche = graphisme_->objetAffiche()) conteneur().addChild(*affiche);
 }

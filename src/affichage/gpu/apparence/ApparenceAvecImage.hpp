@@ -14,6 +14,8 @@ class Container;
 class ApparenceAvecImage : public ApparenceGpu {
 public:
     ApparenceAvecImage();
+    // With a container of its own kind.
+    explicit ApparenceAvecImage(std::unique_ptr<engine::Container> conteneur);
     ~ApparenceAvecImage() override;
 
     const Graphisme& graphisme() const { return *graphisme_; }
@@ -21,8 +23,11 @@ public:
 protected:
     // Takes the current graphic out, deactivates it, then shows the new one.
     void metsAJourGraphisme(std::unique_ptr<Graphisme> graphisme);
+    // The same with a graphic that the subclass keeps: it must outlive its showing.
+    void montre(Graphisme& graphisme);
     engine::Container& conteneur() const;
 
 private:
-    std::unique_ptr<Graphisme> graphisme_;
+    std::unique_ptr<Graphisme> possede_;
+    Graphisme* graphisme_;
 };

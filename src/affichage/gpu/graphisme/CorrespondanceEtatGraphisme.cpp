@@ -77,16 +77,31 @@ CorrespondanceEtatGraphisme::Correspondance CorrespondanceEtatGraphisme::corresp
     return {AUTRE.mot, AUTRE.genre};
 }
 
+std::vector<CorrespondanceEtatGraphisme::Correspondance> CorrespondanceEtatGraphisme::toutes() {
+    std::vector<Correspondance> toutes{{AUTRE.mot, AUTRE.genre}};
+    for (const Ligne& ligne : TABLE)
+        if (std::none_of(toutes.begin(), toutes.end(),
+                         [&](const Correspondance& c) { return c.mot == ligne.mot && c.genre == ligne.genre; }))
+            toutes.push_back({ligne.mot, ligne.genre});
+    return toutes;
+}
+
 std::unique_ptr<GraphismeAtlas> CorrespondanceEtatGraphisme::pour(const EtatDObjet& etat, std::string_view nom) {
     const Correspondance c = correspondancePour(etat.nom());
+    return pour(c, nom, c.genre == Genre::UneFois ? etat.duree() : GraphismeAtlasAnime::NAN_,
+                c.genre == Genre::CadenceDeLEtat ? etat.fps() : GraphismeAtlasAnime::NAN_);
+}
+
+std::unique_ptr<GraphismeAtlas> CorrespondanceEtatGraphisme::pour(const Correspondance& c, std::string_view nom,
+                                                                  double duree, double fps) {
     std::string image = std::string(nom) + "_" + std::string(c.mot);
     switch (c.genre) {
         case Genre::Fixe: return std::make_unique<GraphismeAtlas>(std::move(image));
         case Genre::UneFois:
-            return std::make_unique<GraphismeAtlasAnime>(std::move(image), etat.duree(), GraphismeAtlasAnime::NAN_,
+            return std::make_unique<GraphismeAtlasAnime>(std::move(image), duree, GraphismeAtlasAnime::NAN_,
                                                          exclusPour(c.mot, nom));
         case Genre::CadenceDeLEtat:
-            return std::make_unique<GraphismeAtlasAnime>(std::move(image), GraphismeAtlasAnime::NAN_, etat.fps(),
+            return std::make_unique<GraphismeAtlasAnime>(std::move(image), GraphismeAtlasAnime::NAN_, fps,
                                                          exclusPour(c.mot, nom));
         case Genre::CadenceParDefaut: break;
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "affichage/gpu/graphisme/GraphismeAtlas.hpp"
 
@@ -25,4 +26,10 @@ public:
         Genre genre;
     };
     static Correspondance correspondancePour(std::string_view libelle);
+    // Every word and kind that some state shows, each once.
+    static std::vector<Correspondance> toutes();
+    // The graphic of a word and kind for an object, with a state's duration and frame rate
+    // (not-a-number: none).
+    static std::unique_ptr<GraphismeAtlas> pour(const Correspondance& c, std::string_view nom, double duree,
+                                                double fps);
 };

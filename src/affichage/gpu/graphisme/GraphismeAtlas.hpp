@@ -17,6 +17,9 @@ public:
     explicit GraphismeAtlas(std::string image) : image_(std::move(image)) {}
 
     void initialiseToi(const engine::TextureAtlas& atlas);
+    // Shown again after a deactivation, as if just made for a state of that duration and frame
+    // rate (not-a-number: none), which a still picture does not heed.
+    virtual void reactiveToi(double duree, double fps) {}
     engine::DisplayObject* objetAffiche() const override { return affiche_.get(); }
     void desactiveToi() override {}
 

@@ -59,20 +59,34 @@ std::unique_ptr<engine::Image> GraphismeAtlasAnime::creeObjetAffiche(const engin
                 << " » ; rien n'est montré";
         return nullptr;
     }
-    if (std::isfinite(duree_) && duree_ > 0) {
-        // Once over the state's duration, then it stays on its last frame.
-        clip->setFps(static_cast<double>(clip->numFrames()) / duree_);
-        clip->setLoop(false);
-    } else if (std::isfinite(fps_) && fps_ > 0) {
-        clip->setFps(fps_);
-        clip->setLoop(true);
-    } else {
-        clip->setFps(engine::MovieClip::kDefaultFps);
-        clip->setLoop(true);
-    }
+    regle(*clip);
     clip_ = clip.get();
     if (Jongleur* jongleur = Jongleur::instance()) jongleur->add(*clip);
     return clip;
+}
+
+void GraphismeAtlasAnime::regle(engine::MovieClip& clip) const {
+    if (std::isfinite(duree_) && duree_ > 0) {
+        // Once over the state's duration, then it stays on its last frame.
+        clip.setFps(static_cast<double>(clip.numFrames()) / duree_);
+        clip.setLoop(false);
+    } else if (std::isfinite(fps_) && fps_ > 0) {
+        clip.setFps(fps_);
+        clip.setLoop(true);
+    } else {
+        clip.setFps(engine::MovieClip::kDefaultFps);
+        clip.setLoop(true);
+    }
+}
+
+void GraphismeAtlasAnime::reactiveToi(double duree, double fps) {
+    duree_ = duree;
+    fps_ = fps;
+    if (!clip_) return;
+    regle(*clip_);
+    clip_->stop();
+    clip_->play();
+    if (Jongleur* jongleur = Jongleur::instance()) jongleur->add(*clip_);
 }
 
 void GraphismeAtlasAnime::desactiveToi() {

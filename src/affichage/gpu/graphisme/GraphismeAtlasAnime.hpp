@@ -25,6 +25,8 @@ public:
     std::unique_ptr<engine::MovieClip> creeAnimation(const engine::TextureAtlas& atlas) const;
     // The frames' names, in the clip's order.
     std::vector<std::string> nomsDesImages(const engine::TextureAtlas& atlas) const;
+    // From its first frame again, on the level clock, at the pace of that duration or rate.
+    void reactiveToi(double duree, double fps) override;
     void desactiveToi() override;
 
     double duree() const { return duree_; }
@@ -36,6 +38,9 @@ protected:
     std::unique_ptr<engine::Image> creeObjetAffiche(const engine::TextureAtlas& atlas) override;
 
 private:
+    // Its pace by its duration, else its frame rate, else the default rate.
+    void regle(engine::MovieClip& clip) const;
+
     double duree_;
     double fps_;
     std::vector<std::string> exclus_;

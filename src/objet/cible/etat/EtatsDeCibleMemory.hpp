@@ -11,8 +11,8 @@ class Evenement;
 // A plain state of a card that tells the bus, with the card, when it is entered.
 class EtatCibleMemoryAnnonce : public EtatDObjet {
 public:
-    EtatCibleMemoryAnnonce(std::string nom, const Evenement& evenement, bool propice)
-        : EtatDObjet(std::move(nom)), evenement_(evenement), propice_(propice) {}
+    EtatCibleMemoryAnnonce(std::string_view nom, const Evenement& evenement, bool propice)
+        : EtatDObjet(nom), evenement_(evenement), propice_(propice) {}
     bool propiceAuTouche() const override { return propice_; }
 
 protected:

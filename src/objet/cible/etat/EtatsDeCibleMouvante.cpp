@@ -73,8 +73,8 @@ void EtatChangementDeDirection::auChangementDEtat() {
         o->definisDirection(o->direction().egalA(Direction::droite()) ? Direction::gauche() : Direction::droite());
 }
 
-EtatCibleMouvanteTouchee::EtatCibleMouvanteTouchee(std::string nom, const Evenement& evenement)
-    : EtatCibleMouvanteTemporaire(std::move(nom), touchee, [] { return etats.deplacement(); }), evenement_(evenement) {}
+EtatCibleMouvanteTouchee::EtatCibleMouvanteTouchee(std::string_view nom, const Evenement& evenement)
+    : EtatCibleMouvanteTemporaire(nom, touchee, [] { return etats.deplacement(); }), evenement_(evenement) {}
 
 void EtatCibleMouvanteTouchee::activeToi(Objet& objet) {
     EtatCibleMouvanteTemporaire::activeToi(objet);

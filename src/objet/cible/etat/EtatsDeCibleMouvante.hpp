@@ -53,7 +53,7 @@ protected:
 // The two hit states: the event for the mode on entry, then on the move again from where it was hit.
 class EtatCibleMouvanteTouchee : public EtatCibleMouvanteTemporaire {
 public:
-    EtatCibleMouvanteTouchee(std::string nom, const Evenement& evenement);
+    EtatCibleMouvanteTouchee(std::string_view nom, const Evenement& evenement);
 
 protected:
     void activeToi(Objet& objet) override;

@@ -15,9 +15,18 @@ BoutonTextureGpu::BoutonTextureGpu(std::shared_ptr<const engine::TextureAtlas> a
     texture(nom);
 }
 
-void BoutonTextureGpu::texture(const std::string& nom) {
+void BoutonTextureGpu::texture(std::string_view nom) {
     // A missing picture is told by the atlas, or by the menu atlas's own absence, once.
     engine::Texture t = _atlas ? _atlas->texture(nom) : engine::Texture();
+    auto* normale = dynamic_cast<engine::Image*>(defaultSkin());
+    auto* enfoncee = dynamic_cast<engine::Image*>(downSkin());
+    if (t && normale && enfoncee && normale->texture().width() == t.width() &&
+        normale->texture().height() == t.height()) {
+        normale->setTexture(t);
+        enfoncee->setTexture(t);
+        invalidate();
+        return;
+    }
     setDefaultSkin(std::make_unique<engine::Image>(t));
     auto appuye = std::make_unique<engine::Image>(t);
     appuye->setColor(kTeinteAppuyee);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/TextureAtlas.hpp"
 #include "engine/ui/Button.hpp"
@@ -16,7 +17,9 @@ public:
 
     void definisVisible(bool visible) override { setVisible(visible); }
     // The normal and the pressed picture both become that texture of the atlas.
-    void texture(const std::string& nom) override;
+    // Both pictures, the pressed one tinted; a picture of the same size takes the place of the
+    // one shown, so that a button switching between two pictures makes nothing.
+    void texture(std::string_view nom) override;
     // A white label, centred on the button once laid out; a size of 0 is the normal size.
     void definisTexte(const std::string& texte, int taille = 0);
     engine::ui::Label* libelle() const { return _libelle; }

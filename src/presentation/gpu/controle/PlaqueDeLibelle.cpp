@@ -29,9 +29,13 @@ PlaqueDeLibelle::PlaqueDeLibelle(std::unique_ptr<engine::ui::Label> libelle, con
     const unsigned couleur = libelle->textFormat() ? libelle->textFormat()->color : 0xFFFFFF;
     if (atlas) {
         engine::Texture texture = atlas->texture(plaquePour(couleur));
-        if (texture)
+        if (texture) {
             plaque_ = &emplaceChild<engine::SlicedImage>(std::move(texture),
                                                          engine::SlicedImage::Margins{COIN, COIN, COIN, COIN});
+            // Its middle is one flat colour: repeated, it needs no new stretched copy when the text
+            // changes its width.
+            plaque_->setRepeatsMiddle(true);
+        }
     }
     libelle_ = &adoptChild(std::move(libelle));
     libelle_->setPosition(RETRAIT_X, RETRAIT_Y);
@@ -42,5 +46,11 @@ void PlaqueDeLibelle::ajuste() {
     libelle_->validate();
     largeur_ = libelle_->actualWidth() + 2 * RETRAIT_X;
     hauteur_ = libelle_->actualHeight() + 2 * RETRAIT_Y;
-    if (plaque_) plaque_->setSize(largeur_, hauteur_);
+    if (!plaque_) return;
+    // A whole number of middle cells across, the text centred: the cells repeat uncut, and a new
+    // text width asks for no new piece of the picture.
+    const double cellule = plaque_->middleWidth();
+    if (cellule > 0 && largeur_ > 2 * COIN) largeur_ = 2 * COIN + std::ceil((largeur_ - 2 * COIN) / cellule) * cellule;
+    libelle_->setX((largeur_ - libelle_->actualWidth()) / 2);
+    plaque_->setSize(largeur_, hauteur_);
 }

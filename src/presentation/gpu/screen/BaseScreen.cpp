@@ -139,6 +139,12 @@ void BaseScreen::executeAuDessin(std::function<void()> operation, bool apresLeDe
 }
 
 void BaseScreen::positionneAuDessin(engine::DisplayObject& objet, std::function<void()> operation, bool apresLeDessin) {
+    // Drawn already: placed at once, without keeping anything for later.
+    if (largeur() > 0) {
+        operation();
+        objet.setAlpha(1);
+        return;
+    }
     objet.setAlpha(0);
     engine::DisplayObject* o = &objet;
     executeAuDessin(

@@ -4,7 +4,9 @@
 #include "presentation/gpu/screen/BaseScreen.hpp"
 
 // The base of the screens shown over a running level: no background nor title, a black veil
-// at 0.7 that takes every touch, or the menu background when the data say "opaque".
+// at 0.7 that takes every touch, or the menu background when the data say "opaque". The level,
+// the veil and the screen's controls lie beneath a still backdrop: drawn once while they stay as
+// they are.
 class BaseScreenParDessusNiveau : public BaseScreen {
 protected:
     bool avecFond() const override { return false; }

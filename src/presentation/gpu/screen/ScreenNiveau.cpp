@@ -81,6 +81,13 @@ void ScreenNiveau::doInitialize() {
 
 void ScreenNiveau::definisStyle(const nlohmann::json& style) {
     _style = style.is_object() ? style : nlohmann::json::object();
+    // The effects of the first changes, made ahead in the level's colours.
+    if (!_effets.empty()) return;
+    for (int i = 0; i < 3; ++i) nouvelEffet(Genre::ModificationDeScore);
+    for (int i = 0; i < 2; ++i) nouvelEffet(Genre::Annonce);
+    // A picture the atlas lacks is told when it is to be shown.
+    for (const char* image : {"scoreCoupe", "teteDeMort"})
+        if (_commun && _commun->has(image)) nouvelEffet(Genre::ImageEclair, image);
 }
 
 unsigned ScreenNiveau::couleur(const char* cle) const {
@@ -114,8 +121,8 @@ void ScreenNiveau::afficheScore() {
 
 void ScreenNiveau::metsAJourScore(const ModificationDeScore& modification) {
     if (!_libelleScore) afficheScore();
-    _libelleScore->setText(
-        Messages::pour("libelleScore.texte", static_cast<long long>(std::lround(modification.score))));
+    Messages::pourDans(_texte, "libelleScore.texte", static_cast<long long>(std::lround(modification.score)));
+    _libelleScore->setText(_texte);
     if (modification.source) afficheModificationDeScore(modification);
     if (modification.lourdePerte) afficheImageEclair("scoreCoupe");
     PlaqueDeLibelle* p = _plaqueScore;
@@ -128,22 +135,25 @@ void ScreenNiveau::metsAJourScore(const ModificationDeScore& modification) {
 void ScreenNiveau::afficheModificationDeScore(const ModificationDeScore& modification) {
     // A change computed as minus zero still reads "0".
     const double valeur = modification.valeur == 0 ? 0.0 : modification.valeur;
-    PlaqueDeLibelle& p = ajoutePlaque(Chaine::avecSigneDepuisNombre(valeur), 0, "modificationsScore.texte.couleur");
+    Effet& effet = effetLibre(Genre::ModificationDeScore);
+    auto& p = static_cast<PlaqueDeLibelle&>(*effet.objet);
+    p.libelle().setText(Chaine::avecSigneDepuisNombre(valeur));
+    p.ajuste();
     // At the hit, kept within the margins all the way up.
     constexpr double montee = 20;
     const double x = std::max(MARGE, std::min(modification.source->x(), largeurDeLEcran() - MARGE - p.largeur()));
     const double y =
         std::max(MARGE + montee, std::min(modification.source->y(), hauteurDeLEcran() - MARGE - p.hauteur()));
     p.setPosition(x, y);
-    disparaitSurLeJongleur(p, Configuration::instance().dureeDisparitionModificationScore,
+    disparaitSurLeJongleur(effet, Configuration::instance().dureeDisparitionModificationScore,
                            engine::Point{x, y - montee});
 }
 
 void ScreenNiveau::afficheImageEclair(const std::string& texture) {
-    engine::Image& image = emplaceChild<engine::Image>(_commun ? _commun->texture(texture) : engine::Texture());
-    image.setTouchable(false);
+    Effet& effet = effetLibre(Genre::ImageEclair, texture);
+    engine::DisplayObject& image = *effet.objet;
     image.setPosition((largeur() - image.width()) / 2, (hauteur() - image.height()) / 2);
-    disparaitSurLeJongleur(image, Configuration::instance().dureeAffichageImageEclair);
+    disparaitSurLeJongleur(effet, Configuration::instance().dureeAffichageImageEclair);
 }
 
 void ScreenNiveau::affichePointsDeVie() {
@@ -155,15 +165,24 @@ void ScreenNiveau::affichePointsDeVie() {
 
 void ScreenNiveau::metsAJourPointsDeVie(const ModificationDePointsDeVie& modification) {
     if (!_lignePointsDeVie) affichePointsDeVie();
-    _lignePointsDeVie->removeChildren();
     double x = 0;
     const int vies = static_cast<int>(std::lround(modification.pointsDeVie()));
     const int perdues = static_cast<int>(std::lround(modification.pointsDeVieInitiaux())) - vies;
-    for (int i = 0; i < vies + perdues; ++i) {
-        engine::Image& image = _lignePointsDeVie->emplaceChild<engine::Image>(
-            _commun ? _commun->texture(i < vies ? "vie" : "viePerdue") : engine::Texture());
-        image.setX(x);
-        x += image.width() + 2;
+    const auto pictures = static_cast<std::size_t>(std::max(0, vies + perdues));
+    // The row's pictures are given their textures again; only a row that grows makes more.
+    while (_lignePointsDeVie->numChildren() > pictures)
+        _lignePointsDeVie->removeChildAt(_lignePointsDeVie->numChildren() - 1);
+    for (std::size_t i = 0; i < pictures; ++i) {
+        const engine::Texture texture =
+            _commun ? _commun->texture(int(i) < vies ? "vie" : "viePerdue") : engine::Texture();
+        auto* image = i < _lignePointsDeVie->numChildren()
+                          ? dynamic_cast<engine::Image*>(&_lignePointsDeVie->childAt(i))
+                          : &_lignePointsDeVie->emplaceChild<engine::Image>(texture);
+        if (!image) continue;
+        image->setTexture(texture);
+        image->readjustSize();
+        image->setX(x);
+        x += image->width() + 2;
     }
     if (modification.valeur() < 0) afficheImageEclair("teteDeMort");
 }
@@ -181,7 +200,8 @@ void ScreenNiveau::metsAJourTempsRestant(double secondes) {
     const double affichees = std::ceil(secondes);
     if (_secondesAffichees && *_secondesAffichees == affichees) return;
     _secondesAffichees = affichees;
-    _libelleTemps->setText(Messages::pour("libelleTemps.texte", Format::temps(secondes)));
+    Messages::pourDans(_texte, "libelleTemps.texte", Format::temps(secondes));
+    _libelleTemps->setText(_texte);
     _plaqueTemps->ajuste();
 }
 
@@ -198,34 +218,70 @@ void ScreenNiveau::afficheBoutonPause() {
 }
 
 void ScreenNiveau::afficheAnnonce(const std::string& texte) {
-    PlaqueDeLibelle& plaque =
-        ajoutePlaque(texte, taille(Configuration::instance().taillePoliceGrande), "annonces.texte.couleur");
+    Effet& effet = effetLibre(Genre::Annonce);
+    auto& plaque = static_cast<PlaqueDeLibelle&>(*effet.objet);
+    plaque.libelle().setText(texte);
+    plaque.ajuste();
     _annonce = &plaque.libelle();
     // Placed at once, not at the drawing: its fade starts from the alpha it has now, even when the
     // level clock runs before the new screen's first drawing (the level's first announcement).
     plaque.setPosition(std::max(MARGE, (largeurDeLEcran() - plaque.largeur()) / 2),
                        (hauteurDeLEcran() - plaque.hauteur()) / 3);
-    disparaitSurLeJongleur(plaque, Configuration::instance().dureeDisparitionAnnonce);
+    disparaitSurLeJongleur(effet, Configuration::instance().dureeDisparitionAnnonce);
 }
 
-void ScreenNiveau::disparaitSurLeJongleur(engine::DisplayObject& objet, double duree,
-                                          std::optional<engine::Point> arrivee) {
+ScreenNiveau::Effet& ScreenNiveau::effetLibre(Genre genre, std::string_view texture) {
+    Effet* libre = nullptr;
+    for (const auto& effet : _effets)
+        if (!effet->enCours && effet->genre == genre && effet->texture == texture) libre = effet.get();
+    if (!libre) libre = &nouvelEffet(genre, texture);
+    libre->enCours = true;
+    libre->objet->setAlpha(1);
+    addChild(*libre->objet);
+    return *libre;
+}
+
+ScreenNiveau::Effet& ScreenNiveau::nouvelEffet(Genre genre, std::string_view texture) {
+    auto nouvel = std::make_unique<Effet>();
+    nouvel->genre = genre;
+    nouvel->texture = texture;
+    switch (genre) {
+        case Genre::ModificationDeScore:
+            nouvel->objet = std::make_unique<PlaqueDeLibelle>(
+                FabriqueDeControle::creeLibelle("", 0, couleur("modificationsScore.texte.couleur")), _commun.get());
+            break;
+        case Genre::Annonce:
+            nouvel->objet = std::make_unique<PlaqueDeLibelle>(
+                FabriqueDeControle::creeLibelle("", taille(Configuration::instance().taillePoliceGrande),
+                                                couleur("annonces.texte.couleur")),
+                _commun.get());
+            break;
+        case Genre::ImageEclair:
+            nouvel->objet = std::make_unique<engine::Image>(_commun ? _commun->texture(texture) : engine::Texture());
+            nouvel->objet->setTouchable(false);
+            break;
+    }
+    Effet* e = nouvel.get();
+    (void)e->fondu.onComplete.connect([this, e] { termine(*e); });
+    _effets.push_back(std::move(nouvel));
+    return *e;
+}
+
+void ScreenNiveau::disparaitSurLeJongleur(Effet& effet, double duree, std::optional<engine::Point> arrivee) {
     Jongleur* jongleur = Jongleur::instance();
     if (!jongleur || jongleur->arrete()) {
-        removeChild(objet);
+        termine(effet);
         return;
     }
-    engine::Tween& tween = jongleur->tween(objet, duree);
-    tween.fadeTo(0);
-    if (arrivee) tween.moveTo(arrivee->x, arrivee->y);
-    const engine::WeakRef<engine::DisplayObject> ecran = weak();
-    engine::WeakRef<engine::DisplayObject> cible = objet.weak();
-    // The tween owns its signal and dies with it; the listener checks the screen is still alive.
-    (void)tween.onComplete.connect([this, ecran, cible] {
-        if (!ecran) return;
-        engine::DisplayObject* o = cible.get();
-        if (!o) return;
-        if (_annonce && o == _annonce->parent()) _annonce = nullptr;
-        removeChild(*o);
-    });
+    effet.fondu.reset(*effet.objet, duree);
+    effet.fondu.fadeTo(0);
+    if (arrivee) effet.fondu.moveTo(arrivee->x, arrivee->y);
+    jongleur->add(effet.fondu);
+}
+
+void ScreenNiveau::termine(Effet& effet) {
+    effet.enCours = false;
+    if (_annonce && _annonce->parent() == effet.objet.get()) _annonce = nullptr;
+    // The screen lends it to the display: taken off, it stays the effect's.
+    if (effet.objet->parent() == this) removeChild(*effet.objet);
 }

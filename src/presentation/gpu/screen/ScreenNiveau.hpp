@@ -2,9 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Container.hpp"
 #include "engine/TextureAtlas.hpp"
+#include "engine/Tween.hpp"
 #include "presentation/gpu/controle/PlaqueDeLibelle.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "reglesDuJeu/ModificationDePointsDeVie.hpp"
@@ -16,8 +20,9 @@
 // lies on a plate that keeps it readable over the level's picture, a margin from the edges.
 //
 // Every animation runs on the level clock, so it stops with the paused level and is dropped with
-// the quit level. An animation still running when this screen is disposed of touches nothing of
-// it afterwards: its pictures go with the screen, and its end checks that the screen still lives.
+// the quit level. The passing effects (floating score changes, brief pictures, announcements) are
+// the screen's own, each with its fade: an effect that is over leaves the display and serves the
+// next one of its kind, and a fade under way when the screen is disposed of goes with it.
 class ScreenNiveau : public BaseScreen {
 public:
     // Between the labels and the screen's edges.
@@ -69,8 +74,22 @@ private:
     PlaqueDeLibelle& ajoutePlaque(const std::string& texte, int taille, const char* cleCouleur);
     double largeurDeLEcran() const;
     double hauteurDeLEcran() const;
-    // Takes the object off this screen at the end of its fade, if the screen still lives.
-    void disparaitSurLeJongleur(engine::DisplayObject& objet, double duree, std::optional<engine::Point> arrivee = {});
+
+    enum class Genre { ModificationDeScore, ImageEclair, Annonce };
+    struct Effet {
+        Genre genre;
+        std::string texture;  // of a brief picture
+        std::unique_ptr<engine::DisplayObject> objet;
+        engine::Tween fondu;
+        bool enCours = false;
+    };
+    // An effect of that kind that is over, or a new one; its object is on display, untouched.
+    Effet& effetLibre(Genre genre, std::string_view texture = {});
+    // Made, not shown.
+    Effet& nouvelEffet(Genre genre, std::string_view texture = {});
+    // On display until its fade on the level clock is over; then it leaves the display.
+    void disparaitSurLeJongleur(Effet& effet, double duree, std::optional<engine::Point> arrivee = {});
+    void termine(Effet& effet);
 
     std::shared_ptr<const engine::TextureAtlas> _commun;
     nlohmann::json _style = nlohmann::json::object();
@@ -83,4 +102,7 @@ private:
     BoutonTextureGpu* _boutonPause = nullptr;
     BoutonTextureGpu* _boutonSortirCacherLancePierre = nullptr;
     engine::ui::Label* _annonce = nullptr;
+    std::vector<std::unique_ptr<Effet>> _effets;
+    // Where the score's and the time's texts are made, its room kept from one to the next.
+    std::string _texte;
 };

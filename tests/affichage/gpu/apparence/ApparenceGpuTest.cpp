@@ -13,6 +13,7 @@
 #include "affichage/gpu/apparence/ApparenceTexte.hpp"
 #include "affichage/gpu/apparence/FabriqueDApparenceGpu.hpp"
 #include "engine/Container.hpp"
+#include "engine/MovieClip.hpp"
 #include "engine/TextField.hpp"
 #include "engine/TextureAtlas.hpp"
 #include "objet/Direction.hpp"
@@ -32,6 +33,16 @@ protected:
 class EtatNomme : public EtatDObjet {
 public:
     using EtatDObjet::EtatDObjet;
+};
+
+// A state of some label that lasts its duration.
+class EtatDuree : public EtatDObjet {
+public:
+    EtatDuree(std::string_view nom, double duree) : EtatDObjet(nom), duree_(duree) {}
+    double duree() const override { return duree_; }
+
+private:
+    double duree_;
 };
 
 std::string messageDe(const std::function<void()>& fais) {
@@ -71,6 +82,39 @@ TEST_F(ApparenceGpuTest, APictureOfAnotherSizeKeepsTheScaleAndNotTheHitBox) {
     EXPECT_EQ(objet.hitBox().largeur(), 100);
     // Only one picture at a time in the container.
     auto& conteneur = static_cast<engine::Container&>(static_cast<ApparenceGpu&>(objet.apparence()).displayObject());
+    EXPECT_EQ(conteneur.numChildren(), 1u);
+}
+
+TEST_F(ApparenceGpuTest, AStateThatComesBackShowsItsClipAgainFromItsFirstFrameAtItsOwnPace) {
+    ecrisAtlas("g", {{"cible1_defaut0001", 10, 10},
+                     {"cible1_transitionPourBonus0001", 10, 10},
+                     {"cible1_transitionPourBonus0002", 10, 10},
+                     {"cible1_transitionPourBonus0003", 10, 10},
+                     {"cible1_transitionPourBonus0004", 10, 10}});
+    charge({"g"});
+    DescriptionObjet d = description("cible1", 0, 0, 10, 10);
+    d.groupe = "g";
+    Objet objet(d);
+    auto& conteneur = static_cast<engine::Container&>(static_cast<ApparenceGpu&>(objet.apparence()).displayObject());
+    const auto clip = [&] { return dynamic_cast<engine::MovieClip*>(&conteneur.childAt(0)); };
+    jongleur().demarre();
+
+    objet.definisEtat(std::make_shared<EtatDuree>("transition pour bonus", 0.4));
+    engine::MovieClip* premier = clip();
+    ASSERT_NE(premier, nullptr);
+    EXPECT_DOUBLE_EQ(premier->fps(), 10) << "four frames over 0.4 s";
+    leTempsPasse(0.25);
+    EXPECT_EQ(premier->currentFrame(), 2u);
+
+    objet.definisEtat(std::make_shared<EtatNomme>("autre"));
+    EXPECT_EQ(premier->juggler(), nullptr) << "a picture not shown is off the level clock";
+    objet.definisEtat(std::make_shared<EtatDuree>("transition pour bonus", 2));
+    EXPECT_EQ(clip(), premier) << "the picture made for the state is shown again";
+    EXPECT_EQ(premier->currentFrame(), 0u);
+    EXPECT_DOUBLE_EQ(premier->fps(), 2) << "at the pace of the state now shown";
+    EXPECT_EQ(premier->juggler(), &jongleur());
+    leTempsPasse(0.6);
+    EXPECT_EQ(premier->currentFrame(), 1u);
     EXPECT_EQ(conteneur.numChildren(), 1u);
 }
 
