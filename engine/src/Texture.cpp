@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FrameCache.hpp"
 #include "SurfacePreparation.hpp"
 #include "engine/Bitmap.hpp"
 #include "engine/Log.hpp"
@@ -19,6 +20,7 @@ TextureSource::TextureSource(Key, SDL_Texture* t, int w, int h, SurfaceMaker rem
 
 TextureSource::~TextureSource() {
     if (texture_) SDL_DestroyTexture(texture_);
+    FrameCache::sourceEnded();
 }
 
 void TextureSource::adopt(SDL_Texture* t) {
