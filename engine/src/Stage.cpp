@@ -1,6 +1,15 @@
 #include "engine/Stage.hpp"
 
+#include "engine/Backdrop.hpp"
+
 namespace engine {
+
+Stage::~Stage() {
+    if (backdrop_) {
+        backdrop_->stage_.reset();
+        backdrop_->pictureGood_ = false;
+    }
+}
 
 DisplayObject* Stage::hitTest(Point local) {
     if (!visible() || !touchable()) return nullptr;

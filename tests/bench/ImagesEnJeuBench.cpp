@@ -23,9 +23,7 @@
 #include "CompteurDAllocations.hpp"
 #include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "application/scenario/CommandesDeScenario.hpp"
+#include "PartieEnCours.hpp"
 #include "engine/Display.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
@@ -108,32 +106,13 @@ private:
 class Partie {
 public:
     // Its folders are its own: the levels may be measured side by side.
-    explicit Partie(const std::string& nom) {
-        const auto dossier = std::filesystem::temp_directory_path() / ("moonpebble-bench-images-" + nom);
-        std::filesystem::remove_all(dossier);
-        OptionsDeLancement options;
-        options.dossierDeSauvegarde = (dossier / "sauvegarde").string();
-        options.largeurEcran = 720;
-        options.hauteurEcran = 1280;
-        options.graine = 1;
-        ExecutionDuJeu::oublieLesServices();
-        execution_ = std::make_unique<ExecutionDuJeu>(options, MOONPEBBLE_PACKAGE_DIR, true);
-        lecteur_ = std::make_unique<engine::ScenarioRunner>(execution_->runtime(), dossier);
-        CommandesDeScenario::enregistre([this] { return execution_ ? &execution_->moonPebble() : nullptr; });
-        fais("wait 0.5");
-    }
-    ~Partie() {
-        CommandesDeScenario::termine();
-        lecteur_.reset();
-        execution_.reset();
-        ExecutionDuJeu::oublieLesServices();
-    }
+    explicit Partie(const std::string& nom) : partie_(720, 1280, false, "images-" + nom) { fais("wait 0.5"); }
     Partie(const Partie&) = delete;
     Partie& operator=(const Partie&) = delete;
 
-    void fais(const std::string& ligne) { lecteur_->runLine(ligne); }
+    void fais(const std::string& ligne) { partie_.fais(ligne); }
     std::string ecran() const { return FabriquePresentation::instance()->navigateur().activeScreenId(); }
-    engine::Display& affichage() { return *execution_->moonPebble().affichageGpu(); }
+    engine::Display& affichage() { return *partie_.execution->moonPebble().affichageGpu(); }
 
     // As the level list would, for a first play in survival at normal.
     void choisisLeNiveau(const std::string& niveau) {
@@ -146,7 +125,7 @@ public:
     }
     // Frames until the screen is on display, then a second for its controls to come in.
     void attends(const std::string& id) {
-        for (int i = 0; i < 600 && ecran() != id; ++i) lecteur_->advanceFrame();
+        for (int i = 0; i < 600 && ecran() != id; ++i) partie_.lecteur->advanceFrame();
         if (ecran() != id) throw std::runtime_error("the screen " + id + " did not show (on display: " + ecran() + ")");
         fais("wait 1");
     }
@@ -159,13 +138,12 @@ public:
         if (n >= boutons.size()) throw std::runtime_error("no button " + std::to_string(n) + " on " + ecran());
         const engine::Rect r = boutons[n]->boundsIn(nullptr);
         const engine::Point centre = affichage().stageToScreen().apply({r.x + r.width / 2, r.y + r.height / 2});
-        lecteur_->press(centre.x, centre.y);
-        lecteur_->release(centre.x, centre.y);
+        partie_.lecteur->press(centre.x, centre.y);
+        partie_.lecteur->release(centre.x, centre.y);
     }
 
 private:
-    std::unique_ptr<ExecutionDuJeu> execution_;
-    std::unique_ptr<engine::ScenarioRunner> lecteur_;
+    PartieEnCours partie_;
 };
 
 struct Phase {

@@ -21,8 +21,9 @@ struct PartieEnCours {
     std::unique_ptr<ExecutionDuJeu> execution;
     std::unique_ptr<engine::ScenarioRunner> lecteur;
 
-    PartieEnCours(int largeur, int hauteur, bool tempsReel = false) {
-        const auto dossier = std::filesystem::temp_directory_path() / "moonpebble-bench-partie";
+    // Games measured side by side each take a name of their own for their folders.
+    PartieEnCours(int largeur, int hauteur, bool tempsReel = false, const std::string& nom = "partie") {
+        const auto dossier = std::filesystem::temp_directory_path() / ("moonpebble-bench-" + nom);
         std::filesystem::remove_all(dossier);
         OptionsDeLancement options;
         options.largeurEcran = largeur;

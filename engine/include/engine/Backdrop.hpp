@@ -33,6 +33,7 @@ public:
 
 private:
     friend class Display;
+    friend class Stage;
     void joinStage();
     void leaveStage();
 

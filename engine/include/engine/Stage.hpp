@@ -11,6 +11,8 @@ class Backdrop;
 class Stage : public Container {
 public:
     Stage(double width, double height) : stageWidth_(width), stageHeight_(height) {}
+    // Its backdrop forgets it first: the children leave the stage after it is a stage no more.
+    ~Stage() override;
 
     double stageWidth() const { return stageWidth_; }
     double stageHeight() const { return stageHeight_; }
