@@ -178,6 +178,17 @@ void FrameCache::clear() {
     drawnFrom_.clear();
 }
 
+void FrameCache::dropEnded() {
+    const std::uint64_t ended = ended_.load(std::memory_order_relaxed);
+    if (ended == endedSeen_) return;
+    endedSeen_ = ended;
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        const auto next = std::next(it);
+        if (it->second.source.expired()) erase(it);
+        it = next;
+    }
+}
+
 void FrameCache::mapAhead() {
     if (newFrames_.empty() && drawnFrom_.empty()) return;
     SDL_Rect viewport{0, 0, 0, 0};

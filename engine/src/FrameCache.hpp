@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,9 @@ class TextureSource;
 //
 // A copy gets its frame the second time it is asked for: a size that keeps changing (a picture
 // being scaled by a tween) never fills the cache. The least recently used frames go once the
-// cache holds more than its budget of pixels. Lost with the device's textures: clear() then.
+// cache holds more than its budget of pixels. The frames of a picture that is gone go at the start
+// of the next frame (dropEnded): a screen left behind keeps none. Lost with the device's textures:
+// clear() then.
 class FrameCache {
 public:
     // One copy as SDL is asked for it: a region of the texture to a rectangle of whole pixels,
@@ -69,11 +72,17 @@ public:
     // null, the copy to be drawn directly, when SDL cannot make the texture.
     const Frame* make(const std::weak_ptr<TextureSource>& source, const Copy& copy);
     void clear();
+    // Frees the frames whose picture is gone, once a picture went since the last call.
+    void dropEnded();
+    // Every TextureSource calls it as it goes.
+    static void sourceEnded() { ended_.fetch_add(1, std::memory_order_relaxed); }
     // On the window, before the frame's clear: maps to it the frames made since the last call,
     // and the pictures drawn into them, with the blending and modulation they are drawn with.
     void mapAhead();
 
     std::size_t size() const { return frames_.size(); }
+    // Pixels held by the frames.
+    long pixels() const { return pixels_; }
 
 private:
     struct Key {
@@ -93,7 +102,10 @@ private:
     void evictFor(long pixels);
     void erase(std::unordered_map<Key, Entry, KeyHash>::iterator it);
 
+    static inline std::atomic<std::uint64_t> ended_{0};
+
     SDL_Renderer* renderer_;
+    std::uint64_t endedSeen_ = 0;
     std::unordered_map<Key, Entry, KeyHash> frames_;
     long pixels_ = 0;
     std::uint64_t clock_ = 0;

@@ -92,6 +92,9 @@ void PictureDecoder::work() {
         std::string error;
         std::optional<Bitmap> bitmap =
             job->make ? job->make() : Bitmap::loadForDrawing(job->file, job->drawnScale, &error);
+        // Packed while it waits for its upload: a level's pictures, decoded together, then take
+        // a third of their bytes, and the largest one stands beside its texture only packed.
+        if (bitmap && !job->make) bitmap->pack();
         lock.lock();
         job->bitmap = std::move(bitmap);
         job->error = std::move(error);

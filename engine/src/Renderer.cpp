@@ -153,7 +153,9 @@ void Renderer::drawTexture(const Texture& texture, const Matrix& toWindow, doubl
 }
 
 void Renderer::beginFrame() {
-    if (frames_ && pass_ == Pass::None && SDL_GetRenderTarget(renderer_) == nullptr) frames_->mapAhead();
+    if (!frames_) return;
+    frames_->dropEnded();
+    if (pass_ == Pass::None && SDL_GetRenderTarget(renderer_) == nullptr) frames_->mapAhead();
 }
 
 void Renderer::prepareTexture(const Texture& texture, const Matrix& toWindow, double alpha, unsigned tintRgb) {
@@ -363,6 +365,8 @@ std::weak_ptr<TextureSource> Renderer::weakOf(const TextureSource& source) const
 }
 
 std::size_t Renderer::cachedFrameCount() const { return frames_ ? frames_->size() : 0; }
+
+long Renderer::cachedFramePixels() const { return frames_ ? frames_->pixels() : 0; }
 
 std::shared_ptr<RenderTarget> Renderer::makeTarget(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FrameCache.hpp"
 #include "SurfacePreparation.hpp"
+#include "engine/Bitmap.hpp"
 #include "engine/Log.hpp"
 #include "engine/Renderer.hpp"
 
@@ -18,6 +20,7 @@ TextureSource::TextureSource(Key, SDL_Texture* t, int w, int h, SurfaceMaker rem
 
 TextureSource::~TextureSource() {
     if (texture_) SDL_DestroyTexture(texture_);
+    FrameCache::sourceEnded();
 }
 
 void TextureSource::adopt(SDL_Texture* t) {
@@ -51,6 +54,46 @@ std::shared_ptr<TextureSource> TextureSource::fromSurface(Renderer& renderer, SD
     if (!texture) {
         engine::log::errorLine("TextureSource")
             << "fromSurface: upload of a " << w << "x" << h << " surface failed: " << SDL_GetError();
+        return nullptr;
+    }
+    auto source = std::make_shared<TextureSource>(Key{}, texture, w, h, std::move(remake));
+    if (resampling > 0) source->resampling_ = resampling;
+    renderer.track(source);
+    return source;
+}
+
+std::shared_ptr<TextureSource> TextureSource::fromPacked(Renderer& renderer, const Bitmap& bitmap, SurfaceMaker remake,
+                                                         double resampling) {
+    SDL_Renderer* sdl = renderer.sdl();
+    if (!sdl || !bitmap.isPacked()) return nullptr;
+    // What SDL_CreateTextureFromSurface makes of a surface without a colour key: a texture of the
+    // surface's own format, where the renderer takes it, blended as the surface was.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl, &info) != 0) return nullptr;
+    const Uint32 format = bitmap.packedFormat();
+    const Uint32* formats = info.texture_formats;
+    if (std::find(formats, formats + info.num_texture_formats, format) == formats + info.num_texture_formats)
+        return nullptr;
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    SDL_Texture* texture = SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) {
+        engine::log::errorLine("TextureSource")
+            << "fromPacked: a " << w << "x" << h << " texture could not be made: " << SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(bitmap.packedBlendMode()));
+    // Bands of some 128 KB: the unpacked rows stay in the cache on their way to the texture.
+    const int rows = std::max(1, (128 * 1024) / (4 * w));
+    bool uploaded = true;
+    bitmap.unpackInBands(rows, [&](int firstRow, int rowCount, const void* pixels) {
+        const SDL_Rect band{0, firstRow, w, rowCount};
+        if (uploaded && SDL_UpdateTexture(texture, &band, pixels, 4 * w) != 0) uploaded = false;
+    });
+    if (!uploaded) {
+        engine::log::errorLine("TextureSource")
+            << "fromPacked: upload of a " << w << "x" << h << " bitmap failed: " << SDL_GetError();
+        SDL_DestroyTexture(texture);
         return nullptr;
     }
     auto source = std::make_shared<TextureSource>(Key{}, texture, w, h, std::move(remake));

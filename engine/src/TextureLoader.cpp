@@ -33,6 +33,12 @@ std::shared_ptr<TextureSource> TextureLoader::fromFile(Renderer& renderer, const
 std::shared_ptr<TextureSource> TextureLoader::fromBitmap(Renderer& renderer, Bitmap& bitmap,
                                                          TextureSource::SurfaceMaker remake) {
     if (!remake && !bitmap.sourceFile().empty()) remake = fileMaker(bitmap.sourceFile(), bitmap.drawnScale());
+    if (bitmap.isPacked())
+        if (auto source = TextureSource::fromPacked(renderer, bitmap, remake, bitmap.drawnScale())) {
+            bitmap.release();
+            return source;
+        }
+    // Unpacked here when the renderer takes the packed pixels' format only through a conversion.
     SDL_Surface* surface = bitmap.takeSurface();
     if (!surface && remake) surface = remake();
     if (!surface) {
@@ -46,8 +52,16 @@ std::shared_ptr<TextureSource> TextureLoader::fromBitmap(Renderer& renderer, Bit
 }
 
 std::shared_ptr<TextureSource> TextureLoader::copyOf(Renderer& renderer, const Bitmap& bitmap) {
+    if (bitmap.isPacked()) {
+        TextureSource::SurfaceMaker remake;
+        if (!bitmap.sourceFile().empty()) remake = fileMaker(bitmap.sourceFile(), bitmap.drawnScale());
+        if (auto source = TextureSource::fromPacked(renderer, bitmap, std::move(remake), bitmap.drawnScale()))
+            return source;
+    }
     if (!bitmap.surface()) {
-        Bitmap again;  // its pixels were released: the file is the only copy left
+        // Its pixels were released, or are packed in a format the renderer takes only through a
+        // conversion: the file is the only other copy.
+        Bitmap again;
         if (!bitmap.sourceFile().empty()) {
             std::string error;
             if (auto loaded = Bitmap::loadForDrawing(bitmap.sourceFile(), bitmap.drawnScale(), &error))

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace enginetest {
@@ -45,6 +46,27 @@ Picture pictureOf(SDL_Surface* surface) {
 }
 }  // namespace
 
+SDL_Surface* flatSurface(std::uint32_t format) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 9, 32, format);
+    if (!s) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const int band = (y == 3) ? 0 : (y == 5 ? 1 : y);
+            Uint32 v = 0;                                                                    // transparent
+            if (x >= 10 && x < 12) v = SDL_MapRGBA(s->format, 200, 10, 10, 128);             // a short run
+            if (x >= 12 && x < 17) v = SDL_MapRGBA(s->format, 10, 200, 10, 255);             // a run
+            if (x >= 17 && x < 21) v = SDL_MapRGBA(s->format, x * 9, band * 20, 7, 40 + x);  // all different
+            if (x >= 21) v = SDL_MapRGBA(s->format, 30, 30, 250, 255);                       // to the end
+            if (x == 36 && band % 2) v = SDL_MapRGBA(s->format, 1, 2, 3, 4);                 // one at the end
+            if (x >= 34 && band == 4) v = SDL_MapRGBA(s->format, 9, 9, 9, 9);                // a short run last
+            if (y == 7) v = SDL_MapRGBA(s->format, 50, 60, 70, 255);                         // one run
+            row[x] = v;
+        }
+    }
+    return s;
+}
+
 std::optional<Picture> readImage(const std::filesystem::path& file) {
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (!surface) return std::nullopt;
@@ -53,7 +75,21 @@ std::optional<Picture> readImage(const std::filesystem::path& file) {
     return picture;
 }
 
-Picture pixelsOf(const engine::Bitmap& bitmap) { return pictureOf(bitmap.surface()); }
+Picture pixelsOf(const engine::Bitmap& bitmap) {
+    if (!bitmap.isPacked()) return pictureOf(bitmap.surface());
+    SDL_Surface* unpacked =
+        SDL_CreateRGBSurfaceWithFormat(0, bitmap.width(), bitmap.height(), 32, bitmap.packedFormat());
+    if (!unpacked) return {};
+    bitmap.unpackInBands(bitmap.height(), [unpacked](int, int rows, const void* pixels) {
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(static_cast<Uint8*>(unpacked->pixels) + y * unpacked->pitch,
+                        static_cast<const Uint8*>(pixels) + y * unpacked->w * 4,
+                        static_cast<std::size_t>(unpacked->w) * 4);
+    });
+    Picture picture = pictureOf(unpacked);
+    SDL_FreeSurface(unpacked);
+    return picture;
+}
 
 engine::Bitmap blankBitmap(int width, int height) {
     return engine::Bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888));

@@ -8,6 +8,8 @@
 
 #include "engine/Bitmap.hpp"
 
+struct SDL_Surface;
+
 namespace enginetest {
 
 // A w x h picture of one colour (0xRRGGBB) written as PNG, or as JPG when the name ends so.
@@ -28,8 +30,12 @@ struct Picture {
 
 // The picture of an image file (PNG, JPG); nothing when it cannot be read.
 std::optional<Picture> readImage(const std::filesystem::path& file);
-// The bitmap's own pixels; an empty picture when it has none left.
+// The bitmap's own pixels, packed or not; an empty picture when it has none left.
 Picture pixelsOf(const engine::Bitmap& bitmap);
+// 37 x 9 pixels of an SDL format of four bytes a pixel, such as atlas pages have: each row has
+// runs at both ends, pixels of their own and short runs between them, transparent space and
+// partial alpha; two rows are alike, one is a single run. The caller frees it.
+SDL_Surface* flatSurface(std::uint32_t sdlFormat);
 // A transparent bitmap of that size.
 engine::Bitmap blankBitmap(int width, int height);
 

@@ -34,6 +34,7 @@ TEST_F(PictureDecoderTest, OnTheFrameClockEveryPictureAskedForComesBackAtTheNext
         decoder.decode(pic(i), 1.5, [&, asking](std::optional<Bitmap> bitmap, const std::string& error) {
             EXPECT_EQ(std::this_thread::get_id(), asking) << "handed back on the asking thread";
             ASSERT_TRUE(bitmap) << error;
+            EXPECT_TRUE(bitmap->isPacked()) << "a flat picture waits for its upload packed";
             widths.push_back(bitmap->width());
         });
     EXPECT_EQ(decoder.pending(), 4u);

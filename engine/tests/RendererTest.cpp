@@ -273,6 +273,32 @@ TEST_F(RendererTest, FramesGoWithTheDeviceAndComeBackRight) {
     EXPECT_EQ(canvas.pixel(5, 12), kGreen);
 }
 
+// A screen left behind (its pictures gone) keeps no frames into the next one; the frames of
+// pictures still drawn stay, and are not made again.
+TEST_F(RendererTest, FramesOfAPictureThatWentGoAtTheNextFrame) {
+    const ScaleQuality quality(true);
+    const Texture kept = quartered();
+    Texture gone = quartered();
+    const Matrix mirrored = Matrix::translation(40, 10) * Matrix::scaling(-2, 2);
+    const Matrix stretched = Matrix::translation(50, 50) * Matrix::scaling(1.5, 1.5);
+    for (int i = 0; i < 2; ++i) {
+        renderer.drawTexture(kept, mirrored, 1);
+        renderer.drawTexture(gone, mirrored, 1);
+        renderer.drawTexture(gone, stretched, 0.5);
+    }
+    ASSERT_EQ(renderer.cachedFrameCount(), 3u);
+    renderer.beginFrame();
+    EXPECT_EQ(renderer.cachedFrameCount(), 3u) << "nothing went";
+    gone = Texture();
+    EXPECT_EQ(renderer.cachedFrameCount(), 3u) << "freed at the start of a frame, not in the middle of one";
+    renderer.beginFrame();
+    EXPECT_EQ(renderer.cachedFrameCount(), 1u);
+    canvas.clear(0);
+    renderer.drawTexture(kept, mirrored, 1);
+    EXPECT_EQ(renderer.cachedFrameCount(), 1u);
+    EXPECT_EQ(canvas.pixel(35, 12), kRed) << "mirrored: the top-left quarter on the right";
+}
+
 // SDL's own allocations, counted through its memory functions.
 struct SdlAllocations {
     static inline long count = 0;

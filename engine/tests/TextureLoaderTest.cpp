@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ImageFiles.hpp"
 #include "LogCapture.hpp"
 #include "SdlEvents.hpp"
@@ -54,6 +56,44 @@ TEST_F(TextureLoaderTest, UploadingABitmapReleasesItsPixelsAndACopyKeepsThem) {
     auto again = TextureLoader::copyOf(canvas.renderer(), *bitmap);
     ASSERT_TRUE(again);
     EXPECT_EQ(drawnColour(Texture(again)), 0x00FF00u);
+}
+
+TEST_F(TextureLoaderTest, APackedBitmapUploadsTheTextureItsSurfaceWould) {
+    SoftwareCanvas wide(40, 12);
+    // What a PNG decodes to, the other fast formats, and one the renderer takes only converted.
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB2101010}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        Bitmap plain(enginetest::flatSurface(format));
+        Bitmap packed(enginetest::flatSurface(format));
+        ASSERT_TRUE(packed.pack());
+        auto fromPlain = TextureLoader::fromBitmap(wide.renderer(), plain);
+        auto fromPacked = TextureLoader::fromBitmap(wide.renderer(), packed);
+        ASSERT_TRUE(fromPlain);
+        ASSERT_TRUE(fromPacked);
+        EXPECT_FALSE(packed.hasPixels()) << "the pixels live on the GPU only";
+        Uint32 formats[2];
+        int widths[2];
+        int heights[2];
+        SDL_BlendMode blends[2];
+        const SDL_Texture* textures[2] = {fromPlain->sdl(), fromPacked->sdl()};
+        for (int i = 0; i < 2; ++i) {
+            SDL_QueryTexture(const_cast<SDL_Texture*>(textures[i]), &formats[i], nullptr, &widths[i], &heights[i]);
+            SDL_GetTextureBlendMode(const_cast<SDL_Texture*>(textures[i]), &blends[i]);
+        }
+        EXPECT_EQ(formats[1], formats[0]);
+        EXPECT_EQ(widths[1], 37);
+        EXPECT_EQ(heights[1], 9);
+        EXPECT_EQ(blends[1], blends[0]);
+        std::vector<unsigned> drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            wide.clear(0x808040);
+            wide.renderer().drawTexture(Texture(i == 0 ? fromPlain : fromPacked), Matrix{}, 1.0);
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 37; ++x) drawn[i].push_back(wide.pixel(x, y));
+        }
+        EXPECT_EQ(drawn[1], drawn[0]);
+    }
 }
 
 TEST_F(TextureLoaderTest, RebuildReadsTheFileAgain) {

@@ -4,6 +4,7 @@
 // play, the pause, the quit question and the end of the level. For each: the median frame time,
 // its ratio to the level's own frame in the same run, and the allocations per frame of the whole
 // process, SDL's included. A steady frame must allocate nothing: one that does fails the run.
+// Beside them, the most the software renderer's frames made ahead held over the phases (framesMB).
 //
 // MOONPEBBLE_TRACE_ALLOCATIONS=niveau (or objectif, pause, quitter, fin) writes on stderr where
 // that phase's allocations come from.
@@ -24,6 +25,7 @@
 #include "MoonPebble.hpp"
 #include "PartieEnCours.hpp"
 #include "engine/Display.hpp"
+#include "engine/Renderer.hpp"
 #include "engine/Runtime.hpp"
 #include "engine/Scenario.hpp"
 #include "engine/Stage.hpp"
@@ -150,6 +152,9 @@ struct Phase {
     double allocations = 0;
 };
 
+// The frame cache's largest hold over the phases, in MB.
+double framesMo = 0;
+
 void joue(const std::string& niveau, Phase& enJeu, Phase& objectif, Phase& pause, Phase& quitter, Phase& fin) {
     Partie partie(niveau);
     Releve releve(partie.affichage());
@@ -163,6 +168,9 @@ void joue(const std::string& niveau, Phase& enJeu, Phase& objectif, Phase& pause
         releve.arrete();
         phase.ms = releve.medianeMs();
         phase.allocations = releve.allocationsParImage();
+        if (engine::Runtime* runtime = engine::Runtime::instance())
+            framesMo =
+                std::max(framesMo, 4.0 * static_cast<double>(runtime->renderer().cachedFramePixels()) / (1 << 20));
     };
     const std::string attente = "wait " + std::to_string(kImages / 60.0);
 
@@ -199,6 +207,7 @@ void joue(const std::string& niveau, Phase& enJeu, Phase& objectif, Phase& pause
 void BM_ImagesEnJeu(benchmark::State& etat, const std::string& niveau) {
     Phase enJeu{"niveau"}, objectif{"objectif"}, pause{"pause"}, quitter{"quitter"}, fin{"fin"};
     const Phase* phases[] = {&enJeu, &objectif, &pause, &quitter, &fin};
+    framesMo = 0;
     for (auto _ : etat) {
         try {
             joue(niveau, enJeu, objectif, pause, quitter, fin);
@@ -208,6 +217,7 @@ void BM_ImagesEnJeu(benchmark::State& etat, const std::string& niveau) {
         }
     }
     etat.counters["niveau_ms"] = enJeu.ms;
+    etat.counters["framesMB"] = framesMo;
     for (const Phase* p : phases) {
         if (p != &enJeu) etat.counters[std::string(p->nom) + "/niveau"] = enJeu.ms > 0 ? p->ms / enJeu.ms : 0;
         etat.counters[std::string(p->nom) + "_allocs"] = p->allocations;
@@ -217,7 +227,7 @@ void BM_ImagesEnJeu(benchmark::State& etat, const std::string& niveau) {
     for (const Phase* p : phases)
         std::printf("  %s %.2f ms x%.2f %.1f allocs", p->nom, p->ms, enJeu.ms > 0 ? p->ms / enJeu.ms : 0,
                     p->allocations);
-    std::printf("\n");
+    std::printf("  frames %.1f MB\n", framesMo);
     std::fflush(stdout);
     std::string allouent;
     for (const Phase* p : phases)

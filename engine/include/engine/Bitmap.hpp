@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,7 +12,8 @@ struct SDL_Surface;
 namespace engine {
 
 // Decoded pixels of an image file in main memory, before they go to the GPU. Its size stays
-// known after its pixels are released.
+// known after its pixels are released. While they wait for their upload they may be kept packed
+// (pack): the same pixels in fewer bytes, uploaded without being unpacked whole.
 class Bitmap {
 public:
     Bitmap() = default;
@@ -47,9 +51,25 @@ public:
     double drawnScale() const { return drawnScale_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    bool hasPixels() const { return surface_ != nullptr; }
-    // Null once the pixels are released.
+    bool hasPixels() const { return surface_ != nullptr || isPacked(); }
+    // Null once the pixels are released, and while they are packed.
     SDL_Surface* surface() const { return surface_; }
+
+    // Keeps the pixels as runs of equal pixels and the rest as they are, and frees the surface,
+    // when that takes at most three quarters of its bytes: flat pictures (atlas pages, with their
+    // empty space) shrink to a third. False, the surface kept, for a picture it would not make
+    // much smaller or one that is not four bytes a pixel without a colour key.
+    bool pack();
+    bool isPacked() const { return packedWords_ > 0; }
+    // Bytes the pixels take now, packed or not; 0 without pixels.
+    std::size_t pixelBytes() const;
+    // The SDL pixel format and blend mode of the packed pixels, as the surface had them.
+    std::uint32_t packedFormat() const { return packedFormat_; }
+    int packedBlendMode() const { return packedBlendMode_; }
+    // Unpacks the packed pixels band by band, top to bottom, into a buffer of its own of at most
+    // `rows` rows, four bytes a pixel and width * 4 bytes a row: each band is handed to `band`
+    // with its first row and its row count. The bitmap keeps its packed pixels.
+    void unpackInBands(int rows, const std::function<void(int firstRow, int rowCount, const void* pixels)>& band) const;
     const std::filesystem::path& sourceFile() const { return sourceFile_; }
     // What the decoder made up for in silence, naming the file (a JPEG cut short comes out grey
     // below the cut); empty for a whole picture.
@@ -57,7 +77,8 @@ public:
 
     // Frees the pixels; the size is kept.
     void release();
-    // Hands the pixels over to the caller, who frees them; the bitmap is left without pixels.
+    // Hands the pixels over to the caller, who frees them, unpacked if they were packed (null when
+    // SDL cannot make the surface); the bitmap is left without pixels.
     SDL_Surface* takeSurface();
 
 private:
@@ -65,6 +86,14 @@ private:
     int width_ = 0;
     int height_ = 0;
     double drawnScale_ = 1;
+    // Held by malloc: made at its largest size and cut to what it took without a copy.
+    struct FreeWords {
+        void operator()(std::uint32_t* words) const;
+    };
+    std::unique_ptr<std::uint32_t[], FreeWords> packed_;
+    std::size_t packedWords_ = 0;
+    std::uint32_t packedFormat_ = 0;
+    int packedBlendMode_ = 0;
     std::filesystem::path sourceFile_;
     std::string damage_;
 };

@@ -38,7 +38,8 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     bool software() const { return software_; }
 
-    // At the start of a frame on the window, before its clear (which wipes what this draws).
+    // At the start of a frame on the window, before its clear (which wipes what this draws); the
+    // frames of pictures gone since the last one are freed.
     void beginFrame();
     // Draws the texture's frame rectangle (0,0,width,height in the texture's units) through
     // the matrix, which maps those units to window pixels. Nothing is drawn when the result
@@ -91,6 +92,8 @@ public:
 
     // Frames kept for the software renderer's stretched and mirrored copies (for tests).
     std::size_t cachedFrameCount() const;
+    // The pixels they hold, four bytes each (for benchmarks).
+    long cachedFramePixels() const;
 
 private:
     enum class Pass { None, Picture, Replace };

@@ -12,6 +12,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class Bitmap;
 class Renderer;
 
 // One GPU texture and the way to make it again after the renderer lost its textures.
@@ -32,6 +33,13 @@ public:
     // Returns null, with a message on the log, if the upload fails.
     [[nodiscard]] static std::shared_ptr<TextureSource> fromSurface(Renderer& renderer, SDL_Surface* surface,
                                                                     SurfaceMaker remake = {}, double resampling = 1);
+    // Uploads a bitmap's packed pixels (Bitmap::pack) band by band, so that they never stand
+    // unpacked in main memory beside the texture; the bitmap keeps them. The texture is the one
+    // fromSurface would make of their surface. Null, without a word, when the renderer takes no
+    // texture of their format as it is (the caller then uploads them as a surface), and with a
+    // message on the log when the upload fails.
+    [[nodiscard]] static std::shared_ptr<TextureSource> fromPacked(Renderer& renderer, const Bitmap& bitmap,
+                                                                   SurfaceMaker remake = {}, double resampling = 1);
     // A texture of one colour (0xRRGGBBAA, white by default), handy for quads and tests; its
     // maker paints it again after a device reset. Opaque (no alpha channel) when AA is FF.
     [[nodiscard]] static std::shared_ptr<TextureSource> solid(Renderer& renderer, int width, int height,

@@ -17,8 +17,8 @@ class TextureLoader {
 public:
     // Decodes the file (PNG or JPG) and uploads it.
     static std::shared_ptr<TextureSource> fromFile(Renderer& renderer, const std::filesystem::path& file);
-    // Uploads the bitmap's pixels and releases them from the bitmap; the texture is drawn at the
-    // bitmap's drawn scale. A bitmap whose pixels are already gone (or were never decoded) is
+    // Uploads the bitmap's pixels, packed or not, and releases them from the bitmap; the texture
+    // is drawn at the bitmap's drawn scale. A bitmap whose pixels are already gone (or were never decoded) is
     // decoded again from its file. Without a remake, a rebuild reads the bitmap's file again,
     // prepared for drawing at that same scale.
     static std::shared_ptr<TextureSource> fromBitmap(Renderer& renderer, Bitmap& bitmap,
