@@ -31,6 +31,7 @@
 #include "engine/Stage.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "presentation/gpu/VueConfirmationQuitterGpu.hpp"
 #include "presentation/gpu/VueFinDeNiveauGpu.hpp"
 #include "presentation/gpu/VueNiveauEnPauseGpu.hpp"
@@ -201,6 +202,8 @@ void joue(const std::string& niveau, Phase& enJeu, Phase& objectif, Phase& pause
     partie.fais("bot 1");
     if (BusDEvenement* bus = BusDEvenement::instance()) bus->evenementSurvenu(Evenement::NIVEAU_TERMINE);
     partie.attends(VueFinDeNiveauGpu::NOM);
+    // The end's save is written by the store's thread, whose allocations are not the frames'.
+    GestionnaireDeSauvegarde::instance().attendsLesEcritures();
     mesure(fin, attente);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,10 +22,13 @@
 struct PartieEnCours {
     std::unique_ptr<ExecutionDuJeu> execution;
     std::unique_ptr<engine::ScenarioRunner> lecteur;
+    // Of this process: runs at the same moment keep apart. Removed at the end.
+    std::filesystem::path dossier;
 
     // Games measured side by side each take a name of their own for their folders.
     PartieEnCours(int largeur, int hauteur, bool tempsReel = false, const std::string& nom = "partie") {
-        const auto dossier = std::filesystem::temp_directory_path() / ("moonpebble-bench-" + nom);
+        dossier =
+            std::filesystem::temp_directory_path() / ("moonpebble-bench-" + nom + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dossier);
         OptionsDeLancement options;
         options.largeurEcran = largeur;
@@ -42,6 +47,8 @@ struct PartieEnCours {
         lecteur.reset();
         execution.reset();
         ExecutionDuJeu::oublieLesServices();
+        std::error_code erreur;
+        std::filesystem::remove_all(dossier, erreur);
     }
     PartieEnCours(const PartieEnCours&) = delete;
     PartieEnCours& operator=(const PartieEnCours&) = delete;
