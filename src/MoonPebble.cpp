@@ -114,7 +114,7 @@ void MoonPebble::surNiveauxCharges() {
 void MoonPebble::surImagesDesMenusChargees() {
     // After the levels: the variant decides lite from the available ones.
     try {
-        Application::initialise(runtime_.applicationId());
+        Application::initialise(runtime_.applicationId(), Niveaux::instance().niveauxAPlat().size());
     } catch (const std::invalid_argument& erreur) {
         engine::log::error("MoonPebble", erreur.what());
         arreteLeDemarrage();

@@ -8,7 +8,6 @@
 #include "application/ApplicationIphone.hpp"
 #include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
-#include "niveau/Niveaux.hpp"
 #include "outils/Exceptions.hpp"
 #include "son/FabriqueDeSon.hpp"
 
@@ -36,9 +35,9 @@ std::unique_ptr<Application> varianteDe(std::string_view identifiant) {
 
 Application::~Application() = default;
 
-void Application::initialise(std::string_view identifiant) {
+void Application::initialise(std::string_view identifiant, std::size_t niveauxDisponibles) {
     std::unique_ptr<Application> variante = varianteDe(identifiant);
-    installe(std::move(variante)).initialise();
+    installe(std::move(variante)).initialise(niveauxDisponibles);
 }
 
 void Application::quandStoppe() {
@@ -80,4 +79,4 @@ bool Application::runtimeDeDebogageActif() {
 
 bool Application::debug() const { return runtimeDeDebogageActif(); }
 
-void Application::initialise() { lite_ = Niveaux::instance().niveauxAPlat().size() <= 2; }
+void Application::initialise(std::size_t niveauxDisponibles) { lite_ = niveauxDisponibles <= 2; }
