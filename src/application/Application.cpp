@@ -13,6 +13,12 @@
 
 namespace {
 
+// The localisation, a layer below, finds the user's languages through the variant of the moment.
+[[maybe_unused]] const bool sourceDesLangues = [] {
+    FournisseurDeCodeLangue::definisSource([]() -> const FournisseurDeCodeLangue* { return Application::instance(); });
+    return true;
+}();
+
 bool& runtimeDeDebogage() {
     static bool actif = false;
     return actif;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "application/Application.hpp"
+#include "application/FournisseurDeCodeLangue.hpp"
 #include "engine/Log.hpp"
 #include "engine/Runtime.hpp"
 #include "outils/Exceptions.hpp"
@@ -64,9 +64,9 @@ const Langue& Langue::pourPreferences(const std::vector<std::string>& codes) { r
 
 std::vector<const Langue*> Langue::parPreferenceDeLUtilisateur() {
     std::vector<std::string> codes;
-    if (const Application* application = Application::instance()) {
+    if (const FournisseurDeCodeLangue* variante = FournisseurDeCodeLangue::courant()) {
         try {
-            codes = application->codesLanguesPreferees();
+            codes = variante->codesLanguesPreferees();
         } catch (const ErreurAImplementer&) {
             engine::log::warningLine("Langue")
                 << "la variante de plateforme ne donne pas les langues de l'utilisateur, "
