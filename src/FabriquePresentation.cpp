@@ -42,9 +42,11 @@ template <class P>
 using VueGpuDe = decltype(VuesGpu::de(static_cast<typename decltype(P::_vue)::element_type*>(nullptr)));
 }  // namespace
 
-void FabriquePresentation::initialise(Jeu& jeu) { installe(std::make_unique<FabriquePresentation>(&jeu)); }
+void FabriquePresentation::initialise(engine::Container& racine) {
+    installe(std::make_unique<FabriquePresentation>(&racine));
+}
 
-FabriquePresentation::FabriquePresentation(Jeu* jeu) : _jeu(jeu) {}
+FabriquePresentation::FabriquePresentation(engine::Container* racine) : _racine(racine) {}
 
 FabriquePresentation::~FabriquePresentation() {
     // Presenters and their views first: they hold the navigator.
@@ -103,8 +105,8 @@ std::shared_ptr<VueChargement> FabriquePresentation::vueChargement() { return no
 
 std::unique_ptr<LanceurDeNiveau> FabriquePresentation::lanceurDeNiveau() {
     // Only the game root gives the launcher its scene; a factory built without one has none.
-    if (!_jeu) throw std::logic_error("FabriquePresentation: no game root to launch levels on");
-    return std::make_unique<LanceurDeNiveauGpu>(*_jeu);
+    if (!_racine) throw std::logic_error("FabriquePresentation: no game root to launch levels on");
+    return std::make_unique<LanceurDeNiveauGpu>(*_racine);
 }
 
 void FabriquePresentation::retiens(std::shared_ptr<Presentateur> presentateur) {

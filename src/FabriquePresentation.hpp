@@ -15,8 +15,11 @@
 #include "presentation/presentateur/PresentateurOptions.hpp"
 #include "presentation/vue/VueChargement.hpp"
 
-class Jeu;
 class LanceurDeNiveau;
+
+namespace engine {
+class Container;
+}
 
 // The wiring of the presentation: builds presenters with fresh views on the one screen navigator,
 // and keeps the presenter on display alive. A presenter that handed over is released at the next
@@ -28,16 +31,17 @@ class LanceurDeNiveau;
 // A service: null until initialise.
 class FabriquePresentation : public Service<FabriquePresentation> {
 public:
-    static void initialise(Jeu& jeu);
+    // The game root, as the container the levels are drawn on.
+    static void initialise(engine::Container& racine);
 
-    explicit FabriquePresentation(Jeu* jeu);
+    explicit FabriquePresentation(engine::Container* racine);
     ~FabriquePresentation();
     FabriquePresentation(const FabriquePresentation&) = delete;
     FabriquePresentation& operator=(const FabriquePresentation&) = delete;
 
     // Made at the first request; the same for the whole run.
     engine::ui::ScreenNavigator& navigateur();
-    Jeu* jeu() const { return _jeu; }
+    engine::Container* racine() const { return _racine; }
 
     std::shared_ptr<PresentateurAccueil> accueil();
     std::shared_ptr<PresentateurChoixDifficulte> choixDifficulte();
@@ -65,7 +69,7 @@ private:
     template <class G>
     std::shared_ptr<G> nouvelleVue();
 
-    Jeu* _jeu;
+    engine::Container* _racine;
     std::unique_ptr<engine::ui::ScreenNavigator> _navigateur;
     std::shared_ptr<Presentateur> _affiche;
     std::vector<std::shared_ptr<Presentateur>> _retires;

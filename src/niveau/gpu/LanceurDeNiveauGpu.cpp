@@ -1,10 +1,10 @@
 #include "niveau/gpu/LanceurDeNiveauGpu.hpp"
 
-#include "Jeu.hpp"
 #include "affichage/gpu/apparence/ApparenceGpu.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
+#include "engine/Container.hpp"
 #include "engine/Keyboard.hpp"
 #include "engine/Log.hpp"
 #include "engine/Quad.hpp"
@@ -26,7 +26,7 @@ ApparenceGpu* apparenceGpu(AvecApparence& element) { return dynamic_cast<Apparen
 constexpr int TAILLE_STATISTIQUES = 30;
 }  // namespace
 
-LanceurDeNiveauGpu::LanceurDeNiveauGpu(Jeu& jeu) : jeu_(jeu) {}
+LanceurDeNiveauGpu::LanceurDeNiveauGpu(engine::Container& racine) : racine_(racine) {}
 
 LanceurDeNiveauGpu::~LanceurDeNiveauGpu() { retireLesHitBoxes(); }
 
@@ -72,7 +72,7 @@ std::vector<std::string> LanceurDeNiveauGpu::imagesManquantes(const DescriptionN
 
 void LanceurDeNiveauGpu::elementActive(AvecApparence& element) {
     if (ApparenceGpu* apparence = apparenceGpu(element)) {
-        jeu_.addChild(apparence->displayObject());
+        racine_.addChild(apparence->displayObject());
         return;
     }
     engine::log::error("LanceurDeNiveau", "un élément sans apparence GPU ne peut pas être montré");
@@ -82,7 +82,7 @@ void LanceurDeNiveauGpu::elementDesactive(AvecApparence& element) {
     ApparenceGpu* apparence = apparenceGpu(element);
     if (!apparence) return;
     engine::DisplayObject& objet = apparence->displayObject();
-    if (objet.parent() == &jeu_) jeu_.removeChild(objet);
+    if (objet.parent() == &racine_) racine_.removeChild(objet);
 }
 
 void LanceurDeNiveauGpu::apresLancement() {
@@ -93,7 +93,7 @@ void LanceurDeNiveauGpu::apresLancement() {
 
 void LanceurDeNiveauGpu::apresQuitte() {
     hitBoxes_.clear();
-    jeu_.removeChildren();
+    racine_.removeChildren();
     if (statistiques_) statistiques_->removeFromParent();
     if (Images* images = Images::instance()) images->videLeCache(images_);
 }
@@ -118,7 +118,7 @@ void LanceurDeNiveauGpu::basculeLesStatistiques() {
         statistiques_->removeFromParent();
         return;
     }
-    engine::Stage* scene = jeu_.stage();
+    engine::Stage* scene = racine_.stage();
     if (!scene) return;
     if (!statistiques_) {
         try {
@@ -141,7 +141,7 @@ void LanceurDeNiveauGpu::basculeLesHitBoxes() {
     Monde* monde = Monde::courant();
     if (!monde) return;
     auto montre = [this](const AvecNotionDEspace& boite) {
-        auto& quad = jeu_.emplaceChild<engine::Quad>(boite.largeur(), boite.hauteur(), 0xFF0000);
+        auto& quad = racine_.emplaceChild<engine::Quad>(boite.largeur(), boite.hauteur(), 0xFF0000);
         quad.setPosition(boite.x(), boite.y());
         quad.setAlpha(0.5);
         hitBoxes_.push_back(&quad);
@@ -154,6 +154,6 @@ void LanceurDeNiveauGpu::basculeLesHitBoxes() {
 
 void LanceurDeNiveauGpu::retireLesHitBoxes() {
     for (engine::Quad* quad : hitBoxes_)
-        if (quad->parent() == &jeu_) jeu_.removeChild(*quad);
+        if (quad->parent() == &racine_) racine_.removeChild(*quad);
     hitBoxes_.clear();
 }

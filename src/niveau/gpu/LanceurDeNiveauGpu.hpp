@@ -6,21 +6,21 @@
 
 #include "niveau/LanceurDeNiveauBase.hpp"
 
-class Jeu;
-
 namespace engine {
+class Container;
 class DisplayObject;
 class Quad;
 class StatsDisplay;
 }  // namespace engine
 
 // The level on the GPU scene: its pictures loaded before (the level's id, id2, id3 and "commun")
-// and released after; each element's display object put on top of the game root when it is
-// activated and taken off when it is deactivated; the root emptied at the end. On a debugging
+// and released after; each element's display object put on top of the container it is given (the
+// game root) when it is activated and taken off when it is deactivated; that container emptied at
+// the end. On a debugging
 // runtime, F switches a statistics display and H an overlay of the hit boxes.
 class LanceurDeNiveauGpu : public LanceurDeNiveauBase {
 public:
-    explicit LanceurDeNiveauGpu(Jeu& jeu);
+    explicit LanceurDeNiveauGpu(engine::Container& racine);
     ~LanceurDeNiveauGpu() override;
 
     void evenementSurvenu(const Evenement& evenement, const Charge& charge) override;
@@ -47,7 +47,7 @@ private:
     void basculeLesHitBoxes();
     void retireLesHitBoxes();
 
-    Jeu& jeu_;
+    engine::Container& racine_;
     std::vector<engine::Quad*> hitBoxes_;  // owned by the root while shown
     std::unique_ptr<engine::StatsDisplay> statistiques_;
     std::vector<std::string> images_;

@@ -15,10 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include "FabriquePresentation.hpp"
-#include "Jeu.hpp"
 #include "MoonPebble.hpp"
 #include "application/ExecutionDuJeu.hpp"
 #include "application/OptionsDeLancement.hpp"
+#include "engine/Container.hpp"
 #include "engine/Display.hpp"
 #include "engine/Runtime.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
@@ -43,9 +43,9 @@ bool niveauAffiche(ExecutionDuJeu& execution, const std::string& id) {
     presentation.choixNiveau()->affiche();
     for (int i = 0; i < 30; ++i) execution.runtime().step(kImage);
     presentation.niveau()->affiche(nlohmann::json{{"id", id}});
-    Jeu& jeu = *presentation.jeu();
-    for (int i = 0; i < 600 && jeu.numChildren() == 0; ++i) execution.runtime().step(kImage);
-    if (jeu.numChildren() == 0) return false;
+    engine::Container& racine = *presentation.racine();
+    for (int i = 0; i < 600 && racine.numChildren() == 0; ++i) execution.runtime().step(kImage);
+    if (racine.numChildren() == 0) return false;
     for (int i = 0; i < 60; ++i) execution.runtime().step(kImage);
     return true;
 }
