@@ -12,7 +12,7 @@
 // start is where the object stands at the tween's first advance.
 class DeplacementGpu : public Deplacement {
 public:
-    explicit DeplacementGpu(Objet& objet, std::function<void()> deplacementTermine = {});
+    explicit DeplacementGpu(Deplacable& objet, std::function<void()> deplacementTermine = {});
     ~DeplacementGpu() override;
 
     void stoppe() override;
