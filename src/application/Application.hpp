@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "application/AvecStartStop.hpp"
-#include "application/FournisseurDeCodeLangue.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
+#include "langue/FournisseurDeCodeLangue.hpp"
 #include "outils/Service.hpp"
 
 class FabriqueDeSon;

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "deplacement/Deplacable.hpp"
-#include "engine/Geometry.hpp"
-#include "outils/DependantDuTemps.hpp"
+#include "engine/display/Geometry.hpp"
+#include "horloge/DependantDuTemps.hpp"
 
 // Carries an object in a straight line, at constant speed, from where it stands to a position
 // (its top-left corner) over a duration, on the level clock, then calls back once. Configured

@@ -6,7 +6,7 @@
 
 #include "affichage/Apparence.hpp"
 #include "deplacement/Deplacable.hpp"
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "objet/HitBox.hpp"
 #include "objet/etat/EtatDObjet.hpp"
 #include "outils/Activable.hpp"

@@ -12,7 +12,7 @@
 
 #include "application/Application.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/FrameQueue.hpp"
+#include "engine/platform/FrameQueue.hpp"
 #include "harness/Binaire.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"

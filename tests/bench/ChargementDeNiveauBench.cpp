@@ -15,10 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FabriquePresentation.hpp"
 #include "PartieEnCours.hpp"
-#include "engine/Container.hpp"
+#include "engine/display/Container.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 namespace {
 

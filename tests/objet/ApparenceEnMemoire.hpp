@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "affichage/Apparence.hpp"
+#include "affichage/Direction.hpp"
 #include "affichage/EtatAffichable.hpp"
 #include "affichage/FabriqueDApparence.hpp"
-#include "objet/Direction.hpp"
 
 // An appearance without a display, for the game logic's tests: it keeps its box and records the
 // states it was told about. A fade ends when the test calls termineLaDisparition.

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/Quad.hpp"
+#include "engine/display/Quad.hpp"
 #include "ui/UiScene.hpp"
 
 namespace {

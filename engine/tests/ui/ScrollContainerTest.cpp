@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/Quad.hpp"
+#include "engine/display/Quad.hpp"
 #include "ui/UiScene.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Stage.hpp"
-#include "engine/TouchProcessor.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/input/TouchProcessor.hpp"
 
 namespace enginetest {
 

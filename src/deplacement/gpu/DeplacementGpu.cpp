@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Log.hpp"
-#include "outils/Jongleur.hpp"
+#include "horloge/Jongleur.hpp"
 
 DeplacementGpu::DeplacementGpu(Deplacable& objet, std::function<void()> deplacementTermine)
     : Deplacement(objet, std::move(deplacementTermine)) {

@@ -5,7 +5,7 @@
 
 #include "deplacement/Deplacement.hpp"
 #include "engine/Signal.hpp"
-#include "engine/Tween.hpp"
+#include "engine/animation/Tween.hpp"
 
 // A move as a linear tween on the level clock. The tween drives the game object itself, x then y
 // through its own setters, so what follows the object (the slingshot's elastics) follows it. The

@@ -5,8 +5,8 @@
 
 #include "affichage/Apparence.hpp"
 #include "deplacement/Deplacement.hpp"
+#include "horloge/Chronometre.hpp"
 #include "objet/Objet.hpp"
-#include "outils/Chronometre.hpp"
 
 EtatDObjet::EtatDObjet(std::string_view nom) : EtatAffichable(Permanent{permanent(nom)}) {}
 

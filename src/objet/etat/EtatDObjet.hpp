@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "affichage/EtatAffichable.hpp"
-#include "engine/Juggler.hpp"
 #include "engine/Recycler.hpp"
+#include "engine/animation/Juggler.hpp"
 
 class Chronometre;
 class Deplacement;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "FabriquePresentation.hpp"
 #include "engine/Log.hpp"
 #include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "presentation/gpu/Format.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "social/PartageDeProgression.hpp"

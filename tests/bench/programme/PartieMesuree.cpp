@@ -14,14 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "engine/Container.hpp"
-#include "engine/Display.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "execution/ExecutionDuJeu.hpp"
+#include "execution/OptionsDeLancement.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "affichage/gpu/graphisme/CorrespondanceEtatGraphisme.hpp"
 #include "affichage/gpu/graphisme/GraphismeAtlasAnime.hpp"
 #include "configuration/Configuration.hpp"
-#include "engine/Image.hpp"
-#include "engine/TextureAtlas.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "outils/Chaine.hpp"
 #include "ressource/RessourceAbsente.hpp"
 

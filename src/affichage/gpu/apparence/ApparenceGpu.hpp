@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "affichage/Apparence.hpp"
-#include "engine/DisplayObject.hpp"
 #include "engine/Signal.hpp"
-#include "engine/Tween.hpp"
+#include "engine/animation/Tween.hpp"
+#include "engine/display/DisplayObject.hpp"
 
 // An appearance drawn by one display object of the GPU scene, made with it and not touchable.
 // The level launcher puts that display object on the game root while the element is active.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "affichage/Direction.hpp"
 #include "affichage/gpu/AvecAtlasDeTest.hpp"
 #include "affichage/gpu/apparence/ApparenceAtlasGpu.hpp"
 #include "affichage/gpu/apparence/ApparenceBitmapGpu.hpp"
@@ -13,11 +14,10 @@
 #include "affichage/gpu/apparence/ApparenceTexte.hpp"
 #include "affichage/gpu/apparence/FabriqueDApparenceGpu.hpp"
 #include "configuration/Configuration.hpp"
-#include "engine/Container.hpp"
-#include "engine/MovieClip.hpp"
-#include "engine/TextField.hpp"
-#include "engine/TextureAtlas.hpp"
-#include "objet/Direction.hpp"
+#include "engine/animation/MovieClip.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "objet/Objet.hpp"
 #include "objet/etat/Etats.hpp"
 
