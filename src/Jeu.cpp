@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "FabriquePresentation.hpp"
 #include "affichage/FabriqueDApparence.hpp"
 #include "affichage/gpu/apparence/FabriqueDApparenceGpu.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
@@ -10,12 +9,13 @@
 #include "configuration/Configuration.hpp"
 #include "deplacement/FabriqueDeDeplacement.hpp"
 #include "deplacement/gpu/FabriqueDeDeplacementGpu.hpp"
-#include "engine/Stage.hpp"
-#include "engine/Touch.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/input/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
-#include "outils/gpu/FabriqueDeChronometreGpu.hpp"
+#include "horloge/FabriqueDeChronometre.hpp"
+#include "horloge/gpu/FabriqueDeChronometreGpu.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "presentation/gpu/AzureThemePersonnalise.hpp"
 #include "reglesDuJeu/SauvegardeDeLaProgression.hpp"
 #include "son/FabriqueDeSon.hpp"

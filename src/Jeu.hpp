@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Container.hpp"
 #include "engine/Signal.hpp"
+#include "engine/display/Container.hpp"
 
 class SauvegardeDeLaProgression;
 

@@ -11,13 +11,13 @@
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetIncomplet.hpp"
 #include "configuration/Ratio.hpp"
-#include "engine/Bitmap.hpp"
-#include "engine/Display.hpp"
-#include "engine/Image.hpp"
 #include "engine/Log.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Stage.hpp"
-#include "engine/TextureLoader.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/TextureLoader.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "ressource/RessourceAbsente.hpp"
@@ -114,7 +114,7 @@ void MoonPebble::surNiveauxCharges() {
 void MoonPebble::surImagesDesMenusChargees() {
     // After the levels: the variant decides lite from the available ones.
     try {
-        Application::initialise(runtime_.applicationId());
+        Application::initialise(runtime_.applicationId(), Niveaux::instance().niveauxAPlat().size());
     } catch (const std::invalid_argument& erreur) {
         engine::log::error("MoonPebble", erreur.what());
         arreteLeDemarrage();

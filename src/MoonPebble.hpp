@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/Container.hpp"
-#include "engine/Geometry.hpp"
 #include "engine/Signal.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/Geometry.hpp"
 
 namespace engine {
 class Display;

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "FabriquePresentation.hpp"
 #include "HeadlessRuntime.hpp"
 #include "ImageFiles.hpp"
 #include "Jeu.hpp"
@@ -12,17 +11,18 @@
 #include "affichage/gpu/assets/Polices.hpp"
 #include "application/Application.hpp"
 #include "configuration/Configuration.hpp"
-#include "engine/Display.hpp"
-#include "engine/Quad.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Stage.hpp"
-#include "engine/TextField.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "harness/JeuSansEcran.hpp"
+#include "horloge/Chronometre.hpp"
+#include "horloge/FabriqueDeChronometre.hpp"
+#include "horloge/Jongleur.hpp"
 #include "niveau/Niveaux.hpp"
-#include "outils/Chronometre.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
-#include "outils/Jongleur.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "presentation/gpu/screen/ScreenAccueil.hpp"
 
 namespace {

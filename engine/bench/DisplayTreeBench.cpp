@@ -16,11 +16,11 @@
 #include <random>
 #include <vector>
 
-#include "engine/Image.hpp"
-#include "engine/Quad.hpp"
-#include "engine/Renderer.hpp"
-#include "engine/Stage.hpp"
-#include "engine/Texture.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Renderer.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/display/Texture.hpp"
 
 // Counting allocator: every operator new of the program goes through here. GCC takes the
 // malloc/free pairing below for a mismatch once it sees through both; it is not one.

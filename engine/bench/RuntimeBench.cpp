@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "engine/Container.hpp"
-#include "engine/Display.hpp"
-#include "engine/Quad.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Stage.hpp"
-#include "engine/TouchProcessor.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/input/TouchProcessor.hpp"
+#include "engine/platform/Runtime.hpp"
 
 using namespace engine;
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/Renderer.hpp"
-#include "engine/Texture.hpp"
+#include "engine/display/Renderer.hpp"
+#include "engine/display/Texture.hpp"
 
 namespace enginefuzz {
 

@@ -6,7 +6,7 @@
 
 #include "FuzzPage.hpp"
 #include "FuzzQuiet.hpp"
-#include "engine/TextureAtlas.hpp"
+#include "engine/display/TextureAtlas.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     enginefuzz::quiet();

@@ -6,7 +6,7 @@
 
 #include "FuzzPage.hpp"
 #include "FuzzQuiet.hpp"
-#include "engine/BitmapFont.hpp"
+#include "engine/display/BitmapFont.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     enginefuzz::quiet();

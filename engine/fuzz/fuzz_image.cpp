@@ -13,10 +13,10 @@
 #include <system_error>
 
 #include "FuzzQuiet.hpp"
-#include "engine/Bitmap.hpp"
-#include "engine/ImageCheck.hpp"
-#include "engine/Renderer.hpp"
-#include "engine/TextureLoader.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/ImageCheck.hpp"
+#include "engine/display/Renderer.hpp"
+#include "engine/display/TextureLoader.hpp"
 
 namespace {
 

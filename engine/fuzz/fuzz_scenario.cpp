@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzQuiet.hpp"
-#include "engine/Scenario.hpp"
+#include "engine/scenario/Scenario.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     enginefuzz::quiet();

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/Texture.hpp"
+#include "engine/display/Texture.hpp"
 
 namespace enginetest {
 

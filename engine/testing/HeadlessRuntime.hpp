@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Key.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/input/Key.hpp"
+#include "engine/platform/Runtime.hpp"
 
 namespace engine {
 class Texture;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bitmap.hpp"
+#include "engine/display/Bitmap.hpp"
 
 struct SDL_Surface;
 

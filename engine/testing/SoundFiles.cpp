@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/Sound.hpp"
+#include "engine/platform/Sound.hpp"
 
 namespace enginetest {
 

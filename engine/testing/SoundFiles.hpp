@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Audio.hpp"
+#include "engine/platform/Audio.hpp"
 
 namespace enginetest {
 

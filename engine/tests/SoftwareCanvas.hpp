@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/Geometry.hpp"
-#include "engine/Renderer.hpp"
+#include "engine/display/Geometry.hpp"
+#include "engine/display/Renderer.hpp"
 
 namespace enginetest {
 

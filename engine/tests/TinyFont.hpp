@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/BitmapFont.hpp"
-#include "engine/Renderer.hpp"
+#include "engine/display/BitmapFont.hpp"
+#include "engine/display/Renderer.hpp"
 
 namespace enginetest {
 

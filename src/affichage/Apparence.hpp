@@ -5,7 +5,7 @@
 #include "outils/AvecNotionDEspace.hpp"
 
 class Direction;
-class EtatDObjet;
+class EtatAffichable;
 
 // A turn of an appearance: the angle in radians (clockwise on screen) about a pivot. Written, the
 // pivot is in game units from the box's top-left corner; read, in the appearance's own units.
@@ -25,7 +25,7 @@ public:
     virtual bool visible() const = 0;
     virtual void definisVisible(bool visible) = 0;
     // Shows the picture of the state the object has just entered.
-    virtual void etatModifie(const EtatDObjet& etat) = 0;
+    virtual void etatModifie(const EtatAffichable& etat) = 0;
     // Opacity down to 0 over the duration, on the level clock; termine runs once at the end.
     virtual void faisEffetDisparition(double duree, std::function<void()> termine) = 0;
     // Opacity back to full at once.

@@ -8,11 +8,16 @@
 #include "application/ApplicationIphone.hpp"
 #include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
-#include "niveau/Niveaux.hpp"
 #include "outils/Exceptions.hpp"
 #include "son/FabriqueDeSon.hpp"
 
 namespace {
+
+// The localisation, a layer below, finds the user's languages through the variant of the moment.
+[[maybe_unused]] const bool sourceDesLangues = [] {
+    FournisseurDeCodeLangue::definisSource([]() -> const FournisseurDeCodeLangue* { return Application::instance(); });
+    return true;
+}();
 
 bool& runtimeDeDebogage() {
     static bool actif = false;
@@ -36,9 +41,9 @@ std::unique_ptr<Application> varianteDe(std::string_view identifiant) {
 
 Application::~Application() = default;
 
-void Application::initialise(std::string_view identifiant) {
+void Application::initialise(std::string_view identifiant, std::size_t niveauxDisponibles) {
     std::unique_ptr<Application> variante = varianteDe(identifiant);
-    installe(std::move(variante)).initialise();
+    installe(std::move(variante)).initialise(niveauxDisponibles);
 }
 
 void Application::quandStoppe() {
@@ -80,4 +85,4 @@ bool Application::runtimeDeDebogageActif() {
 
 bool Application::debug() const { return runtimeDeDebogageActif(); }
 
-void Application::initialise() { lite_ = Niveaux::instance().niveauxAPlat().size() <= 2; }
+void Application::initialise(std::size_t niveauxDisponibles) { lite_ = niveauxDisponibles <= 2; }

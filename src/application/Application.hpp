@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "application/AvecStartStop.hpp"
-#include "application/FournisseurDeCodeLangue.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
+#include "langue/FournisseurDeCodeLangue.hpp"
 #include "outils/Service.hpp"
 
 class FabriqueDeSon;
@@ -39,10 +40,11 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // The variant of the identifier becomes the instance, then decides lite from the available
-    // levels, so the level catalogue must be built first. An identifier outside the table throws
-    // std::invalid_argument "Application non reconnue : " + identifier; the instance is left as it was.
-    static void initialise(std::string_view identifiant);
+    // The variant of the identifier becomes the instance, then decides lite from the number of
+    // available levels, all chapters together (the catalogue's count once it is built). An
+    // identifier outside the table throws std::invalid_argument "Application non reconnue : " +
+    // identifier; the instance is left as it was.
+    static void initialise(std::string_view identifiant, std::size_t niveauxDisponibles);
     // A debugging runtime even in a release build (the command line's --debug).
     static void definisRuntimeDeDebogage(bool actif);
     // A build of the debug preset, or --debug: what debug() answers, before any variant exists.
@@ -68,8 +70,8 @@ public:
         avecStartStop_ = std::move(avecStartStop);
     }
 
-    // Decides lite: two available levels or fewer, all chapters together.
-    virtual void initialise();
+    // Decides lite: two available levels or fewer.
+    virtual void initialise(std::size_t niveauxDisponibles);
     void quandStoppe();
 
 private:

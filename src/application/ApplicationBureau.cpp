@@ -1,8 +1,8 @@
 #include "application/ApplicationBureau.hpp"
 
-#include "engine/Keyboard.hpp"
 #include "engine/Log.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/input/Keyboard.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "extension/Son.hpp"
 #include "son/FabriqueDeSon.hpp"

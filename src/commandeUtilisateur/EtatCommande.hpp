@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "commandeUtilisateur/Touche.hpp"
-#include "engine/Geometry.hpp"
 #include "engine/Recycler.hpp"
+#include "engine/display/Geometry.hpp"
+#include "objet/lancePierre/Touche.hpp"
 
 // The touch commands' state: idle, or aiming with one gesture.
 class EtatCommande : public engine::Recycled {

@@ -2,7 +2,7 @@
 
 #include "outils/Exceptions.hpp"
 
-Deplacement::Deplacement(Objet& objet, std::function<void()> deplacementTermine)
+Deplacement::Deplacement(Deplacable& objet, std::function<void()> deplacementTermine)
     : objet_(objet), deplacementTermine_(std::move(deplacementTermine)) {}
 
 void Deplacement::stoppe() { throw Exceptions::aImplementer(); }

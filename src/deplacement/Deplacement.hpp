@@ -4,19 +4,18 @@
 #include <limits>
 #include <optional>
 
-#include "engine/Geometry.hpp"
-#include "outils/DependantDuTemps.hpp"
-
-class Objet;
+#include "deplacement/Deplacable.hpp"
+#include "engine/display/Geometry.hpp"
+#include "horloge/DependantDuTemps.hpp"
 
 // Carries an object in a straight line, at constant speed, from where it stands to a position
 // (its top-left corner) over a duration, on the level clock, then calls back once. Configured
 // before it starts; started once; it arrives or is stopped, and never restarts.
 class Deplacement : public DependantDuTemps {
 public:
-    explicit Deplacement(Objet& objet, std::function<void()> deplacementTermine = {});
+    explicit Deplacement(Deplacable& objet, std::function<void()> deplacementTermine = {});
 
-    Objet& objet() const { return objet_; }
+    Deplacable& objet() const { return objet_; }
     const std::optional<engine::Point>& positionAAtteindre() const { return positionAAtteindre_; }
     void positionAAtteindre(engine::Point position) { positionAAtteindre_ = position; }
     // Seconds; not-a-number until set.
@@ -37,7 +36,7 @@ protected:
     virtual void faisLeDeplacement();
 
 private:
-    Objet& objet_;
+    Deplacable& objet_;
     std::optional<engine::Point> positionAAtteindre_;
     double duree_ = std::numeric_limits<double>::quiet_NaN();
     std::function<void()> deplacementTermine_;

@@ -2,6 +2,6 @@
 
 #include "outils/Exceptions.hpp"
 
-std::unique_ptr<Deplacement> FabriqueDeDeplacement::creeDeplacement(Objet&, std::function<void()>) const {
+std::unique_ptr<Deplacement> FabriqueDeDeplacement::creeDeplacement(Deplacable&, std::function<void()>) const {
     throw Exceptions::aImplementer();
 }

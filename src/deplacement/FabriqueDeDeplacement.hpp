@@ -14,6 +14,6 @@ public:
     virtual ~FabriqueDeDeplacement() = default;
 
     // A new move of the object, not started. The base raises "A implémenter".
-    virtual std::unique_ptr<Deplacement> creeDeplacement(Objet& objet,
+    virtual std::unique_ptr<Deplacement> creeDeplacement(Deplacable& objet,
                                                          std::function<void()> deplacementTermine = {}) const;
 };

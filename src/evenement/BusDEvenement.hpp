@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Juggler.hpp"
+#include "engine/animation/Juggler.hpp"
 #include "evenement/Charge.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
 #include "evenement/Evenement.hpp"

@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <variant>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 
 // The optional payload of a bus event: nothing, a number, a point, a text or an object.
 // An object payload is borrowed: it is only valid while the posting is being delivered.

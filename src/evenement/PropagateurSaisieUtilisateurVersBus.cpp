@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Keyboard.hpp"
-#include "engine/Touch.hpp"
+#include "engine/input/Keyboard.hpp"
+#include "engine/input/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
 
 // The bus holds listeners weakly: the service holds the one bridge of the run.

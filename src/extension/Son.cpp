@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/Extensions.hpp"
 #include "engine/Log.hpp"
+#include "engine/platform/Extensions.hpp"
 #include "outils/Service.hpp"
 
 namespace extension {

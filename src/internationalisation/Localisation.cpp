@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/FileSystem.hpp"
 #include "engine/Log.hpp"
-#include "internationalisation/Langue.hpp"
+#include "engine/storage/FileSystem.hpp"
+#include "langue/Langue.hpp"
 
 Localisation::Localisation() : dossierDuPaquet_(true) {}
 

@@ -1,8 +1,8 @@
 #include "internationalisation/Messages.hpp"
 
-#include "internationalisation/Langue.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "langue/Langue.hpp"
 
 void Messages::pourDansListe(std::string& texte, std::string_view cle, std::span<const std::string> arguments) {
     const std::string& locale = ConfigurationDuJeu::instance().langue->nom();

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "internationalisation/Langue.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
+#include "langue/Langue.hpp"
 
 std::unique_ptr<ConfigurationDuJeu> ConfigurationDuJeu::parDefaut() {
     auto configuration = std::make_unique<ConfigurationDuJeu>();

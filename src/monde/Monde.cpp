@@ -11,7 +11,19 @@
 #include "objet/cible/FabriqueDeCible.hpp"
 #include "objet/lancePierre/LancePierre.hpp"
 #include "objet/projectile/SacDeMunitions.hpp"
+#include "objet/surveillant/LancePierreEnVue.hpp"
 #include "objet/surveillant/Surveillant.hpp"
+
+namespace {
+// The watchers, a layer below, see the slingshot of the world of the moment.
+[[maybe_unused]] const bool lancePierreEnVue = [] {
+    definisLancePierreDuMonde([]() -> const LancePierre* {
+        const Monde* monde = Monde::courant();
+        return monde ? monde->lancePierre() : nullptr;
+    });
+    return true;
+}();
+}  // namespace
 
 void Monde::initialise(const DescriptionNiveau& description) {
     // The last world goes first: its elements left the game root when its level was quit.

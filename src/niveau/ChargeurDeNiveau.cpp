@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/FileSystem.hpp"
 #include "engine/Log.hpp"
+#include "engine/storage/FileSystem.hpp"
 #include "niveau/ControleDeDescription.hpp"
 #include "niveau/ErreurDeFormatDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"

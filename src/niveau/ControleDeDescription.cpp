@@ -5,11 +5,8 @@
 #include <set>
 
 #include "niveau/DescriptionNiveau.hpp"
-#include "objet/HitBox.hpp"
+#include "niveau/LibellesDesRegles.hpp"
 #include "outils/Chaine.hpp"
-#include "reglesDuJeu/difficulte/Difficulte.hpp"
-#include "reglesDuJeu/modeDeJeu/Mode.hpp"
-#include "reglesDuJeu/typeDeNiveau/TypeDeNiveau.hpp"
 
 namespace {
 
@@ -19,9 +16,9 @@ std::string a(const std::string& cle, std::size_t indice) { return cle + "[" + s
 
 std::string nombre(double valeur) { return Chaine::depuisNombre(valeur); }
 
-// The box a shot must meet, as HitBox makes it: the object's own, or the whole object without one.
+// The box a shot must meet, as a hit box makes it: the object's own, or the whole object without one.
 void controleLaTouche(const DescriptionObjet& objet, const std::string& cle, Fautes& fautes) {
-    const bool propre = !HitBox::videOuNulle(objet.hitBox.get());
+    const bool propre = !DescriptionObjet::videOuNulle(objet.hitBox.get());
     const double largeur = propre ? objet.hitBox->largeur : objet.largeur;
     const double hauteur = propre ? objet.hitBox->hauteur : objet.hauteur;
     if (largeur > 0 && hauteur > 0) return;
@@ -73,8 +70,8 @@ void controleLesMorceaux(const DescriptionNiveau& description, std::string_view 
 }
 
 bool typeConnu(std::string_view type) {
-    for (const char* connu : {TypeDeNiveau::STANDARD, TypeDeNiveau::SANS_SURVEILLANT, TypeDeNiveau::AVEC_ANNONCE,
-                              TypeDeNiveau::MEMORY, TypeDeNiveau::MUSICAL})
+    for (const char* connu : {LibellesDesRegles::STANDARD, LibellesDesRegles::SANS_SURVEILLANT,
+                              LibellesDesRegles::AVEC_ANNONCE, LibellesDesRegles::MEMORY, LibellesDesRegles::MUSICAL})
         if (type == connu) return true;
     return false;
 }
@@ -139,14 +136,14 @@ std::vector<FauteDeJeu> ControleDeDescription::fautesDeJeu(const DescriptionNive
     for (std::size_t i = 0; i < cibles.size(); ++i) controleLaTouche(cibles[i], a("cibles", i), fautes);
     // Without one, every shot is a projectile of no size.
     controleLaTouche(description.projectile.value_or(DescriptionObjet()), "projectile", fautes);
-    if (type == TypeDeNiveau::MEMORY) controleLesPaires(cibles, fautes);
+    if (type == LibellesDesRegles::MEMORY) controleLesPaires(cibles, fautes);
 
-    if (mode == Mode::SURVIE) {
+    if (mode == LibellesDesRegles::SURVIE) {
         if (regles.nombreDeVies <= 0)
             fautes.push_back({"reglesDuJeu.nombreDeVies",
                               "vaut " + std::to_string(regles.nombreDeVies) + " : en survie le joueur n'a aucune vie"});
         // Memory and musical levels end when their board or tune is done; the others only at the target.
-        const bool finiParSonType = type == TypeDeNiveau::MEMORY || type == TypeDeNiveau::MUSICAL;
+        const bool finiParSonType = type == LibellesDesRegles::MEMORY || type == LibellesDesRegles::MUSICAL;
         const std::string cle = "reglesDuJeu.scoreAAtteindre";
         const std::string vaut = "vaut " + std::to_string(regles.scoreAAtteindre);
         if (regles.scoreAAtteindre < 0)
@@ -157,7 +154,7 @@ std::vector<FauteDeJeu> ControleDeDescription::fautesDeJeu(const DescriptionNive
         else if (regles.scoreAAtteindre == 0 && !finiParSonType)
             fautes.push_back({cle, vaut + " (absent ou pas un nombre) : en survie un niveau « " + type +
                                        " » ne se gagne qu'en atteignant son score"});
-    } else if (mode == Mode::TIMEATTACK) {
+    } else if (mode == LibellesDesRegles::TIMEATTACK) {
         if (regles.temps == 0)
             fautes.push_back({"reglesDuJeu.temps", "vaut 0 : en contre-la-montre le temps est écoulé dès le départ"});
         else if (regles.temps < 0)
@@ -165,13 +162,14 @@ std::vector<FauteDeJeu> ControleDeDescription::fautesDeJeu(const DescriptionNive
                                                        " : en contre-la-montre le temps ne s'écoulerait jamais"});
     }
 
-    if (type == TypeDeNiveau::MUSICAL) controleLesMorceaux(description, difficulte, fautes);
+    if (type == LibellesDesRegles::MUSICAL) controleLesMorceaux(description, difficulte, fautes);
     return fautes;
 }
 
 std::optional<FauteDeJeu> ControleDeDescription::premiereFauteDeJeu(const DescriptionNiveau& description) {
-    for (const char* mode : {Mode::SURVIE, Mode::TIMEATTACK})
-        for (const char* difficulte : {Difficulte::FACILE, Difficulte::NORMAL, Difficulte::DIFFICILE}) {
+    for (const char* mode : {LibellesDesRegles::SURVIE, LibellesDesRegles::TIMEATTACK})
+        for (const char* difficulte :
+             {LibellesDesRegles::FACILE, LibellesDesRegles::NORMAL, LibellesDesRegles::DIFFICILE}) {
             std::vector<FauteDeJeu> fautes = fautesDeJeu(description, mode, difficulte);
             if (!fautes.empty()) return std::move(fautes.front());
         }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "niveau/DescriptionNote.hpp"
 #include "niveau/DescriptionObjet.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "niveau/DescriptionObjet.hpp"
 
 // A strip of the slingshot's elastic; x and y are where it is fixed, from the slingshot's

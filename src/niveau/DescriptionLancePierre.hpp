@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "niveau/DescriptionElastique.hpp"
 #include "niveau/DescriptionObjet.hpp"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/JsonDepth.hpp"
+#include "engine/storage/JsonDepth.hpp"
 #include "niveau/ErreurDeFormatDeNiveau.hpp"
 #include "niveau/FabriqueDeDescription.hpp"
 

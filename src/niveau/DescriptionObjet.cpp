@@ -16,3 +16,7 @@ DescriptionObjet& DescriptionObjet::operator=(const DescriptionObjet& autre) {
     }
     return *this;
 }
+
+bool DescriptionObjet::videOuNulle(const DescriptionObjet* description) {
+    return !description || description->largeur == 0 || description->hauteur == 0;
+}

@@ -15,6 +15,10 @@ public:
     DescriptionObjet& operator=(DescriptionObjet&&) noexcept = default;
     ~DescriptionObjet() = default;
 
+    // No description, or a width or height of 0: a hit box of that description covers its whole
+    // object.
+    static bool videOuNulle(const DescriptionObjet* description);
+
     double x = 0;
     double y = 0;
     double largeur = 0;

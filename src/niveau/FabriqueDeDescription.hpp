@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "niveau/DescriptionCible.hpp"
 #include "niveau/DescriptionElastique.hpp"
 #include "niveau/DescriptionLancePierre.hpp"

@@ -3,7 +3,7 @@
 #include "niveau/DescriptionObjet.hpp"
 
 HitBox::HitBox(const AvecNotionDEspace& objet, const DescriptionObjet* description) : objet_(objet) {
-    if (videOuNulle(description)) {
+    if (DescriptionObjet::videOuNulle(description)) {
         // A copy: later changes of the object's size do not reach the hit box.
         largeur_ = objet.largeur();
         hauteur_ = objet.hauteur();
@@ -13,8 +13,4 @@ HitBox::HitBox(const AvecNotionDEspace& objet, const DescriptionObjet* descripti
     decalageY_ = description->y;
     largeur_ = description->largeur;
     hauteur_ = description->hauteur;
-}
-
-bool HitBox::videOuNulle(const DescriptionObjet* description) {
-    return !description || description->largeur == 0 || description->hauteur == 0;
 }

@@ -10,11 +10,9 @@ class DescriptionObjet;
 class HitBox : public AvecNotionDEspace {
 public:
     // Over the whole object, at its size of this moment, when the description is empty or null
-    // (videOuNulle); otherwise the description's x, y as offsets and its width and height.
+    // (DescriptionObjet::videOuNulle); otherwise the description's x, y as offsets and its width
+    // and height.
     HitBox(const AvecNotionDEspace& objet, const DescriptionObjet* description);
-
-    // No description, or a width or height of 0.
-    static bool videOuNulle(const DescriptionObjet* description);
 
     double x() const override { return objet_.x() + decalageX_; }
     double y() const override { return objet_.y() + decalageY_; }

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "affichage/Direction.hpp"
 #include "affichage/FabriqueDApparence.hpp"
 #include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "niveau/DescriptionObjet.hpp"
-#include "objet/Direction.hpp"
 #include "objet/etat/Etats.hpp"
 #include "outils/BoiteEnglobante.hpp"
 #include "outils/Exceptions.hpp"

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "affichage/Apparence.hpp"
-#include "engine/Geometry.hpp"
+#include "deplacement/Deplacable.hpp"
+#include "engine/display/Geometry.hpp"
 #include "objet/HitBox.hpp"
 #include "objet/etat/EtatDObjet.hpp"
 #include "outils/Activable.hpp"
@@ -22,7 +23,7 @@ class Direction;
 // Built in this order: name and group, the appearance (showing its default picture), the state
 // "défaut" (not entered), x, y, width and height through its own setters, then the hit box.
 // It is shown once activated ("élément activé" carries it as AvecApparence).
-class Objet : public virtual AvecNotionDEspace, public AvecApparence, public Activable {
+class Objet : public Deplacable, public AvecApparence, public Activable {
 public:
     using CreationDApparence = std::function<std::unique_ptr<Apparence>(const DescriptionObjet&)>;
 
@@ -35,7 +36,7 @@ public:
     // The usual appearance of a description: its name's pictures in its group's atlases.
     static std::unique_ptr<Apparence> apparenceParDefaut(const DescriptionObjet& description);
 
-    const std::string& nom() const { return nom_; }
+    const std::string& nom() const override { return nom_; }
     const std::string& groupe() const { return groupe_; }
     virtual const HitBox& hitBox() const { return *hitBox_; }
     virtual HitBox& hitBox() { return *hitBox_; }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "outils/AvecNotionDEspace.hpp"
 
 // The rectangle of every collision and hit test.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 
 // Immutable 2D vector of the shots and the elastics. Angles go from the x axis towards the
 // y axis, which points down: a positive angle turns clockwise on screen.

@@ -4,7 +4,7 @@
 
 #include "configuration/Configuration.hpp"
 #include "engine/Log.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/platform/Runtime.hpp"
 
 namespace {
 std::string schemaDe(const std::string& adresse) {

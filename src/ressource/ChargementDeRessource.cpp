@@ -7,12 +7,12 @@
 #include <pugixml.hpp>
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/Bitmap.hpp"
-#include "engine/FileSystem.hpp"
-#include "engine/FrameQueue.hpp"
 #include "engine/Log.hpp"
-#include "engine/PictureDecoder.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/PictureDecoder.hpp"
+#include "engine/platform/FrameQueue.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "engine/storage/FileSystem.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
 
 namespace {

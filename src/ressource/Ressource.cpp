@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
-#include "engine/Bitmap.hpp"
+#include "engine/display/Bitmap.hpp"
 
 Ressource::Ressource() = default;
 Ressource::~Ressource() = default;

@@ -5,7 +5,6 @@
 #include "internationalisation/Messages.hpp"
 #include "niveau/Niveaux.hpp"
 #include "outils/Chaine.hpp"
-#include "presentation/gpu/Format.hpp"
 
 namespace {
 std::string texte(const nlohmann::json& donnees, const char* champ) {
@@ -21,7 +20,7 @@ std::string PartageDeProgression::message() const {
     const bool avecTemps = temps != _donnees.end() && temps->is_number();
     std::map<std::string, std::string> variables{
         {"scoreMax", avecScore ? Chaine::texteDe(score->get<long long>()) : std::string()},
-        {"tempsMin", avecTemps ? Format::temps(temps->get<double>()) : std::string()},
+        {"tempsMin", avecTemps ? _formatDuTemps(temps->get<double>()) : std::string()},
         {"nomNiveau", Niveaux::nomNiveau(texte(_donnees, "idNiveau"))},
         {"mode", Messages::pour("mode." + texte(_donnees, "mode") + ".nom")},
         {"difficulte", Messages::pour("difficulte." + texte(_donnees, "difficulte") + ".nom")},

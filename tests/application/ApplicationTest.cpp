@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -13,11 +14,11 @@
 #include "application/ApplicationIpad.hpp"
 #include "application/ApplicationIphone.hpp"
 #include "configuration/Configuration.hpp"
-#include "engine/Container.hpp"
-#include "engine/Display.hpp"
-#include "engine/Keyboard.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Stage.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/input/Keyboard.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "evenement/PropagateurSaisieUtilisateurVersBus.hpp"
 #include "extension/ExtensionSonFactice.hpp"
@@ -30,6 +31,9 @@
 #include "son/plateforme/FabriqueDeSonPlateforme.hpp"
 
 namespace {
+
+// The full package's count, where the edition is not what a test looks at.
+constexpr std::size_t NIVEAUX_COMPLETS = 19;
 
 class SansApplication : public AvecServices {
 protected:
@@ -71,7 +75,7 @@ TEST_F(ApplicationVariantes, EveryIdentifierGivesItsVariant) {
     configuration.urlApplicationIpad = "lien ipad";
     for (const Variante& v : VARIANTES) {
         SCOPED_TRACE(std::string(v.identifiant));
-        Application::initialise(v.identifiant);
+        Application::initialise(v.identifiant, NIVEAUX_COMPLETS);
         Application* application = Application::instance();
         ASSERT_NE(application, nullptr);
         EXPECT_EQ(typeid(*application), v.type);
@@ -92,12 +96,12 @@ TEST_F(ApplicationVariantes, TheIdentifiersAreTheShippedOnes) {
 }
 
 TEST_F(ApplicationVariantes, AnUnknownIdentifierIsRefusedWithItsName) {
-    Application::initialise(Application::ID_IPAD);
+    Application::initialise(Application::ID_IPAD, NIVEAUX_COMPLETS);
     Application* avant = Application::instance();
     // Close misses too: only the exact identifiers are known.
     for (const char* inconnu : {"com.korvu.moonpebble", "", "com.korvu.moonpebbleipad ", "COM.KORVU.MOONPEBBLEIPAD"}) {
         try {
-            Application::initialise(inconnu);
+            Application::initialise(inconnu, NIVEAUX_COMPLETS);
             ADD_FAILURE() << "accepted \"" << inconnu << '"';
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Application non reconnue : ") + inconnu);
@@ -121,7 +125,7 @@ TEST_F(ApplicationVariantes, DebugFollowsTheBuildOrTheCommandLine) {
 #else
     const bool constructionDeDebogage = false;
 #endif
-    Application::initialise(Application::ID_ANDROID);
+    Application::initialise(Application::ID_ANDROID, NIVEAUX_COMPLETS);
     EXPECT_EQ(Application::instance()->debug(), constructionDeDebogage);
     Application::definisRuntimeDeDebogage(true);
     EXPECT_TRUE(Application::instance()->debug());
@@ -131,7 +135,7 @@ TEST_F(ApplicationVariantes, WithoutTheNativeExtensionEverySoundFactoryIsANewRun
     // The desktop registers no native sound extension.
     ExtensionSonFactice absente(true, false);
     for (const Variante& v : VARIANTES) {
-        Application::initialise(v.identifiant);
+        Application::initialise(v.identifiant, NIVEAUX_COMPLETS);
         auto premiere = Application::instance()->nouvelleFabriqueDeSon();
         auto seconde = Application::instance()->nouvelleFabriqueDeSon();
         ASSERT_NE(premiere, nullptr);
@@ -147,7 +151,7 @@ TEST_F(ApplicationVariantes, EveryEditionPlaysThroughTheNativeExtensionWhereItSa
     for (const Variante& v : VARIANTES) {
         for (const bool supporte : {true, false}) {
             ExtensionSonFactice extension(supporte);
-            Application::initialise(v.identifiant);
+            Application::initialise(v.identifiant, NIVEAUX_COMPLETS);
             auto fabrique = Application::instance()->nouvelleFabriqueDeSon();
             const bool natif = dynamic_cast<FabriqueDeSonNatif*>(fabrique.get()) != nullptr;
             EXPECT_EQ(natif, supporte) << v.identifiant;
@@ -163,7 +167,7 @@ TEST_F(ApplicationVariantes, EveryEditionPlaysThroughTheNativeExtensionWhereItSa
 
 TEST_F(ApplicationVariantes, StartingWithoutABusOrARuntimeSaysSoAndGoesOn) {
     BusDEvenement::definisInstance(nullptr);
-    Application::initialise(Application::ID_ANDROID);
+    Application::initialise(Application::ID_ANDROID, NIVEAUX_COMPLETS);
     JournalSurveille captureDuJournal;
     Application::instance()->demarre();
     const std::string erreurs = captureDuJournal.lis();
@@ -193,7 +197,7 @@ TEST_F(ApplicationVariantes, LiteIsAPackageOfTwoAvailableLevelsOrFewer) {
         ASSERT_TRUE(paquet.charge());
         ASSERT_EQ(Niveaux::instance().niveauxAPlat().size(), c.niveaux.size());
         for (const Variante& v : VARIANTES) {
-            Application::initialise(v.identifiant);
+            Application::initialise(v.identifiant, Niveaux::instance().niveauxAPlat().size());
             EXPECT_EQ(Application::instance()->lite(), c.lite) << c.niveaux.size() << " levels, " << v.identifiant;
         }
     }
@@ -208,7 +212,7 @@ TEST_F(ApplicationVariantes, ALevelFileThatCannotBeReadDoesNotCount) {
     JournalSurveille captureDuJournal;
     ASSERT_TRUE(paquet.charge());
     captureDuJournal.lis();
-    Application::initialise(Application::ID_ANDROID);
+    Application::initialise(Application::ID_ANDROID, Niveaux::instance().niveauxAPlat().size());
     EXPECT_TRUE(Application::instance()->lite());
 }
 
@@ -217,7 +221,7 @@ TEST_F(ApplicationVariantes, LiteIsDecidedOnceAtInitialise) {
     paquet.ecris("commun", "{}");
     for (const char* id : {"bus", "cinema", "memory"}) paquet.ecrisJouable(id);
     ASSERT_TRUE(paquet.charge());
-    Application::initialise(Application::ID_IPHONE_LITE);
+    Application::initialise(Application::ID_IPHONE_LITE, Niveaux::instance().niveauxAPlat().size());
     EXPECT_FALSE(Application::instance()->lite());
     Niveaux::definisInstance(nullptr);  // the catalogue changing later changes nothing
     EXPECT_FALSE(Application::instance()->lite());
@@ -264,7 +268,7 @@ protected:
     }
 
     void demarre(std::string_view identifiant) {
-        Application::initialise(identifiant);
+        Application::initialise(identifiant, NIVEAUX_COMPLETS);
         Application::instance()->definisAvecStartStop(AvecStartStop::de(affichage));
         Application::instance()->demarre();
     }
@@ -298,7 +302,7 @@ TEST_F(ApplicationSurLeRuntime, DeactivationPausesTheGameBeforeTheDisplayStops) 
 TEST_F(ApplicationSurLeRuntime, TheGpuDisplayItselfStopsAndStartsAgain) {
     engine::Display gpu(*runtime, [] { return std::make_unique<engine::Container>(); }, {0, 0, 10, 10});
     gpu.start();
-    Application::initialise(Application::ID_IPHONE);
+    Application::initialise(Application::ID_IPHONE, NIVEAUX_COMPLETS);
     Application::instance()->definisAvecStartStop(AvecStartStop::de(gpu));
     Application::instance()->demarre();
     arrierePlan();
@@ -309,7 +313,7 @@ TEST_F(ApplicationSurLeRuntime, TheGpuDisplayItselfStopsAndStartsAgain) {
 }
 
 TEST_F(ApplicationSurLeRuntime, ActivationChangesWithoutADisplayOnlyPost) {
-    Application::initialise(Application::ID_ANDROID);
+    Application::initialise(Application::ID_ANDROID, NIVEAUX_COMPLETS);
     Application::instance()->demarre();
     arrierePlan();
     premierPlan();

@@ -12,7 +12,7 @@
 
 #include "application/Application.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/FrameQueue.hpp"
+#include "engine/platform/FrameQueue.hpp"
 #include "harness/Binaire.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
@@ -57,7 +57,7 @@ bool editionLite(const fs::path& dossierDuPaquet, const fs::path& dossierDeNivea
     for (int image = 0; image < 10 && !termine; ++image) file.drain();
     EXPECT_TRUE(termine);
     Niveaux::instance().initialiseLesNiveauxDisponibles();
-    Application::initialise(identifiant);
+    Application::initialise(identifiant, Niveaux::instance().niveauxAPlat().size());
     const bool lite = Application::instance()->lite();
 
     Application::stoppe();

@@ -15,10 +15,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FabriquePresentation.hpp"
-#include "Jeu.hpp"
 #include "PartieEnCours.hpp"
+#include "engine/display/Container.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 namespace {
 
@@ -47,22 +47,22 @@ void BM_DuToucherALaPremiereImageDuSupermarche(benchmark::State& etat) {
         FabriquePresentation& presentation = *FabriquePresentation::instance();
         presentation.choixNiveau()->affiche();
         partie.fais("wait 0.5");
-        Jeu& jeu = *presentation.jeu();
+        engine::Container& racine = *presentation.racine();
 
         // What the level list does with the tap on a level.
         const auto toucher = Horloge::now();
         presentation.niveau()->affiche(nlohmann::json{{"id", "supermarche"}});
         int n = 0;
-        for (; n < 600 && jeu.numChildren() == 0; ++n) {
+        for (; n < 600 && racine.numChildren() == 0; ++n) {
             const auto debut = Horloge::now();
             const double processeur = tempsProcesseurMs();
             partie.runtime().step(1.0 / 60);
             pireImageMs = std::max(pireImageMs, tempsProcesseurMs() - processeur);
-            if (jeu.numChildren() == 0) std::this_thread::sleep_until(debut + std::chrono::microseconds(16667));
+            if (racine.numChildren() == 0) std::this_thread::sleep_until(debut + std::chrono::microseconds(16667));
         }
         totaux.push_back(millisecondes(Horloge::now() - toucher));
         images += n;
-        if (jeu.numChildren() == 0) {
+        if (racine.numChildren() == 0) {
             etat.SkipWithError("the level never showed");
             return;
         }

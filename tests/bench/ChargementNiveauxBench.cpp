@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/FrameQueue.hpp"
+#include "engine/platform/FrameQueue.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "ressource/ChargementDeRessource.hpp"

@@ -8,10 +8,10 @@
 
 #include "CompteurDAllocations.hpp"
 #include "MoonPebble.hpp"
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "engine/Display.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "execution/ExecutionDuJeu.hpp"
+#include "execution/OptionsDeLancement.hpp"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "FabriquePresentation.hpp"
 #include "MoonPebble.hpp"
 #include "SauvegardeDeBanc.hpp"
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "engine/Display.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "execution/ExecutionDuJeu.hpp"
+#include "execution/OptionsDeLancement.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "presentation/presentateur/PresentateurNiveau.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/Progression.hpp"

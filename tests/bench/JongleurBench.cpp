@@ -7,9 +7,9 @@
 
 #include "CompteurDAllocations.hpp"
 #include "evenement/BusDEvenement.hpp"
-#include "outils/Chronometre.hpp"
-#include "outils/Jongleur.hpp"
-#include "outils/gpu/FabriqueDeChronometreGpu.hpp"
+#include "horloge/Chronometre.hpp"
+#include "horloge/Jongleur.hpp"
+#include "horloge/gpu/FabriqueDeChronometreGpu.hpp"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <filesystem>
 
 #include "CompteurDAllocations.hpp"
-#include "FabriquePresentation.hpp"
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Scenario.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "engine/scenario/Scenario.hpp"
 #include "engine/ui/ScrollContainer.hpp"
+#include "execution/ExecutionDuJeu.hpp"
+#include "execution/OptionsDeLancement.hpp"
 #include "niveau/Niveaux.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "reglesDuJeu/Progression.hpp"
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "MoonPebble.hpp"
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "application/scenario/CommandesDeScenario.hpp"
-#include "engine/Display.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Scenario.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "engine/scenario/Scenario.hpp"
+#include "execution/ExecutionDuJeu.hpp"
+#include "execution/OptionsDeLancement.hpp"
+#include "execution/scenario/CommandesDeScenario.hpp"
 
 // The real game in this process, on SDL's dummy video driver, on a screen of the given size and a
 // fresh save folder, with the game's own scenario commands ("level", "bot") as the shipped binary

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileSystem.hpp"
+#include "engine/storage/FileSystem.hpp"
 
 extern char** environ;
 

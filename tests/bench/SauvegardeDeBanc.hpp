@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DisqueOccupe.hpp"
-#include "application/OptionsDeLancement.hpp"
+#include "execution/OptionsDeLancement.hpp"
 
 // A fresh save folder for a benchmark's game, its disk idle or kept busy, gone with the object.
 class SauvegardeDeBanc {

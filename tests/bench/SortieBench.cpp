@@ -9,12 +9,12 @@
 
 #include "MoonPebble.hpp"
 #include "SauvegardeDeBanc.hpp"
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "engine/Audio.hpp"
-#include "engine/Display.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/platform/Audio.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "execution/ExecutionDuJeu.hpp"
+#include "execution/OptionsDeLancement.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "reglesDuJeu/Progression.hpp"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "commandeUtilisateur/Touche.hpp"
 #include "objet/AvecLancePierre.hpp"
 #include "objet/CibleDeTest.hpp"
+#include "objet/lancePierre/Touche.hpp"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "engine/Container.hpp"
-#include "engine/Keyboard.hpp"
-#include "engine/Stage.hpp"
-#include "engine/Touch.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/input/Keyboard.hpp"
+#include "engine/input/Touch.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "harness/AvecServices.hpp"
 

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Extensions.hpp"
 #include "engine/Log.hpp"
+#include "engine/platform/Extensions.hpp"
 #include "extension/Son.hpp"
 
 // For the life of a test: a native sound extension registered under "fr.tolvane.Son" that

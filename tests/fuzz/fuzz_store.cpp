@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/FrameQueue.hpp"
 #include "engine/Log.hpp"
+#include "engine/platform/FrameQueue.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"

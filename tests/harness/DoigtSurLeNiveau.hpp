@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application/scenario/JoueurAutomatique.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "execution/scenario/JoueurAutomatique.hpp"
 
 // The bot's finger where the game root puts a touch that began on the projectile: the touch's
 // phases posted on the bus in game units, without a display in between.

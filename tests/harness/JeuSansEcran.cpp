@@ -7,15 +7,15 @@
 #include "HeadlessRuntime.hpp"
 #include "Jeu.hpp"
 #include "MoonPebble.hpp"
-#include "application/scenario/CommandesDeScenario.hpp"
-#include "engine/Display.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Stage.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "execution/scenario/CommandesDeScenario.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "lancement/gpu/LanceurDeNiveauGpu.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/DescriptionNiveau.hpp"
-#include "niveau/gpu/LanceurDeNiveauGpu.hpp"
 
 JeuSansEcran::JeuSansEcran(const std::vector<std::string>& arguments, std::filesystem::path dossierDuPaquet)
     : sortie_(enginetest::scratchFolder("moonpebble-tests", "")) {

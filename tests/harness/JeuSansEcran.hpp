@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "engine/Scenario.hpp"
+#include "engine/scenario/Scenario.hpp"
+#include "execution/ExecutionDuJeu.hpp"
+#include "execution/OptionsDeLancement.hpp"
 
 namespace engine {
 class Display;

@@ -10,10 +10,10 @@
 #include "harness/CopieDuPaquet.hpp"
 #include "harness/JeuSansEcran.hpp"
 #include "harness/JournalSurveille.hpp"
-#include "internationalisation/Langue.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "langue/Langue.hpp"
 
 namespace {
 

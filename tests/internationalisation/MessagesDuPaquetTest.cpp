@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "internationalisation/Langue.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"
+#include "langue/Langue.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "harness/AvecServices.hpp"
-#include "internationalisation/Langue.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "jeu/sauvegarde/SauvegardeTemporaire.hpp"
+#include "langue/Langue.hpp"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "harness/JournalSurveille.hpp"
-#include "internationalisation/Langue.hpp"
 #include "jeu/sauvegarde/SauvegardeTemporaire.hpp"
+#include "langue/Langue.hpp"
 
 using nlohmann::json;
 

@@ -18,8 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/FrameQueue.hpp"
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
+#include "engine/platform/FrameQueue.hpp"
 #include "harness/JournalSurveille.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/Messages.hpp"

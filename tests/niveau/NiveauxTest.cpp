@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "internationalisation/Langue.hpp"
 #include "internationalisation/Localisation.hpp"
 #include "internationalisation/RecueilDeMessages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "langue/Langue.hpp"
 #include "niveau/PaquetDeNiveaux.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "configuration/PaquetTemporaire.hpp"
-#include "engine/FrameQueue.hpp"
+#include "engine/platform/FrameQueue.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
 #include "ressource/ChargementDeRessource.hpp"

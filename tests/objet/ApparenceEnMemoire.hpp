@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "affichage/Apparence.hpp"
+#include "affichage/Direction.hpp"
+#include "affichage/EtatAffichable.hpp"
 #include "affichage/FabriqueDApparence.hpp"
-#include "objet/Direction.hpp"
-#include "objet/etat/EtatDObjet.hpp"
 
 // An appearance without a display, for the game logic's tests: it keeps its box and records the
 // states it was told about. A fade ends when the test calls termineLaDisparition.
@@ -31,7 +31,7 @@ public:
     void definisRotation(const Rotation& rotation) override { rotation_ = rotation; }
     bool visible() const override { return visible_; }
     void definisVisible(bool visible) override { visible_ = visible; }
-    void etatModifie(const EtatDObjet& etat) override {
+    void etatModifie(const EtatAffichable& etat) override {
         etats.push_back(etat.nom());
         if (journal_) journal_->push_back(nom_ + " montre " + etat.nom());
     }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "affichage/FabriqueDApparence.hpp"
+#include "horloge/AvecHorlogeDeNiveau.hpp"
+#include "horloge/FabriqueDeChronometre.hpp"
+#include "horloge/gpu/FabriqueDeChronometreGpu.hpp"
 #include "niveau/DescriptionObjet.hpp"
 #include "objet/ApparenceEnMemoire.hpp"
-#include "outils/AvecHorlogeDeNiveau.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
-#include "outils/gpu/FabriqueDeChronometreGpu.hpp"
 
 // A fresh bus and level clock, timers on that clock and appearances in memory, for the tests of
 // game objects. The appearances share one journal with the tests' own lines.

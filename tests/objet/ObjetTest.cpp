@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "horloge/FabriqueDeChronometre.hpp"
 #include "objet/AvecObjets.hpp"
 #include "objet/etat/EtatDObjetTemporaire.hpp"
 #include "objet/etat/Etats.hpp"
 #include "outils/Exceptions.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
 
 namespace {
 

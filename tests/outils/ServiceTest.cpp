@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "FabriquePresentation.hpp"
 #include "affichage/FabriqueDApparence.hpp"
 #include "application/Application.hpp"
-#include "application/ExecutionDuJeu.hpp"
 #include "commandeUtilisateur/EcouteurDImpactDeTir.hpp"
 #include "commandeUtilisateur/EcouteurDeCommandeUtilisateur.hpp"
 #include "deplacement/FabriqueDeDeplacement.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "execution/ExecutionDuJeu.hpp"
 #include "harness/AvecServices.hpp"
 #include "harness/JeuSansEcran.hpp"
+#include "horloge/Jongleur.hpp"
 #include "monde/Monde.hpp"
-#include "outils/Jongleur.hpp"
 #include "outils/Services.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "son/FabriqueDeSon.hpp"

@@ -2,9 +2,9 @@
 // on screens put on the real game's navigator.
 #include <gtest/gtest.h>
 
-#include "engine/Display.hpp"
-#include "engine/Quad.hpp"
-#include "engine/Stage.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/ui/ScrollContainer.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/Format.hpp"

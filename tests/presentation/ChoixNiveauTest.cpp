@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessRuntime.hpp"
-#include "application/scenario/PartiesDuBot.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ScrollContainer.hpp"
+#include "execution/scenario/PartiesDuBot.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "niveau/Niveaux.hpp"
 #include "presentation/Menus.hpp"

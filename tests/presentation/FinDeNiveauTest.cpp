@@ -2,12 +2,12 @@
 // buttons, from the rules of a real level and the progress record.
 #include <gtest/gtest.h>
 
-#include "FabriquePresentation.hpp"
 #include "harness/JeuSansEcran.hpp"
 #include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/controle/BoutonTextureGpu.hpp"
 #include "presentation/gpu/screen/ScreenFinDeNiveau.hpp"

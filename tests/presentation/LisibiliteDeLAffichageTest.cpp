@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ImageFiles.hpp"
-#include "application/scenario/PartiesDuBot.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ScrollContainer.hpp"
+#include "execution/scenario/PartiesDuBot.hpp"
 #include "niveau/Niveaux.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"

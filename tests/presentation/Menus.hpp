@@ -6,12 +6,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "FabriquePresentation.hpp"
-#include "engine/DisplayObject.hpp"
 #include "engine/Log.hpp"
+#include "engine/display/DisplayObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ScreenNavigator.hpp"
 #include "harness/JeuSansEcran.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "presentation/gpu/controle/BoutonTextureGpu.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"

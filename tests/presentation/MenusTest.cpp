@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "application/Application.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/Image.hpp"
-#include "engine/Quad.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Quad.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "horloge/Jongleur.hpp"
 #include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
-#include "outils/Jongleur.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/screen/ScreenChoixNiveau.hpp"
 #include "presentation/gpu/screen/ScreenFinDeNiveau.hpp"

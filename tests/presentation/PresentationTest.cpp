@@ -1,10 +1,10 @@
 // The wiring of presenters, views and screens: hand-over, the back request, lifetimes.
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "internationalisation/Messages.hpp"
-#include "niveau/gpu/LanceurDeNiveauGpu.hpp"
+#include "lancement/gpu/LanceurDeNiveauGpu.hpp"
 #include "presentation/AfficheurDeContenuWeb.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/VueAccueilGpu.hpp"

@@ -1,9 +1,9 @@
 // One drag in a scrolling list: when it counts as a drag, and what it leaves touchable.
 #include <gtest/gtest.h>
 
-#include "engine/Quad.hpp"
-#include "engine/Stage.hpp"
-#include "engine/Touch.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/input/Touch.hpp"
 #include "engine/ui/ScrollContainer.hpp"
 #include "presentation/gpu/controle/Scrolling.hpp"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "affichage/gpu/assets/Polices.hpp"
-#include "engine/Display.hpp"
-#include "engine/Quad.hpp"
-#include "engine/Stage.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Stage.hpp"
 #include "presentation/Menus.hpp"
 #include "presentation/gpu/controle/FabriqueDeControle.hpp"
 #include "presentation/gpu/controle/Ligne.hpp"

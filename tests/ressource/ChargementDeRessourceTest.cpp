@@ -10,8 +10,8 @@
 
 #include "ImageFiles.hpp"
 #include "configuration/PaquetTemporaire.hpp"
-#include "engine/FrameQueue.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/platform/FrameQueue.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "harness/JournalSurveille.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
 

@@ -7,8 +7,8 @@
 
 #include "ImageFiles.hpp"
 #include "configuration/PaquetTemporaire.hpp"
-#include "engine/Bitmap.hpp"
-#include "engine/FrameQueue.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/platform/FrameQueue.hpp"
 #include "ressource/ChargementDeRessource.hpp"
 
 namespace {

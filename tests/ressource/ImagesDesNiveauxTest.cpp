@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ImageCheck.hpp"
+#include "engine/display/ImageCheck.hpp"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "configuration/Configuration.hpp"
 #include "harness/JeuSansEcran.hpp"
 #include "presentation/Menus.hpp"
+#include "presentation/gpu/Format.hpp"
 #include "presentation/presentateur/PresentateurChoixNiveau.hpp"
 #include "social/PartageDeProgression.hpp"
 #include "social/PartageSocial.hpp"
@@ -76,7 +77,7 @@ TEST(PartageSocial, TheMessageNamesTheRecord) {
         {{{"idNiveau", "memory"}, {"difficulte", "difficile"}, {"mode", "timeAttack"}, {"tempsMin", 41.3}},
          "I cleared \"Card Sharp\" in 42 seconds (Time attack, Hard)! Can you do it faster?"},
     };
-    for (const Cas& c : cas) EXPECT_EQ(PartageDeProgression(c.record).message(), c.message);
+    for (const Cas& c : cas) EXPECT_EQ(PartageDeProgression(c.record, &Format::temps).message(), c.message);
 }
 
 // From the level list's signal to the opened address; an unknown target, or a template turned

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Image.hpp"
-#include "engine/Quad.hpp"
-#include "engine/SlicedImage.hpp"
-#include "engine/Touch.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/SlicedImage.hpp"
+#include "engine/input/Touch.hpp"
 
 namespace engine::ui {
 

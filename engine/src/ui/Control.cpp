@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Stage.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/ui/Theme.hpp"
 
 namespace engine::ui {

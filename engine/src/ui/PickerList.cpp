@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Quad.hpp"
-#include "engine/Stage.hpp"
-#include "engine/Touch.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/input/Touch.hpp"
 
 namespace engine::ui {
 

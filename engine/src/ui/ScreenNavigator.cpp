@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Stage.hpp"
+#include "engine/display/Stage.hpp"
 
 namespace engine::ui {
 

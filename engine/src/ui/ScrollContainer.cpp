@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Fingerprint.hpp"
-#include "engine/Renderer.hpp"
-#include "engine/Touch.hpp"
+#include "engine/display/Fingerprint.hpp"
+#include "engine/display/Renderer.hpp"
+#include "engine/input/Touch.hpp"
 
 namespace engine::ui {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "engine/Image.hpp"
-#include "engine/Quad.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/SlicedImage.hpp"
-#include "engine/Stage.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/SlicedImage.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/PickerList.hpp"

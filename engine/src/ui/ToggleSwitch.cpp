@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Quad.hpp"
-#include "engine/Touch.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/input/Touch.hpp"
 
 namespace engine::ui {
 

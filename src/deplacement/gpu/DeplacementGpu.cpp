@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "engine/Log.hpp"
-#include "objet/Objet.hpp"
-#include "outils/Jongleur.hpp"
+#include "horloge/Jongleur.hpp"
 
-DeplacementGpu::DeplacementGpu(Objet& objet, std::function<void()> deplacementTermine)
+DeplacementGpu::DeplacementGpu(Deplacable& objet, std::function<void()> deplacementTermine)
     : Deplacement(objet, std::move(deplacementTermine)) {
     fin_ = tween_.onComplete.connect([this] {
         // Moved out first: the callback may end the state that owns this move, and this move with it.
@@ -39,7 +38,7 @@ void DeplacementGpu::faisLeDeplacement() {
 void DeplacementGpu::avance(double progression) {
     const std::optional<engine::Point>& cible = positionAAtteindre();
     if (!cible) return;
-    if (!depart_) depart_ = objet().position();
+    if (!depart_) depart_ = engine::Point{objet().x(), objet().y()};
     if (progression >= 1) {
         objet().definisX(cible->x);
         objet().definisY(cible->y);

@@ -5,14 +5,14 @@
 
 #include "deplacement/Deplacement.hpp"
 #include "engine/Signal.hpp"
-#include "engine/Tween.hpp"
+#include "engine/animation/Tween.hpp"
 
 // A move as a linear tween on the level clock. The tween drives the game object itself, x then y
 // through its own setters, so what follows the object (the slingshot's elastics) follows it. The
 // start is where the object stands at the tween's first advance.
 class DeplacementGpu : public Deplacement {
 public:
-    explicit DeplacementGpu(Objet& objet, std::function<void()> deplacementTermine = {});
+    explicit DeplacementGpu(Deplacable& objet, std::function<void()> deplacementTermine = {});
     ~DeplacementGpu() override;
 
     void stoppe() override;

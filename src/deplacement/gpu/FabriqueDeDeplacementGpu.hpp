@@ -5,6 +5,6 @@
 // Makes DeplacementGpu moves, on the level clock.
 class FabriqueDeDeplacementGpu : public FabriqueDeDeplacement {
 public:
-    std::unique_ptr<Deplacement> creeDeplacement(Objet& objet,
+    std::unique_ptr<Deplacement> creeDeplacement(Deplacable& objet,
                                                  std::function<void()> deplacementTermine = {}) const override;
 };

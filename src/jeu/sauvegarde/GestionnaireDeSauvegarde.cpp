@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/KeyValueStore.hpp"
 #include "engine/Log.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "engine/storage/KeyValueStore.hpp"
 
 std::unique_ptr<GestionnaireDeSauvegarde> GestionnaireDeSauvegarde::parDefaut() {
     const engine::Runtime* runtime = engine::Runtime::instance();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "affichage/Direction.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "niveau/DescriptionCible.hpp"
-#include "objet/Direction.hpp"
 #include "objet/etat/Etats.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 

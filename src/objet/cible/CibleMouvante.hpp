@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "objet/cible/Cible.hpp"
 
 // A target that travels among the positions of its level, facing right or left: it waits, goes

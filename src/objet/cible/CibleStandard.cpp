@@ -10,7 +10,7 @@ CibleStandard::CibleStandard(const DescriptionCible& description)
     : Cible(description),
       aucuneTransitionToucheeVersDefaut_(description.aucuneTransitionToucheeVersDefaut),
       peutSurveillerSiTouchee_(description.peutSurveillerSiTouchee) {
-    if (!HitBox::videOuNulle(&description.hitBoxAlternative))
+    if (!DescriptionObjet::videOuNulle(&description.hitBoxAlternative))
         hitBoxMalus_ = std::make_unique<HitBox>(*this, &description.hitBoxAlternative);
     FabriqueDeSon* fabrique = FabriqueDeSon::instance();
     sonBonus_ = fabrique ? fabrique->sonPour(description.sonBonus) : FabriqueDeSon::aucunSon();

@@ -5,10 +5,10 @@
 
 #include "affichage/Apparence.hpp"
 #include "deplacement/Deplacement.hpp"
+#include "horloge/Chronometre.hpp"
 #include "objet/Objet.hpp"
-#include "outils/Chronometre.hpp"
 
-EtatDObjet::EtatDObjet(std::string_view nom) : Enumeration(Permanent{permanent(nom)}) {}
+EtatDObjet::EtatDObjet(std::string_view nom) : EtatAffichable(Permanent{permanent(nom)}) {}
 
 // Whatever it still owns goes with it: a timer or move of a dropped state never calls back.
 EtatDObjet::~EtatDObjet() { engine::detail::DestructionWatch::notify(veille_); }

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Juggler.hpp"
+#include "affichage/EtatAffichable.hpp"
 #include "engine/Recycler.hpp"
-#include "outils/Enumeration.hpp"
+#include "engine/animation/Juggler.hpp"
 
 class Chronometre;
 class Deplacement;
@@ -25,7 +25,7 @@ class Objet;
 // States come and go at every turn of a level: they are made in recycled memory, their labels
 // shared (a state's label is one of the few the code writes), so that a change of state, once a
 // level has been through its states, allocates nothing.
-class EtatDObjet : public Enumeration, public engine::Recycled {
+class EtatDObjet : public EtatAffichable, public engine::Recycled {
 public:
     explicit EtatDObjet(std::string_view nom);
     ~EtatDObjet() override;
@@ -40,10 +40,9 @@ public:
     // Hook of the exit and of the object's deactivation; kinds unregister from the bus here.
     virtual void desactiveToi() {}
 
-    // Seconds; not-a-number: none.
-    virtual double duree() const;
-    // Frames a second of its picture; not-a-number: none.
-    virtual double fps() const;
+    // Not-a-number: none, unless the kind's state says.
+    double duree() const override;
+    double fps() const override;
     // Whether a projectile can hit the object in this state.
     virtual bool propiceAuTouche() const { return false; }
 

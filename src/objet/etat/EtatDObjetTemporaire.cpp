@@ -1,8 +1,8 @@
 #include "objet/etat/EtatDObjetTemporaire.hpp"
 
-#include "outils/Chronometre.hpp"
+#include "horloge/Chronometre.hpp"
+#include "horloge/FabriqueDeChronometre.hpp"
 #include "outils/Exceptions.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
 
 void EtatDObjetTemporaire::activeToi(Objet& objet) {
     EtatDObjet::activeToi(objet);

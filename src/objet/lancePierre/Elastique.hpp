@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "niveau/DescriptionElastique.hpp"
 #include "objet/Objet.hpp"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commandeUtilisateur/Touche.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/Log.hpp"
+#include "horloge/Chronometre.hpp"
+#include "horloge/FournisseurDeChronometre.hpp"
 #include "objet/etat/Etats.hpp"
 #include "objet/lancePierre/SpecificationTirPreparable.hpp"
-#include "outils/Chronometre.hpp"
-#include "outils/FournisseurDeChronometre.hpp"
+#include "objet/lancePierre/Touche.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"
 #include "son/Son.hpp"

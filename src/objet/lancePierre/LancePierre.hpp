@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "niveau/DescriptionLancePierre.hpp"
 #include "objet/Objet.hpp"
 #include "objet/lancePierre/Elastique.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 
 class Projectile;
 

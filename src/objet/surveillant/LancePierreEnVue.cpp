@@ -1,11 +1,18 @@
 #include "objet/surveillant/LancePierreEnVue.hpp"
 
-#include "monde/Monde.hpp"
 #include "objet/etat/Etats.hpp"
 #include "objet/lancePierre/LancePierre.hpp"
 
+namespace {
+LancePierreDuMonde& lancePierreDuMonde() {
+    static LancePierreDuMonde fonction = nullptr;
+    return fonction;
+}
+}  // namespace
+
+void definisLancePierreDuMonde(LancePierreDuMonde fonction) { lancePierreDuMonde() = fonction; }
+
 bool lancePierreSorti() {
-    const Monde* monde = Monde::courant();
-    const LancePierre* lancePierre = monde ? monde->lancePierre() : nullptr;
+    const LancePierre* lancePierre = lancePierreDuMonde() ? lancePierreDuMonde()() : nullptr;
     return lancePierre && lancePierre->etat().egalA(*Etats::lancePierre.sorti());
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Geometry.hpp"
+#include "engine/display/Geometry.hpp"
 #include "objet/Objet.hpp"
 
 class DescriptionSurveillant;

@@ -2,7 +2,7 @@
 
 #include "affichage/gpu/assets/Images.hpp"
 #include "engine/Log.hpp"
-#include "engine/TextureAtlas.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ToggleSwitch.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/DisplayObject.hpp"
+#include "engine/display/DisplayObject.hpp"
 #include "presentation/gpu/VueAvecScreen.hpp"
 #include "presentation/vue/VueNiveau.hpp"
 #include "reglesDuJeu/ModificationDePointsDeVie.hpp"

@@ -1,9 +1,9 @@
 #include "presentation/presentateur/Presentateur.hpp"
 
-#include "FabriquePresentation.hpp"
 #include "application/Application.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "outils/Exceptions.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "presentation/vue/Vue.hpp"
 #include "son/ConsoleDeMixage.hpp"
 

@@ -1,8 +1,8 @@
 #include "presentation/presentateur/PresentateurAccueil.hpp"
 
-#include "FabriquePresentation.hpp"
 #include "application/Application.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 namespace {
 void quitte() {

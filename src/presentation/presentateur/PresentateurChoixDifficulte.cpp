@@ -1,7 +1,7 @@
 #include "presentation/presentateur/PresentateurChoixDifficulte.hpp"
 
-#include "FabriquePresentation.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 void PresentateurChoixDifficulte::vuePrete() {
     garde(_vue->onDifficulteChoisie().connect([this](const std::string& difficulte) {

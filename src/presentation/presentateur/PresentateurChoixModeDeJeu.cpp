@@ -1,7 +1,7 @@
 #include "presentation/presentateur/PresentateurChoixModeDeJeu.hpp"
 
-#include "FabriquePresentation.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 void PresentateurChoixModeDeJeu::vuePrete() {
     garde(_vue->onModeDeJeuChoisi().connect([this](const std::string& mode) {

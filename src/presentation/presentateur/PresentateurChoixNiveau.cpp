@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "FabriquePresentation.hpp"
 #include "engine/Log.hpp"
 #include "internationalisation/Messages.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
+#include "presentation/FabriquePresentation.hpp"
+#include "presentation/gpu/Format.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "social/PartageDeProgression.hpp"
 #include "social/PartageSocial.hpp"
@@ -101,7 +102,7 @@ void PresentateurChoixNiveau::progressionPartagee(const std::string& cible, cons
             << "unknown share target \"" << cible << "\": nothing opened";
         return;
     }
-    const std::string message = PartageDeProgression(partage).message();
+    const std::string message = PartageDeProgression(partage, &Format::temps).message();
     const std::string adresse = service->urlPour(message, Messages::pour("partage.titre.texte"));
     // A share page is a web page: a template turned to another scheme is not followed.
     if (adresse.rfind("https://", 0) != 0) {

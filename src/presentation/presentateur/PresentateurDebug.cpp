@@ -1,5 +1,5 @@
 #include "presentation/presentateur/PresentateurDebug.hpp"
 
-#include "FabriquePresentation.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 void PresentateurDebug::retourDemande() { donneLaMainA(fabrique().accueil()); }

@@ -1,5 +1,5 @@
 #include "presentation/presentateur/PresentateurInfo.hpp"
 
-#include "FabriquePresentation.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 void PresentateurInfo::retourDemande() { donneLaMainA(fabrique().accueil()); }

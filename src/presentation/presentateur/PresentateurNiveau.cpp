@@ -3,7 +3,6 @@
 #include <cmath>
 #include <exception>
 
-#include "FabriquePresentation.hpp"
 #include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
 #include "internationalisation/Messages.hpp"
@@ -13,6 +12,7 @@
 #include "niveau/Niveaux.hpp"
 #include "objet/etat/Etats.hpp"
 #include "objet/lancePierre/LancePierre.hpp"
+#include "presentation/FabriquePresentation.hpp"
 #include "reglesDuJeu/ApplicateurDesReglesDuJeu.hpp"
 #include "reglesDuJeu/ModificationDePointsDeVie.hpp"
 #include "reglesDuJeu/ModificationDeScore.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "lancement/LanceurDeNiveau.hpp"
 #include "niveau/DescriptionNiveau.hpp"
-#include "niveau/LanceurDeNiveau.hpp"
 #include "presentation/presentateur/Presentateur.hpp"
 #include "presentation/vue/VueChargement.hpp"
 #include "presentation/vue/VueConfirmationQuitter.hpp"

@@ -1,8 +1,8 @@
 #include "presentation/presentateur/PresentateurOptions.hpp"
 
-#include "FabriquePresentation.hpp"
-#include "internationalisation/Langue.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "langue/Langue.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 void PresentateurOptions::vuePrete() {
     garde(_vue->onInterrupteurBruitagesChange().connect([](bool actives) {

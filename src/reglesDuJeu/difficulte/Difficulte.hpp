@@ -5,6 +5,7 @@
 
 #include "configuration/Configuration.hpp"
 #include "evenement/EcouteurDEvenement.hpp"
+#include "niveau/LibellesDesRegles.hpp"
 #include "outils/Enumeration.hpp"
 
 class ProgressionDifficulte;
@@ -15,9 +16,9 @@ class ProgressionDifficulte;
 // their progress record.
 class Difficulte : public Enumeration, public EcouteurDEvenement {
 public:
-    static constexpr const char* FACILE = "facile";
-    static constexpr const char* NORMAL = "normal";
-    static constexpr const char* DIFFICILE = "difficile";
+    static constexpr const char* FACILE = LibellesDesRegles::FACILE;
+    static constexpr const char* NORMAL = LibellesDesRegles::NORMAL;
+    static constexpr const char* DIFFICILE = LibellesDesRegles::DIFFICILE;
 
     // A new difficulty for the three labels (exact, case-sensitive); null for any other text.
     static std::unique_ptr<Difficulte> pour(std::string_view nom);

@@ -8,6 +8,7 @@
 
 #include "evenement/EcouteurDEvenement.hpp"
 #include "niveau/DescriptionNiveau.hpp"
+#include "niveau/LibellesDesRegles.hpp"
 #include "outils/Enumeration.hpp"
 #include "reglesDuJeu/Score.hpp"
 
@@ -22,8 +23,8 @@ class ModificationDeScore;
 // frame, a score change after the end).
 class Mode : public Enumeration, public EcouteurDEvenement {
 public:
-    static constexpr const char* TIMEATTACK = "timeAttack";
-    static constexpr const char* SURVIE = "survie";
+    static constexpr const char* TIMEATTACK = LibellesDesRegles::TIMEATTACK;
+    static constexpr const char* SURVIE = LibellesDesRegles::SURVIE;
     using FonctionCibleMalus = std::function<void(Cible&)>;
 
     // A new mode for "timeAttack" or "survie"; null for any other key. Making one does nothing else.

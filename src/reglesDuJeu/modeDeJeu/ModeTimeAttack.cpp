@@ -1,9 +1,9 @@
 #include "reglesDuJeu/modeDeJeu/ModeTimeAttack.hpp"
 
 #include "evenement/BusDEvenement.hpp"
-#include "outils/Chronometre.hpp"
+#include "horloge/Chronometre.hpp"
+#include "horloge/FournisseurDeChronometre.hpp"
 #include "outils/Exceptions.hpp"
-#include "outils/FournisseurDeChronometre.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "reglesDuJeu/difficulte/Difficulte.hpp"
 

@@ -2,9 +2,9 @@
 
 #include "configuration/Configuration.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "horloge/Chronometre.hpp"
+#include "horloge/FournisseurDeChronometre.hpp"
 #include "objet/cible/Cible.hpp"
-#include "outils/Chronometre.hpp"
-#include "outils/FournisseurDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "reglesDuJeu/typeDeNiveau/NiveauSansSurveillant.hpp"
 #include "reglesDuJeu/typeDeNiveau/SpecificationRegle.hpp"

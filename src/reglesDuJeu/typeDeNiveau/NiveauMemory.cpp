@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "evenement/BusDEvenement.hpp"
+#include "horloge/Chronometre.hpp"
+#include "horloge/FournisseurDeChronometre.hpp"
 #include "monde/Monde.hpp"
 #include "objet/Touchable.hpp"
 #include "objet/cible/CibleMemory.hpp"
 #include "objet/etat/Etats.hpp"
-#include "outils/Chronometre.hpp"
-#include "outils/FournisseurDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"

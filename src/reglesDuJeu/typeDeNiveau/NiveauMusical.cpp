@@ -2,10 +2,10 @@
 
 #include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "horloge/Chronometre.hpp"
+#include "horloge/FournisseurDeChronometre.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
 #include "objet/cible/CibleMusicale.hpp"
-#include "outils/Chronometre.hpp"
-#include "outils/FournisseurDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"

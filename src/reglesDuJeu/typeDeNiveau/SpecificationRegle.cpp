@@ -1,6 +1,6 @@
 #include "reglesDuJeu/typeDeNiveau/SpecificationRegle.hpp"
 
-#include "objet/Direction.hpp"
+#include "affichage/Direction.hpp"
 #include "objet/cible/Cible.hpp"
 #include "outils/Exceptions.hpp"
 

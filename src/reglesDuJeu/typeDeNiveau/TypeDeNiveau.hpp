@@ -5,6 +5,7 @@
 
 #include "evenement/EcouteurDEvenement.hpp"
 #include "niveau/DescriptionReglesDuJeu.hpp"
+#include "niveau/LibellesDesRegles.hpp"
 #include "outils/Enumeration.hpp"
 
 class Mode;
@@ -15,11 +16,11 @@ class Mode;
 // events in faisLInitialisation and evenementSurvenu.
 class TypeDeNiveau : public Enumeration, public EcouteurDEvenement {
 public:
-    static constexpr const char* STANDARD = "standard";
-    static constexpr const char* SANS_SURVEILLANT = "sansSurveillant";
-    static constexpr const char* AVEC_ANNONCE = "avecAnnonce";
-    static constexpr const char* MEMORY = "memory";
-    static constexpr const char* MUSICAL = "musical";
+    static constexpr const char* STANDARD = LibellesDesRegles::STANDARD;
+    static constexpr const char* SANS_SURVEILLANT = LibellesDesRegles::SANS_SURVEILLANT;
+    static constexpr const char* AVEC_ANNONCE = LibellesDesRegles::AVEC_ANNONCE;
+    static constexpr const char* MEMORY = LibellesDesRegles::MEMORY;
+    static constexpr const char* MUSICAL = LibellesDesRegles::MUSICAL;
 
     // A new type for the texts it knows; null for any other text.
     static std::unique_ptr<TypeDeNiveau> pour(std::string_view type);

@@ -1,6 +1,6 @@
 #include "son/natif/FabriqueDeSonNatif.hpp"
 
-#include "engine/Runtime.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "extension/Son.hpp"
 #include "son/natif/SonNatif.hpp"
 #include "son/plateforme/Sons.hpp"

@@ -1,6 +1,6 @@
 #include "son/plateforme/FabriqueDeSonPlateforme.hpp"
 
-#include "engine/Sound.hpp"
+#include "engine/platform/Sound.hpp"
 #include "son/plateforme/SonPlateforme.hpp"
 #include "son/plateforme/Sons.hpp"
 

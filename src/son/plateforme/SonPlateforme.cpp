@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Sound.hpp"
+#include "engine/platform/Sound.hpp"
 
 SonPlateforme::SonPlateforme(std::unique_ptr<engine::Sound> son) : son_(std::move(son)) {
     if (!son_) son_ = std::make_unique<engine::Sound>();

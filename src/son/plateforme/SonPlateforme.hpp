@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Audio.hpp"
 #include "engine/Signal.hpp"
+#include "engine/platform/Audio.hpp"
 #include "son/Son.hpp"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
 #include "engine/Log.hpp"
-#include "engine/Sound.hpp"
+#include "engine/platform/Sound.hpp"
 #include "outils/Chaine.hpp"
 
 std::string Sons::urlSonPour(std::string_view nom) { return Chaine::formate("{0}/{1}.mp3", DOSSIER, nom); }

@@ -9,7 +9,7 @@
 #include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
 #include "configuration/PaquetTemporaire.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "objet/AvecObjets.hpp"
 
 // Game objects drawn by the GPU appearances, on tiny atlases that the test writes into a package

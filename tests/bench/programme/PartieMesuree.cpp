@@ -14,14 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FabriquePresentation.hpp"
-#include "Jeu.hpp"
 #include "MoonPebble.hpp"
-#include "application/ExecutionDuJeu.hpp"
-#include "application/OptionsDeLancement.hpp"
-#include "engine/Display.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/Display.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "execution/ExecutionDuJeu.hpp"
+#include "execution/OptionsDeLancement.hpp"
 #include "jeu/ConfigurationDuJeu.hpp"
+#include "presentation/FabriquePresentation.hpp"
 
 namespace {
 
@@ -43,9 +43,9 @@ bool niveauAffiche(ExecutionDuJeu& execution, const std::string& id) {
     presentation.choixNiveau()->affiche();
     for (int i = 0; i < 30; ++i) execution.runtime().step(kImage);
     presentation.niveau()->affiche(nlohmann::json{{"id", id}});
-    Jeu& jeu = *presentation.jeu();
-    for (int i = 0; i < 600 && jeu.numChildren() == 0; ++i) execution.runtime().step(kImage);
-    if (jeu.numChildren() == 0) return false;
+    engine::Container& racine = *presentation.racine();
+    for (int i = 0; i < 600 && racine.numChildren() == 0; ++i) execution.runtime().step(kImage);
+    if (racine.numChildren() == 0) return false;
     for (int i = 0; i < 60; ++i) execution.runtime().step(kImage);
     return true;
 }

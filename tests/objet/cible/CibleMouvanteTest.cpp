@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "affichage/Direction.hpp"
 #include "configuration/Configuration.hpp"
 #include "deplacement/FabriqueDeDeplacement.hpp"
 #include "deplacement/gpu/FabriqueDeDeplacementGpu.hpp"
 #include "niveau/DescriptionCible.hpp"
 #include "objet/AleasScriptes.hpp"
-#include "objet/Direction.hpp"
 #include "objet/cible/AvecUneCible.hpp"
 #include "objet/etat/Etats.hpp"
 #include "reglesDuJeu/typeDeNiveau/SpecificationRegle.hpp"

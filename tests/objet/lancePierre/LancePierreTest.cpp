@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "commandeUtilisateur/Touche.hpp"
 #include "objet/AvecLancePierre.hpp"
+#include "objet/lancePierre/Touche.hpp"
 
 namespace {
 

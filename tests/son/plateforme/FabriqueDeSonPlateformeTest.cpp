@@ -12,7 +12,7 @@
 
 #include "SoundFiles.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/Sound.hpp"
+#include "engine/platform/Sound.hpp"
 #include "harness/JournalSurveille.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/ReglagesDuSon.hpp"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SoundFiles.hpp"
-#include "engine/Sound.hpp"
+#include "engine/platform/Sound.hpp"
 #include "son/ReglagesDuSon.hpp"
 
 using engine::Audio;

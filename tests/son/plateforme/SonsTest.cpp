@@ -6,7 +6,7 @@
 
 #include "SoundFiles.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/Sound.hpp"
+#include "engine/platform/Sound.hpp"
 #include "harness/JournalSurveille.hpp"
 
 namespace {

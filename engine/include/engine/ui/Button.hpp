@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Signal.hpp"
-#include "engine/TextField.hpp"
+#include "engine/display/TextField.hpp"
 #include "engine/ui/Control.hpp"
 
 namespace engine {

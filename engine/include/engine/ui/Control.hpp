@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Container.hpp"
+#include "engine/display/Container.hpp"
 
 namespace engine::ui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TextField.hpp"
+#include "engine/display/TextField.hpp"
 #include "engine/ui/Control.hpp"
 
 namespace engine::ui {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Signal.hpp"
-#include "engine/TextField.hpp"
+#include "engine/display/TextField.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Control.hpp"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Juggler.hpp"
 #include "engine/Log.hpp"
 #include "engine/Signal.hpp"
+#include "engine/animation/Juggler.hpp"
 #include "engine/ui/Control.hpp"
 
 namespace engine::ui {

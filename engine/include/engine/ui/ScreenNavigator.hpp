@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Juggler.hpp"
 #include "engine/Signal.hpp"
+#include "engine/animation/Juggler.hpp"
 #include "engine/ui/Control.hpp"
 #include "engine/ui/Screen.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Quad.hpp"
+#include "engine/display/Quad.hpp"
 #include "engine/ui/Control.hpp"
 
 namespace engine {

@@ -7,8 +7,8 @@
 #include <typeindex>
 
 #include "engine/Signal.hpp"
-#include "engine/TextField.hpp"
-#include "engine/Texture.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/display/Texture.hpp"
 
 namespace engine {
 class Stage;

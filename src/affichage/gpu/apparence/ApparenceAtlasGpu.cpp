@@ -4,17 +4,27 @@
 #include <limits>
 #include <stdexcept>
 
+#include "affichage/EtatAffichable.hpp"
 #include "affichage/gpu/apparence/ConteneurDImagesGpu.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/graphisme/CorrespondanceEtatGraphisme.hpp"
 #include "affichage/gpu/graphisme/GraphismeAtlasAnime.hpp"
-#include "engine/Image.hpp"
-#include "engine/TextureAtlas.hpp"
-#include "objet/etat/Etats.hpp"
+#include "configuration/Configuration.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "outils/Chaine.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {
+
+// What an object shows before it enters a state: the state "défaut" it is built with, whose
+// picture runs at the default rate.
+class EtatInitial : public EtatAffichable {
+public:
+    EtatInitial() : EtatAffichable(DEFAUT) {}
+    double duree() const override { return std::numeric_limits<double>::quiet_NaN(); }
+    double fps() const override { return Configuration::instance().fpsParDefaut; }
+};
 
 std::shared_ptr<const engine::TextureAtlas> atlasPour(std::string_view nom, std::string_view groupe) {
     if (Images* images = Images::instance()) {
@@ -57,7 +67,7 @@ ApparenceAtlasGpu::ApparenceAtlasGpu(std::string_view nom, std::string_view grou
         if (auto* image = dynamic_cast<const engine::Image*>(graphisme->objetAffiche())) images_.push_back(image);
         montres_.push_back({c.mot, c.genre, std::move(graphisme), 0});
     }
-    etatModifie(*Etats::defaut());
+    etatModifie(EtatInitial());
 }
 
 // The kept pictures go before the base lets go of the one shown, and the container lets go of them.
@@ -71,7 +81,7 @@ void ApparenceAtlasGpu::definisDirection(const Direction& direction) {
     static_cast<ConteneurDImagesGpu&>(conteneur()).definisRetournable();
 }
 
-void ApparenceAtlasGpu::etatModifie(const EtatDObjet& etat) {
+void ApparenceAtlasGpu::etatModifie(const EtatAffichable& etat) {
     using Genre = CorrespondanceEtatGraphisme::Genre;
     const CorrespondanceEtatGraphisme::Correspondance c = CorrespondanceEtatGraphisme::correspondancePour(etat.nom());
     constexpr double aucune = std::numeric_limits<double>::quiet_NaN();

@@ -29,7 +29,7 @@ public:
     ApparenceAtlasGpu(std::string_view nom, std::string_view groupe);
     ~ApparenceAtlasGpu() override;
 
-    void etatModifie(const EtatDObjet& etat) override;
+    void etatModifie(const EtatAffichable& etat) override;
     // Also has the container make its pictures ready for both facings.
     void definisDirection(const Direction& direction) override;
 

@@ -1,7 +1,7 @@
 #include "affichage/gpu/apparence/ApparenceAvecImage.hpp"
 
 #include "affichage/gpu/graphisme/AucunGraphisme.hpp"
-#include "engine/Container.hpp"
+#include "engine/display/Container.hpp"
 
 ApparenceAvecImage::ApparenceAvecImage() : ApparenceAvecImage(std::make_unique<engine::Container>()) {}
 

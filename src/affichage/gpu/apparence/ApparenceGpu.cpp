@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "affichage/Direction.hpp"
 #include "engine/Log.hpp"
-#include "objet/Direction.hpp"
-#include "outils/Jongleur.hpp"
+#include "horloge/Jongleur.hpp"
 
 namespace {
 // The box in the display object's own space.

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "affichage/Apparence.hpp"
-#include "engine/DisplayObject.hpp"
 #include "engine/Signal.hpp"
-#include "engine/Tween.hpp"
+#include "engine/animation/Tween.hpp"
+#include "engine/display/DisplayObject.hpp"
 
 // An appearance drawn by one display object of the GPU scene, made with it and not touchable.
 // The level launcher puts that display object on the game root while the element is active.
@@ -32,7 +32,7 @@ public:
     bool visible() const override { return displayObject_->visible(); }
     void definisVisible(bool visible) override { displayObject_->setVisible(visible); }
     // Text, rectangle and decor look the same in every state.
-    void etatModifie(const EtatDObjet&) override {}
+    void etatModifie(const EtatAffichable&) override {}
     // A linear fade of the opacity on the level clock; it cannot be stopped, and pauses with the level.
     void faisEffetDisparition(double duree, std::function<void()> termine) override;
     void remiseAZero() override { displayObject_->setAlpha(1); }

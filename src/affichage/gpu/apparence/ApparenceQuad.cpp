@@ -1,6 +1,6 @@
 #include "affichage/gpu/apparence/ApparenceQuad.hpp"
 
-#include "engine/Quad.hpp"
+#include "engine/display/Quad.hpp"
 #include "outils/Chaine.hpp"
 
 ApparenceQuad::ApparenceQuad(std::string_view couleur)

@@ -1,7 +1,7 @@
 #include "affichage/gpu/apparence/ApparenceTexte.hpp"
 
 #include "affichage/gpu/assets/Polices.hpp"
-#include "engine/TextField.hpp"
+#include "engine/display/TextField.hpp"
 
 namespace {
 std::unique_ptr<engine::TextField> champPour(std::string_view texte) {

@@ -1,7 +1,7 @@
 #include "affichage/gpu/apparence/ConteneurDImagesGpu.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Renderer.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Renderer.hpp"
 
 void ConteneurDImagesGpu::render(engine::Renderer& renderer, const engine::Matrix& parentToWindow,
                                  double parentAlpha) const {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Container.hpp"
+#include "engine/display/Container.hpp"
 
 namespace engine {
 class Image;

@@ -9,15 +9,15 @@
 
 #include "configuration/Configuration.hpp"
 #include "configuration/VerificateurDeResourcesSupportees.hpp"
-#include "engine/FileSystem.hpp"
-#include "engine/Image.hpp"
-#include "engine/ImageCheck.hpp"
 #include "engine/Log.hpp"
-#include "engine/PictureDecoder.hpp"
-#include "engine/Renderer.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/TextureAtlas.hpp"
-#include "engine/TextureLoader.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/ImageCheck.hpp"
+#include "engine/display/PictureDecoder.hpp"
+#include "engine/display/Renderer.hpp"
+#include "engine/display/TextureAtlas.hpp"
+#include "engine/display/TextureLoader.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "engine/storage/FileSystem.hpp"
 #include "ressource/RessourceAbsente.hpp"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "affichage/gpu/assets/FournisseurDUrlDImage.hpp"
-#include "engine/Bitmap.hpp"
-#include "engine/Image.hpp"  // complete, for the unique_ptr that creeImage hands out
-#include "engine/Texture.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/Image.hpp"  // complete, for the unique_ptr that creeImage hands out
+#include "engine/display/Texture.hpp"
 #include "outils/Service.hpp"
 #include "ressource/ChargeurDeRessource.hpp"
 

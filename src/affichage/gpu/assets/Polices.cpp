@@ -9,7 +9,7 @@
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/PolicesDisponibles.hpp"
 #include "configuration/Configuration.hpp"
-#include "engine/BitmapFont.hpp"
+#include "engine/display/BitmapFont.hpp"
 #include "outils/Collections.hpp"
 #include "outils/Service.hpp"
 

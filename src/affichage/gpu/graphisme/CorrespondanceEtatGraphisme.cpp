@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "affichage/EtatAffichable.hpp"
 #include "affichage/gpu/graphisme/GraphismeAtlasAnime.hpp"
-#include "objet/etat/EtatDObjet.hpp"
 
 namespace {
 
@@ -86,7 +86,7 @@ std::vector<CorrespondanceEtatGraphisme::Correspondance> CorrespondanceEtatGraph
     return toutes;
 }
 
-std::unique_ptr<GraphismeAtlas> CorrespondanceEtatGraphisme::pour(const EtatDObjet& etat, std::string_view nom) {
+std::unique_ptr<GraphismeAtlas> CorrespondanceEtatGraphisme::pour(const EtatAffichable& etat, std::string_view nom) {
     const Correspondance c = correspondancePour(etat.nom());
     return pour(c, nom, c.genre == Genre::UneFois ? etat.duree() : GraphismeAtlasAnime::NAN_,
                 c.genre == Genre::CadenceDeLEtat ? etat.fps() : GraphismeAtlasAnime::NAN_);

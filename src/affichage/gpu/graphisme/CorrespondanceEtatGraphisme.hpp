@@ -6,7 +6,7 @@
 
 #include "affichage/gpu/graphisme/GraphismeAtlas.hpp"
 
-class EtatDObjet;
+class EtatAffichable;
 
 // Chooses the picture of a state: the textures named "<object's name>_<state word>", still,
 // played once over the state's duration, looping at the state's frame rate or at the default
@@ -18,7 +18,7 @@ public:
     enum class Genre { Fixe, UneFois, CadenceDeLEtat, CadenceParDefaut };
 
     // A new graphic, not yet made on an atlas; the state's duree and fps are read now.
-    static std::unique_ptr<GraphismeAtlas> pour(const EtatDObjet& etat, std::string_view nom);
+    static std::unique_ptr<GraphismeAtlas> pour(const EtatAffichable& etat, std::string_view nom);
 
     // The word and kind of a state's label.
     struct Correspondance {

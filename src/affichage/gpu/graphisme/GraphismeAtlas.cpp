@@ -1,7 +1,7 @@
 #include "affichage/gpu/graphisme/GraphismeAtlas.hpp"
 
 #include "engine/Log.hpp"
-#include "engine/TextureAtlas.hpp"
+#include "engine/display/TextureAtlas.hpp"
 
 void GraphismeAtlas::initialiseToi(const engine::TextureAtlas& atlas) { affiche_ = creeObjetAffiche(atlas); }
 

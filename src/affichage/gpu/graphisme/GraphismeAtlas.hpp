@@ -4,7 +4,7 @@
 #include <string>
 
 #include "affichage/gpu/graphisme/Graphisme.hpp"
-#include "engine/Image.hpp"
+#include "engine/display/Image.hpp"
 
 namespace engine {
 class TextureAtlas;

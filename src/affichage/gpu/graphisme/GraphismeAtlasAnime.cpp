@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Log.hpp"
-#include "engine/TextureAtlas.hpp"
-#include "outils/Jongleur.hpp"
+#include "engine/display/TextureAtlas.hpp"
+#include "horloge/Jongleur.hpp"
 
 namespace {
 

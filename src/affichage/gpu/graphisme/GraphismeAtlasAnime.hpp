@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "affichage/gpu/graphisme/GraphismeAtlas.hpp"
-#include "engine/MovieClip.hpp"
+#include "engine/animation/MovieClip.hpp"
 
 // The clip of one state: every texture of the atlas whose name begins with the prefix, in
 // ascending order of name with letter case ignored. With a total duration it plays once over it

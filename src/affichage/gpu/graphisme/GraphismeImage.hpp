@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "affichage/gpu/graphisme/Graphisme.hpp"
-#include "engine/Image.hpp"
+#include "engine/display/Image.hpp"
 
 // A ready-made image, such as the decor's bitmap.
 class GraphismeImage : public Graphisme {

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "affichage/Direction.hpp"
 #include "configuration/Configuration.hpp"
 #include "deplacement/Deplacement.hpp"
 #include "deplacement/FabriqueDeDeplacement.hpp"
 #include "engine/Log.hpp"
 #include "evenement/BusDEvenement.hpp"
-#include "objet/Direction.hpp"
+#include "horloge/FournisseurDeChronometre.hpp"
 #include "objet/cible/CibleMouvante.hpp"
-#include "outils/FournisseurDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 
 namespace {

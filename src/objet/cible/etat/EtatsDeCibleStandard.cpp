@@ -4,8 +4,8 @@
 
 #include "configuration/Configuration.hpp"
 #include "evenement/BusDEvenement.hpp"
+#include "horloge/FabriqueDeChronometre.hpp"
 #include "objet/cible/CibleStandard.hpp"
-#include "outils/FabriqueDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "objet/surveillant/etat/EtatsDeSurveillant.hpp"
 
 #include "configuration/Configuration.hpp"
+#include "horloge/FournisseurDeChronometre.hpp"
 #include "objet/surveillant/Surveillant.hpp"
-#include "outils/FournisseurDeChronometre.hpp"
 #include "outils/GestionnaireDAleas.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Image.hpp"
+#include "engine/display/Image.hpp"
 #include "presentation/gpu/controle/FabriqueDeControle.hpp"
 
 namespace {

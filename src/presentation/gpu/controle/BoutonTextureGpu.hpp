@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TextureAtlas.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 #include "presentation/vue/BoutonTexture.hpp"

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "engine/Signal.hpp"
-#include "engine/TextField.hpp"
+#include "engine/display/TextField.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/PickerList.hpp"

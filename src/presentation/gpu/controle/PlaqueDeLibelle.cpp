@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/SlicedImage.hpp"
-#include "engine/TextureAtlas.hpp"
+#include "engine/display/SlicedImage.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "engine/ui/Label.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Container.hpp"
+#include "engine/display/Container.hpp"
 
 namespace engine {
 class SlicedImage;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Touch.hpp"
 #include "engine/WeakRef.hpp"
+#include "engine/input/Touch.hpp"
 #include "engine/ui/ScrollContainer.hpp"
 
 // One drag in a scrolling list. Once the finger has moved farther than 5 % of the list's visible

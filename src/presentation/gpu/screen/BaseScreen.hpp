@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Image.hpp"
 #include "engine/Signal.hpp"
+#include "engine/display/Image.hpp"
 #include "engine/ui/Control.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Screen.hpp"

@@ -1,6 +1,6 @@
 #include "presentation/gpu/screen/BaseScreenParDessusNiveau.hpp"
 
-#include "engine/Backdrop.hpp"
+#include "engine/display/Backdrop.hpp"
 
 void BaseScreenParDessusNiveau::doInitialize() {
     retour()->setVisible(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Quad.hpp"
+#include "engine/display/Quad.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 
 // The base of the screens shown over a running level: no background nor title, a black veil

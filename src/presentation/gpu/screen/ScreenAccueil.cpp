@@ -7,7 +7,7 @@
 #include "application/Application.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/Log.hpp"
-#include "engine/Quad.hpp"
+#include "engine/display/Quad.hpp"
 #include "internationalisation/Messages.hpp"
 #include "presentation/gpu/screen/ContratAccueil.hpp"
 #include "ressource/RessourceAbsente.hpp"

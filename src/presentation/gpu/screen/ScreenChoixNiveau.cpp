@@ -5,7 +5,7 @@
 #include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
 #include "engine/Log.hpp"
-#include "engine/Quad.hpp"
+#include "engine/display/Quad.hpp"
 #include "internationalisation/Messages.hpp"
 #include "niveau/Niveaux.hpp"
 #include "outils/Chaine.hpp"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Container.hpp"
-#include "engine/TextureAtlas.hpp"
-#include "engine/Tween.hpp"
+#include "engine/animation/Tween.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "presentation/gpu/controle/PlaqueDeLibelle.hpp"
 #include "presentation/gpu/screen/BaseScreen.hpp"
 #include "reglesDuJeu/ModificationDePointsDeVie.hpp"

@@ -6,18 +6,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "affichage/Direction.hpp"
 #include "affichage/gpu/AvecAtlasDeTest.hpp"
 #include "affichage/gpu/apparence/ApparenceAtlasGpu.hpp"
 #include "affichage/gpu/apparence/ApparenceBitmapGpu.hpp"
 #include "affichage/gpu/apparence/ApparenceQuad.hpp"
 #include "affichage/gpu/apparence/ApparenceTexte.hpp"
 #include "affichage/gpu/apparence/FabriqueDApparenceGpu.hpp"
-#include "engine/Container.hpp"
-#include "engine/MovieClip.hpp"
-#include "engine/TextField.hpp"
-#include "engine/TextureAtlas.hpp"
-#include "objet/Direction.hpp"
+#include "configuration/Configuration.hpp"
+#include "engine/animation/MovieClip.hpp"
+#include "engine/display/Container.hpp"
+#include "engine/display/TextField.hpp"
+#include "engine/display/TextureAtlas.hpp"
 #include "objet/Objet.hpp"
+#include "objet/etat/Etats.hpp"
 
 namespace {
 
@@ -68,6 +70,29 @@ TEST_F(ApparenceGpuTest, TheAtlasIsTheFirstOfTheGroupsThreeThatHoldsTheObject) {
     // An atlas that is not loaded gives the same message, not the cache's own.
     EXPECT_EQ(messageDe([] { ApparenceAtlasGpu("cible1", "autre"); }),
               "Impossible de trouver l'atlas cible1 pour autre");
+}
+
+// Before its object enters a state, an atlas appearance shows what the default state would: its
+// frames at the default rate.
+TEST_F(ApparenceGpuTest, ItsFirstPictureIsTheDefaultStates) {
+    ecrisAtlas("g", {{"cible1_defaut0001", 10, 10}, {"cible1_defaut0002", 10, 10}, {"cible1_defaut0003", 10, 10}});
+    charge({"g"});
+    Configuration::instance().fpsParDefaut = 7;
+    const auto clipDe = [](const ApparenceGpu& a) {
+        auto& conteneur = static_cast<engine::Container&>(a.displayObject());
+        return dynamic_cast<const engine::MovieClip*>(&conteneur.childAt(0));
+    };
+    ApparenceAtlasGpu creee("cible1", "g");
+    ApparenceAtlasGpu entree("cible1", "g");
+    entree.etatModifie(*Etats::defaut());
+    const engine::MovieClip* premier = clipDe(creee);
+    const engine::MovieClip* parDefaut = clipDe(entree);
+    ASSERT_NE(premier, nullptr);
+    ASSERT_NE(parDefaut, nullptr);
+    EXPECT_EQ(premier->numFrames(), 3u);
+    EXPECT_EQ(premier->numFrames(), parDefaut->numFrames());
+    EXPECT_EQ(premier->fps(), 7);
+    EXPECT_EQ(premier->fps(), parDefaut->fps());
 }
 
 TEST_F(ApparenceGpuTest, APictureOfAnotherSizeKeepsTheScaleAndNotTheHitBox) {

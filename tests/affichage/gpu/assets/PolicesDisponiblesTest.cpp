@@ -10,10 +10,10 @@
 #include "affichage/gpu/assets/Images.hpp"
 #include "affichage/gpu/assets/Polices.hpp"
 #include "configuration/Configuration.hpp"
-#include "engine/Bitmap.hpp"
-#include "engine/BitmapFont.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/Utf8.hpp"
+#include "engine/display/Bitmap.hpp"
+#include "engine/display/BitmapFont.hpp"
+#include "engine/display/Utf8.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "harness/AvecServices.hpp"
 
 namespace {

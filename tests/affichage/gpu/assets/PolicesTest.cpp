@@ -7,8 +7,8 @@
 #include "HeadlessRuntime.hpp"
 #include "affichage/gpu/assets/Images.hpp"
 #include "configuration/Configuration.hpp"
-#include "engine/BitmapFont.hpp"
-#include "engine/Runtime.hpp"
+#include "engine/display/BitmapFont.hpp"
+#include "engine/platform/Runtime.hpp"
 #include "harness/AvecServices.hpp"
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "HeadlessRuntime.hpp"
 #include "affichage/gpu/graphisme/GraphismeAtlasAnime.hpp"
-#include "engine/Runtime.hpp"
-#include "engine/TextureAtlas.hpp"
+#include "engine/display/TextureAtlas.hpp"
+#include "engine/platform/Runtime.hpp"
+#include "horloge/AvecHorlogeDeNiveau.hpp"
 #include "objet/etat/EtatDObjet.hpp"
 #include "objet/etat/Etats.hpp"
-#include "outils/AvecHorlogeDeNiveau.hpp"
 
 namespace {
 

@@ -1,6 +1,0 @@
-#include <string>
-#include <vector>
-
-#include "application/LigneDeCommande.hpp"
-
-int main(int argc, char** argv) { return LigneDeCommande::execute(std::vector<std::string>(argv + 1, argv + argc)); }

@@ -1,7 +1,0 @@
-#include "outils/FabriqueDeChronometre.hpp"
-
-#include "outils/Exceptions.hpp"
-
-std::unique_ptr<Chronometre> FabriqueDeChronometre::creeChronometre(double, std::function<void()>, bool) const {
-    throw Exceptions::aImplementer();
-}

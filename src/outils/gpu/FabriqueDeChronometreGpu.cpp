@@ -1,8 +1,0 @@
-#include "outils/gpu/FabriqueDeChronometreGpu.hpp"
-
-#include "outils/gpu/ChronometreGpu.hpp"
-
-std::unique_ptr<Chronometre> FabriqueDeChronometreGpu::creeChronometre(double duree, std::function<void()> tempsEcoule,
-                                                                       bool repetable) const {
-    return std::make_unique<ChronometreGpu>(duree, std::move(tempsEcoule), repetable);
-}
