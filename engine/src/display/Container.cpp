@@ -198,6 +198,14 @@ void Container::fingerprint(Fingerprint& f) const {
     for (const DisplayObject* c : children_) c->fingerprint(f);
 }
 
+bool Container::hidesFirst(const Rect& area, const Matrix& parentToWindow) const {
+    if (!drawable() || alpha() < 1) return false;
+    const Matrix toWindow = parentToWindow * transformationMatrix();
+    for (const DisplayObject* c : children_)
+        if (c->drawable()) return c->hidesFirst(area, toWindow);
+    return false;
+}
+
 void Container::detach(DisplayObject& child) {
     const auto it = std::find(children_.begin(), children_.end(), &child);
     if (it != children_.end()) children_.erase(it);

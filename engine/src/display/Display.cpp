@@ -132,6 +132,10 @@ bool Display::drawsItsStageColourOver(const Rect& window) const {
            viewport_.right() >= window.right() && viewport_.bottom() >= window.bottom();
 }
 
+bool Display::hidesItsViewport() const {
+    return started_ && contextReady_ && stage_.hidesFirst(viewport_, stageToScreen());
+}
+
 Backdrop* Display::stillBackdrop(Renderer& renderer) {
     Backdrop* backdrop = stage_.backdrop();
     if (!backdrop || !drawnAllTheWay(*backdrop)) return nullptr;
@@ -170,7 +174,7 @@ void Display::render(Renderer& renderer, bool stageColourCleared) {
     Backdrop* backdrop = stillBackdrop(renderer);
     SDL_Renderer* sdl = renderer.sdl();
     // A backdrop's picture covers the viewport.
-    if (stage_.color() >= 0 && !stageColourCleared && !backdrop) {
+    if (stage_.color() >= 0 && !stageColourCleared && !backdrop && !hidesItsViewport()) {
         const auto rgb = static_cast<unsigned long>(stage_.color());
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);

@@ -42,6 +42,23 @@ void Image::render(Renderer& renderer, const Matrix& parentToWindow, double pare
     renderer.drawTexture(texture_, toWindowFor(texture_, parentToWindow), parentAlpha * alpha(), color_);
 }
 
+bool Image::hidesFirst(const Rect& area, const Matrix& parentToWindow) const {
+    if (!drawable() || alpha() < 1 || color_ != 0xFFFFFF || !texture_) return false;
+    const TextureSource* source = texture_.source();
+    if (!source || !source->opaque() || !source->sdl()) return false;
+    if (texture_.width() <= 0 || texture_.height() <= 0) return false;
+    const Matrix m = toWindowFor(texture_, parentToWindow);
+    if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return false;
+    const Rect& region = texture_.pixelRegion();
+    const Point offset = texture_.regionOffset();
+    const Rect drawn =
+        m.transformRect({offset.x, offset.y, region.width / texture_.scale(), region.height / texture_.scale()});
+    // The renderer puts a copy's edges on the nearest whole pixels.
+    constexpr double nearly = 1e-6;
+    return drawn.x <= area.x + nearly && drawn.y <= area.y + nearly && drawn.right() >= area.right() - nearly &&
+           drawn.bottom() >= area.bottom() - nearly;
+}
+
 void Image::fingerprint(Fingerprint& f) const {
     DisplayObject::fingerprint(f);
     f.add(static_cast<const void*>(texture_.source()));

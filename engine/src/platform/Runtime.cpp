@@ -335,7 +335,9 @@ void Runtime::render() {
                                    {right, top, windowW - right, bottom - top}};
         for (const SDL_Rect& band : bands)
             if (band.w > 0 && band.h > 0) SDL_RenderFillRect(sdlRenderer_, &band);
-    } else {
+    } else if (!fillsTheWindow || !fillsTheWindow->hidesItsViewport()) {
+        // Under a level's opaque background a clear would never show: on a large screen it is
+        // a good part of the frame's memory traffic.
         SDL_RenderClear(sdlRenderer_);
     }
     ++walking_;

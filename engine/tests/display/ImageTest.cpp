@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 
 #include "SoftwareCanvas.hpp"
+#include "engine/display/Container.hpp"
 #include "engine/display/SlicedImage.hpp"
 #include "engine/display/Stage.hpp"
 
@@ -115,3 +117,62 @@ TEST(SlicedImage, CornersKeepTheirSizeAtAnySize) {
 }
 
 }  // namespace
+
+// A fill under the stage's first picture is left out only where nothing of it could show.
+struct Recouvrement {
+    const char* name;
+    unsigned rgba;
+    void (*change)(Image& image, engine::Container& parent);
+    bool hides;
+};
+
+class ImageHidesFirstTest : public ImageTest, public testing::WithParamInterface<Recouvrement> {};
+
+TEST_P(ImageHidesFirstTest, OnlyAnOpaqueWholePictureOverAllTheAreaHidesIt) {
+    const Recouvrement& c = GetParam();
+    engine::Stage stage(100, 100);
+    engine::Container& level = stage.emplaceChild<engine::Container>();
+    Image& background = level.emplaceChild<Image>(solid(100, 100, c.rgba));
+    c.change(background, level);
+    EXPECT_EQ(stage.hidesFirst({0, 0, 100, 100}, Matrix{}), c.hides);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImageHidesFirstTest,
+    testing::Values(
+        Recouvrement{"Opaque", 0xFFFFFFFFu, [](Image&, engine::Container&) {}, true},
+        Recouvrement{"LargerThanTheArea", 0xFFFFFFFFu,
+                     [](Image& i, engine::Container&) {
+                         i.setPosition(-10, -5);
+                         i.setScale(1.2);
+                     },
+                     true},
+        Recouvrement{"BehindAHiddenPicture", 0xFFFFFFFFu,
+                     [](Image& i, engine::Container& l) {
+                         auto& hidden = l.emplaceChild<Image>(i.texture());
+                         hidden.setVisible(false);
+                         l.setChildIndex(hidden, 0);
+                     },
+                     true},
+        Recouvrement{"WithAnAlphaChannel", 0xFFFFFFFEu, [](Image&, engine::Container&) {}, false},
+        Recouvrement{"Translucent", 0xFFFFFFFFu, [](Image& i, engine::Container&) { i.setAlpha(0.99); }, false},
+        Recouvrement{"InATranslucentContainer", 0xFFFFFFFFu, [](Image&, engine::Container& l) { l.setAlpha(0.5); },
+                     false},
+        Recouvrement{"Tinted", 0xFFFFFFFFu, [](Image& i, engine::Container&) { i.setColor(0xFF8080); }, false},
+        Recouvrement{"Turned", 0xFFFFFFFFu, [](Image& i, engine::Container&) { i.setRotation(0.01); }, false},
+        Recouvrement{"Mirrored", 0xFFFFFFFFu,
+                     [](Image& i, engine::Container&) {
+                         i.setScaleX(-1);
+                         i.setX(100);
+                     },
+                     false},
+        Recouvrement{"HalfAPixelShort", 0xFFFFFFFFu, [](Image& i, engine::Container&) { i.setX(0.5); }, false},
+        Recouvrement{"Hidden", 0xFFFFFFFFu, [](Image& i, engine::Container&) { i.setVisible(false); }, false},
+        Recouvrement{"AnotherPictureFirst", 0xFFFFFFFFu,
+                     [](Image&, engine::Container& l) {
+                         auto& small = l.emplaceChild<engine::Container>();
+                         l.setChildIndex(small, 0);
+                         small.emplaceChild<Image>(Texture());
+                     },
+                     false}),
+    [](const testing::TestParamInfo<Recouvrement>& cas) { return std::string(cas.param.name); });

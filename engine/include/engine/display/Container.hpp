@@ -52,6 +52,8 @@ public:
     DisplayObject* hitTest(Point local) override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
     void fingerprint(Fingerprint& f) const override;
+    // Its first child that draws decides.
+    bool hidesFirst(const Rect& area, const Matrix& parentToWindow) const override;
 
 private:
     friend class DisplayObject;

@@ -74,6 +74,9 @@ private:
     Backdrop* stillBackdrop(Renderer& renderer);
     // Started, ready, with a stage colour, and a viewport covering the whole window rectangle.
     bool drawsItsStageColourOver(const Rect& window) const;
+    // True when the first picture the stage draws hides all of the viewport (a level's opaque
+    // background): then no fill under it would show, neither the stage colour nor a clear.
+    bool hidesItsViewport() const;
     void handlePointer(const SDL_Event& event, int windowWidth, int windowHeight);
     void loseContext();
     void detachRuntime() { runtime_ = nullptr; }

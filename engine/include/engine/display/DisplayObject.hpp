@@ -88,6 +88,9 @@ public:
     // Adds what the object draws to the fingerprint: its place and look here, what it shows in
     // the subclasses (a container, its children's). Anything that changes its drawing changes it.
     virtual void fingerprint(Fingerprint& f) const;
+    // True when the first thing it draws, drawn through parentToWindow, hides the whole of area
+    // (window pixels): a fill under it would never show. False when unsure.
+    virtual bool hidesFirst(const Rect& area, const Matrix& parentToWindow) const { return false; }
 
     WeakRef<DisplayObject> weak() { return {this, life_.watch()}; }
 

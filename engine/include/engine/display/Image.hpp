@@ -29,6 +29,8 @@ public:
     Rect boundsIn(const DisplayObject* targetSpace) const override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
     void fingerprint(Fingerprint& f) const override;
+    // An opaque picture, at full alpha, untinted and unturned, over all of the area.
+    bool hidesFirst(const Rect& area, const Matrix& parentToWindow) const override;
     // Has the renderer make ahead what it would draw the picture from there (Renderer::
     // prepareTexture); a clip, every one of its pictures.
     virtual void prepare(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const;

@@ -49,6 +49,8 @@ public:
     // False once the renderer that held it went away (a runtime ended): it draws nothing and its
     // users make a new one.
     bool isLive() const { return texture_ != nullptr; }
+    // Without an alpha channel: every pixel it draws hides what lies beneath.
+    bool opaque() const { return opaque_; }
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
     double resampling() const { return resampling_; }

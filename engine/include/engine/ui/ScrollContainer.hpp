@@ -41,6 +41,8 @@ public:
     DisplayObject* hitTest(Point local) override;
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentAlpha) const override;
     void fingerprint(Fingerprint& f) const override;
+    // Its children are clipped to its window.
+    bool hidesFirst(const Rect&, const Matrix&) const override { return false; }
 
 protected:
     void draw() override;
