@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "MoonPebble.hpp"
 #include "engine/display/Display.hpp"
@@ -26,7 +28,8 @@ struct PartieEnCours {
     std::filesystem::path dossier;
 
     // Games measured side by side each take a name of their own for their folders.
-    PartieEnCours(int largeur, int hauteur, bool tempsReel = false, const std::string& nom = "partie") {
+    PartieEnCours(int largeur, int hauteur, bool tempsReel = false, const std::string& nom = "partie")
+        : tempsReel_(tempsReel) {
         dossier =
             std::filesystem::temp_directory_path() / ("moonpebble-bench-" + nom + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dossier);
@@ -55,13 +58,19 @@ struct PartieEnCours {
 
     void fais(const std::string& ligne) { lecteur->runLine(ligne); }
     engine::Runtime& runtime() { return execution->runtime(); }
-    // Frames until the home screen is up; false if it never came.
+    // Frames until the home screen is up; false if it never came. In real time its pictures come
+    // from the decoder's threads, which a busy machine may hold back: ten seconds of them at most.
     bool demarre() {
-        for (int i = 0; i < 600; ++i) {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int i = 0; i < 600 || (tempsReel_ && std::chrono::steady_clock::now() < fin); ++i) {
             engine::Display* gpu = execution->moonPebble().affichageGpu();
             if (gpu && gpu->isStarted() && gpu->root()) return true;
             lecteur->advanceFrame();
+            if (tempsReel_ && i >= 600) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
     }
+
+private:
+    bool tempsReel_;
 };
