@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "HeadlessRuntime.hpp"
@@ -96,4 +97,13 @@ LanceurDeNiveauGpu& JeuSansEcran::lanceNiveau(const DescriptionNiveau& descripti
 
 void JeuSansEcran::quitteNiveau() {
     if (lanceur_ && lanceur_->estLance()) lanceur_->quitte();
+}
+
+void JeuSansEcran::garde(const std::vector<std::string>& noms) const {
+    const char* dossier = std::getenv("MOONPEBBLE_CAPTURES");
+    if (!dossier || !*dossier) return;
+    std::filesystem::create_directories(dossier);
+    for (const std::string& nom : noms)
+        std::filesystem::copy_file(sortie_ / nom, std::filesystem::path(dossier) / nom,
+                                   std::filesystem::copy_options::overwrite_existing);
 }

@@ -47,6 +47,8 @@ public:
 
     // Where shots are saved.
     const std::filesystem::path& dossierDeSortie() const { return sortie_; }
+    // Frames worth keeping: these shots are copied to the folder MOONPEBBLE_CAPTURES names, if any.
+    void garde(const std::vector<std::string>& noms) const;
 
 private:
     std::filesystem::path sortie_;

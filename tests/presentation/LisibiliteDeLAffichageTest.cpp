@@ -90,7 +90,7 @@ void capture(JeuSansEcran& jeu, const std::string& nom) {
     const char* dossier = std::getenv("MOONPEBBLE_CAPTURES");
     if (!dossier || !*dossier) return;
     jeu.fais("shot " + nom);
-    garde(jeu, nom);
+    jeu.garde({nom});
 }
 
 // The box of the label and of what is drawn with it (its plate), in screen pixels.

@@ -64,7 +64,7 @@ TEST_P(LeBusJoueParLeBot, ReachesTheSurvivalTargetAndTheProgressOutlivesTheRun) 
     {
         JeuSansEcran jeu({"--screen", "720x1280", "--seed", "11", "--save-dir", sauvegarde_.string()});
         jeu.demarre().fais("level bus survie " + difficulte).fais("shot bus-debut.png");
-        garde(jeu, "bus-debut.png");
+        jeu.garde({"bus-debut.png"});
         bool milieu = false;
         bool touche = false;
         bool surveille = false;
@@ -80,19 +80,19 @@ TEST_P(LeBusJoueParLeBot, ReachesTheSurvivalTargetAndTheProgressOutlivesTheRun) 
             if (!milieu && bonus && malus) {
                 milieu = true;
                 jeu.fais("shot bus-bonus-et-malus.png");
-                garde(jeu, "bus-bonus-et-malus.png");
+                jeu.garde({"bus-bonus-et-malus.png"});
             }
             if (!surveille && Monde::courant()->surveillant()->etat().nom() == "en train de surveiller") {
                 surveille = true;
                 EXPECT_FALSE(Monde::courant()->lancePierre()->etat().egalA(*Etats::lancePierre.sorti()))
                     << "the bot hid the slingshot in time";
                 jeu.fais("shot bus-surveillant.png");
-                garde(jeu, "bus-surveillant.png");
+                jeu.garde({"bus-surveillant.png"});
             }
             if (!touche && touchee) {
                 touche = true;
                 jeu.fais("shot bus-touche.png");
-                garde(jeu, "bus-touche.png");
+                jeu.garde({"bus-touche.png"});
             }
         }
         ASSERT_TRUE(ApplicateurDesReglesDuJeu::instance()->mode().termine());

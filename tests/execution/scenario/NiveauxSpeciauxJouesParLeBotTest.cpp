@@ -53,7 +53,7 @@ TEST_P(NiveauxSpeciauxJouesParLeBot, EndsByItsOwnRuleWithoutAMistake) {
     JeuSansEcran jeu({"--screen", "720x1280", "--seed", "3", "--save-dir", sauvegarde_.string()});
     jeu.demarre().fais("level " + niveau + " " + partie.mode + " normal").fais("wait 1");
     jeu.fais("shot " + prefixe + "-debut.png");
-    garde(jeu, prefixe + "-debut.png");
+    jeu.garde({prefixe + "-debut.png"});
     const Mode& mode = ApplicateurDesReglesDuJeu::instance()->mode();
     bool vu = false;
     // Lines of a quarter of a second: what the bot saw lasts from one to the next.
@@ -62,7 +62,7 @@ TEST_P(NiveauxSpeciauxJouesParLeBot, EndsByItsOwnRuleWithoutAMistake) {
         if (!vu && partie.enJeu()) {
             vu = true;
             jeu.fais("shot " + prefixe + "-en-jeu.png");
-            garde(jeu, prefixe + "-en-jeu.png");
+            jeu.garde({prefixe + "-en-jeu.png"});
         }
     }
     ASSERT_TRUE(mode.termine()) << "within 240 s";

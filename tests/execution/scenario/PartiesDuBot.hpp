@@ -15,12 +15,3 @@ inline nlohmann::json progres(const std::filesystem::path& dossier) {
     std::ifstream entree(dossier / "JeuVidéo.json");
     return nlohmann::json::parse(entree).at("Niveaux débloqués");
 }
-
-// Frames worth keeping go to MOONPEBBLE_CAPTURES when it names a folder.
-inline void garde(const JeuSansEcran& jeu, const std::string& nom) {
-    const char* dossier = std::getenv("MOONPEBBLE_CAPTURES");
-    if (!dossier || !*dossier) return;
-    std::filesystem::create_directories(dossier);
-    std::filesystem::copy_file(jeu.dossierDeSortie() / nom, std::filesystem::path(dossier) / nom,
-                               std::filesystem::copy_options::overwrite_existing);
-}

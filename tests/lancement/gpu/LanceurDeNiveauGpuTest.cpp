@@ -44,16 +44,6 @@ struct Atterrissages : EcouteurDEvenement {
 
 engine::DisplayObject& affiche(Objet& objet) { return static_cast<ApparenceGpu&>(objet.apparence()).displayObject(); }
 
-// Where the frames of the shot are kept when MOONPEBBLE_CAPTURES names a folder.
-void garde(const JeuSansEcran& jeu, const std::vector<std::string>& noms) {
-    const char* dossier = std::getenv("MOONPEBBLE_CAPTURES");
-    if (!dossier || !*dossier) return;
-    std::filesystem::create_directories(dossier);
-    for (const std::string& nom : noms)
-        std::filesystem::copy_file(jeu.dossierDeSortie() / nom, std::filesystem::path(dossier) / nom,
-                                   std::filesystem::copy_options::overwrite_existing);
-}
-
 }  // namespace
 
 TEST(LanceurDeNiveauGpu, ADragFromTheProjectileAimsFliesLandsOnceAndANewOneIsReady) {
@@ -100,7 +90,7 @@ TEST(LanceurDeNiveauGpu, ADragFromTheProjectileAimsFliesLandsOnceAndANewOneIsRea
     for (std::size_t i = 0; i < racine.numChildren(); ++i) encoreLa |= &racine.childAt(i) == enVol;
     EXPECT_FALSE(encoreLa) << "faded and gone";
     EXPECT_EQ(lancePierre.nombreDeProjectilesEnJeu(), 0u);
-    garde(jeu, {"tir-1-bandage.png", "tir-2-vol.png", "tir-3-atterrissage.png"});
+    jeu.garde({"tir-1-bandage.png", "tir-2-vol.png", "tir-3-atterrissage.png"});
 }
 
 TEST(LanceurDeNiveauGpu, HiddenDuringADragTheRestOfTheGestureDoesNothing) {
@@ -185,7 +175,7 @@ TEST(LanceurDeNiveauGpu, OnADebuggingRuntimeFAndHSwitchTheStatisticsAndTheHitBox
         EXPECT_EQ(quad.alpha(), 0.5);
         EXPECT_EQ(jeu.jeu()->numChildren(), avant + 1);
         jeu.fais("wait 0.6").fais("shot debogage.png");
-        garde(jeu, {"debogage.png"});
+        jeu.garde({"debogage.png"});
         EXPECT_NE(lanceur.statistiques()->text().find("i/s"), std::string::npos);
         EXPECT_GT(lanceur.statistiques()->framesPerSecond(), 0);
         jeu.fais("key H").fais("key F");

@@ -25,15 +25,6 @@
 
 namespace {
 
-void garde(const JeuSansEcran& jeu, const std::vector<std::string>& noms) {
-    const char* dossier = std::getenv("MOONPEBBLE_CAPTURES");
-    if (!dossier || !*dossier) return;
-    std::filesystem::create_directories(dossier);
-    for (const std::string& nom : noms)
-        std::filesystem::copy_file(jeu.dossierDeSortie() / nom, std::filesystem::path(dossier) / nom,
-                                   std::filesystem::copy_options::overwrite_existing);
-}
-
 struct Commencement : EcouteurDEvenement {
     int fois = 0;
     Commencement() { BusDEvenement::instance()->ajouteEcouteur(*this, Evenement::LE_NIVEAU_COMMENCE); }
@@ -93,7 +84,7 @@ TEST_F(NiveauxSpeciauxGpu, DucksAndPenguinsWaitThenSwimAndWaddleBetweenTheirPosi
         EXPECT_GT(ontBouge, 0) << "within 9 s each waits 3 to 8 s, then moves";
         TearDown();
     }
-    garde(jeu_, noms_);
+    jeu_.garde(noms_);
 }
 
 TEST_F(NiveauxSpeciauxGpu, TheMemoryShowsItsCardsThenLaysThemDownAndAHitTurnsOneUp) {
@@ -112,7 +103,7 @@ TEST_F(NiveauxSpeciauxGpu, TheMemoryShowsItsCardsThenLaysThemDownAndAHitTurnsOne
     shot("memory-en-jeu.png");
     jeu_.fais("wait 0.3");
     EXPECT_EQ(cartes[3]->etat().nom(), "dévoilée");
-    garde(jeu_, noms_);
+    jeu_.garde(noms_);
 }
 
 TEST_F(NiveauxSpeciauxGpu, TheParrotsCarryTheirNotesAndSingWhenHit) {
@@ -129,7 +120,7 @@ TEST_F(NiveauxSpeciauxGpu, TheParrotsCarryTheirNotesAndSingWhenHit) {
     jeu_.fais("wait 0.4");
     shot("perroquetsMusicaux-en-jeu.png");
     EXPECT_EQ(perroquets[2]->etat().nom(), "touchee");
-    garde(jeu_, noms_);
+    jeu_.garde(noms_);
 }
 
 // A move lasting d arrives on the frame where the level clock has run d since it began: the first

@@ -21,20 +21,11 @@
 
 namespace {
 
-// Frames worth keeping go to MOONPEBBLE_CAPTURES when it names a folder.
-void garde(const JeuSansEcran& jeu, const std::string& nom) {
-    const char* dossier = std::getenv("MOONPEBBLE_CAPTURES");
-    if (!dossier || !*dossier) return;
-    std::filesystem::create_directories(dossier);
-    std::filesystem::copy_file(jeu.dossierDeSortie() / nom, std::filesystem::path(dossier) / nom,
-                               std::filesystem::copy_options::overwrite_existing);
-}
-
 class NiveauStandardGpu : public testing::TestWithParam<const char*> {
 protected:
     void shot(const std::string& nom) {
         jeu_.fais("shot " + nom);
-        garde(jeu_, nom);
+        jeu_.garde({nom});
     }
 
     JournalSurveille journal_;
