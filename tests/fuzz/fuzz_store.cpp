@@ -20,6 +20,7 @@
 #include "jeu/sauvegarde/GestionnaireDeSauvegarde.hpp"
 #include "niveau/ChargeurDeNiveau.hpp"
 #include "niveau/Niveaux.hpp"
+#include "niveau/PaquetDeNiveaux.hpp"
 #include "reglesDuJeu/Progression.hpp"
 #include "ressource/ChargementDeRessource.hpp"
 
@@ -27,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* NIVEAUX = "assetsLocaux/multiratio/niveau1_77";
+constexpr const char* NIVEAUX = PaquetDeNiveaux::DOSSIER;
 
 void require(bool condition) {
     if (!condition) __builtin_trap();
@@ -54,13 +55,8 @@ void catalogue() {
     const fs::path niveaux = racine() / "paquet" / NIVEAUX;
     fs::create_directories(niveaux);
     ecris(niveaux / "commun.json", R"({"id": "commun"})");
-    // Levels the loader's checks let through: rules for both modes, one target, a projectile.
-    for (const std::string id : {"bus", "salleDeClasse"})
-        ecris(niveaux / (id + ".json"), R"({"id": ")" + id + R"(", "reglesDuJeu": {"type": "standard",
-            "scoreAAtteindre": 1200, "nombreDeVies": 3, "temps": 120, "objectifTimeAttack": "score"},
-            "cibles": [{"nom": "cible", "groupe": ")" +
-                                            id + R"(", "x": 100, "y": 300, "largeur": 100, "hauteur": 100}],
-            "projectile": {"nom": "projectile", "groupe": "commun", "largeur": 50, "hauteur": 50}})");
+    for (const char* id : {"bus", "salleDeClasse"})
+        ecris(niveaux / (std::string(id) + ".json"), PaquetDeNiveaux::jouable(id));
     VerificateurDeResourcesSupportees::definisDossierDuPaquet(racine() / "paquet");
     ChargementDeRessource::definisFileDAttente(&file);
     ChargeurDeNiveau::initialise(NIVEAUX);
