@@ -3,7 +3,7 @@
 #include "niveau/DescriptionObjet.hpp"
 
 HitBox::HitBox(const AvecNotionDEspace& objet, const DescriptionObjet* description) : objet_(objet) {
-    if (DescriptionObjet::videOuNulle(description)) {
+    if (videOuNulle(description)) {
         // A copy: later changes of the object's size do not reach the hit box.
         largeur_ = objet.largeur();
         hauteur_ = objet.hauteur();

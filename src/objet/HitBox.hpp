@@ -1,8 +1,7 @@
 #pragma once
 
+#include "niveau/DescriptionObjet.hpp"
 #include "outils/AvecNotionDEspace.hpp"
-
-class DescriptionObjet;
 
 // The part of an object that a projectile can hit. It follows its object's moves (its place is an
 // offset from the object's top-left corner) but keeps the size it was built with, whatever picture
@@ -10,7 +9,7 @@ class DescriptionObjet;
 class HitBox : public AvecNotionDEspace {
 public:
     // Over the whole object, at its size of this moment, when the description is empty or null
-    // (DescriptionObjet::videOuNulle); otherwise the description's x, y as offsets and its width
+    // (videOuNulle); otherwise the description's x, y as offsets and its width
     // and height.
     HitBox(const AvecNotionDEspace& objet, const DescriptionObjet* description);
 
@@ -23,6 +22,10 @@ public:
     void definisY(double y) override { decalageY_ = y; }
     void definisLargeur(double largeur) override { largeur_ = largeur; }
     void definisHauteur(double hauteur) override { hauteur_ = hauteur; }
+
+    // No description, or a width or height of 0. The rule is the description's, which the level
+    // checks below the objects read too.
+    static bool videOuNulle(const DescriptionObjet* description) { return DescriptionObjet::videOuNulle(description); }
 
     double decalageX() const { return decalageX_; }
     double decalageY() const { return decalageY_; }

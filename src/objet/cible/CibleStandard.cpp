@@ -2,6 +2,7 @@
 
 #include "evenement/BusDEvenement.hpp"
 #include "niveau/DescriptionCible.hpp"
+#include "objet/HitBox.hpp"
 #include "objet/etat/Etats.hpp"
 #include "son/ConsoleDeMixage.hpp"
 #include "son/FabriqueDeSon.hpp"
@@ -10,7 +11,7 @@ CibleStandard::CibleStandard(const DescriptionCible& description)
     : Cible(description),
       aucuneTransitionToucheeVersDefaut_(description.aucuneTransitionToucheeVersDefaut),
       peutSurveillerSiTouchee_(description.peutSurveillerSiTouchee) {
-    if (!DescriptionObjet::videOuNulle(&description.hitBoxAlternative))
+    if (!HitBox::videOuNulle(&description.hitBoxAlternative))
         hitBoxMalus_ = std::make_unique<HitBox>(*this, &description.hitBoxAlternative);
     FabriqueDeSon* fabrique = FabriqueDeSon::instance();
     sonBonus_ = fabrique ? fabrique->sonPour(description.sonBonus) : FabriqueDeSon::aucunSon();
